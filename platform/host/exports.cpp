@@ -1,0 +1,1 @@
+#include "ov/application.h"

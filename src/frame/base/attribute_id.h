@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+// The id of an attribute, or of a style property that is held as one.
+enum class Attr : int32_t {
+    // Also the id of a name that is not in the table.
+    None = 0,
+
+#define ATTRIBUTE(constant, id, name) constant = id,
+#include "frame/base/names/attributes.def"
+#undef ATTRIBUTE
+
+    // The rest have no name: they carry notes from one pass to another and are never written.
+    LinkColumn = 90,
+    LinkRow = 91,
+    PictureWidth = 94,
+    PictureHeight = 95,
+    // The import has taken the element, or the serialiser must leave it out.
+    Consumed = 101,
+    PictureFirstRow = 103,
+    PictureFirstColumn = 104,
+    PictureLastColumn = 105,
+    PictureLastRow = 106,
+    // The style-rule node is a rule of the page's style sheet.
+    SheetRule = 107,
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "frame/base/text.h"
+#include "win32/types.h"
+
+inline constexpr COLORREF kNoColor = 0xFFFFFFFF;
+
+// "rgb" and "rrggbb" in hexadecimal digits; a missing or invalid digit counts 0.
+COLORREF ParseShortHexColor(WStringView digits);
+COLORREF ParseHexColor(WStringView digits);
+
+// "#rgb", "#rrggbb" or "rgb(r,g,b)", spaces ignored; kNoColor for anything else.
+COLORREF ParseColorCode(WStringView text);

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+
+// The kind of a node: one number space for the tree's own nodes, the elements of a page and spreadsheet records.
+// The constants of the records are in import/model.
+enum class RFNodeID : int32_t {
+    // Also the id of an element whose name is in no table.
+    None = 0,
+    Document = 1,
+    Text = 2,
+    Comment = 3,
+    // Steps of a template path, never the id of a node.
+    AnyNode = 6,
+    AnyDepth = 7,
+    StyleRule = 126,
+    Run = 127,
+    // An XML island.
+    Xml = 129,
+    // The smart tag st1:chsdate.
+    ChsDate = 174,
+    FirstRecord = 1923,
+    LastRecord = 2053,
+    HighestInPath = 2054,
+};
+
+#define ELEMENT(constant, id, name) inline constexpr RFNodeID constant{id};
+
+namespace Html {
+#include "frame/base/names/html_elements.def"
+}
+
+// The marked sections of Office pages, such as <![if !vml]>.
+namespace Section {
+#include "frame/base/names/sections.def"
+}
+
+namespace Vml {
+#include "frame/base/names/vml_elements.def"
+}
+
+namespace Office {
+#include "frame/base/names/office_elements.def"
+}
+
+namespace Xl {
+#include "frame/base/names/excel_elements.def"
+}
+
+#undef ELEMENT
+
+constexpr bool IsHtmlElement(RFNodeID id) {
+    return id >= Html::Html && id <= Html::Rp;
+}
+
+constexpr bool IsVmlElement(RFNodeID id) {
+    return id >= Vml::Shape && id <= Vml::H;
+}
+
+constexpr bool IsOfficeElement(RFNodeID id) {
+    return id >= Office::DocumentProperties && id <= Office::Proxy;
+}
+
+constexpr bool IsExcelElement(RFNodeID id) {
+    return id >= Xl::ExcelWorkbook && id <= Xl::Walls;
+}
+
+constexpr bool IsSection(RFNodeID id) {
+    return id >= Section::SupportMisalignedColumns && id <= Section::NotSupportChartImage;
+}

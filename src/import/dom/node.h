@@ -1,0 +1,112 @@
+#pragma once
+
+#include <iterator>
+#include <typeinfo>
+
+#include "frame/base/node_id.h"
+#include "frame/base/ref_ptr.h"
+#include "frame/base/ws_string.h"
+
+// A node of any of the filter's trees: HTML documents and spreadsheet models. A parent holds a reference on each
+// child; the links to the parent and the siblings are not counted.
+class RFNode : public RefCounted {
+public:
+    class ChildRange;
+
+    RFNode(const RFNode&) = delete;
+    RFNode& operator=(const RFNode&) = delete;
+
+    static void* operator new(size_t size);
+    static void operator delete(void* block);
+
+    RFNodeID Id() const { return id_; }
+    RFNode* Parent() const { return parent_; }
+    RFNode* PreviousSibling() const { return previous_; }
+    RFNode* NextSibling() const { return next_; }
+    RFNode* FirstChild() const { return first_; }
+    RFNode* LastChild() const { return last_; }
+    bool HasChildren() const { return first_ != nullptr; }
+
+    // For a range-for. The loop may remove or move the child it stands on, but no other.
+    ChildRange Children() const;
+
+    // The n-th child with the id, counted from 0. For all of them in turn, use FindNextSibling.
+    RFNode* FindChild(RFNodeID id, size_t n = 0) const;
+    RFNode* FindNextSibling(RFNodeID id) const;
+
+    // The next node in document order inside `root`, for walks that need no stack.
+    RFNode* NextInTree(const RFNode* root) const { return first_ ? first_ : NextAfterSubtree(root); }
+    RFNode* NextAfterSubtree(const RFNode* root) const;
+
+    // Both take a reference on the child, and take it away from an earlier parent.
+    virtual void AppendChild(RFNode* child);
+    // `before` is a child of this node, or null for the end.
+    void InsertBefore(RFNode* child, RFNode* before);
+
+    // Drops this node's reference. Throws E_INVALIDARG for another node's child.
+    virtual void RemoveChild(RFNode* child);
+
+    // Makes a node and appends it.
+    template <class T, class... Args>
+    T& AppendNew(Args&&... args) {
+        const RefPtr<T> child = MakeRef<T>(std::forward<Args>(args)...);
+        AppendChild(child.Get());
+        return *child;
+    }
+
+    // Only elements keep attributes.
+    virtual void SetAttributeByName(WStringView /*name*/, WsString /*value*/) {}
+
+protected:
+    explicit RFNode(RFNodeID id) : id_(id) {}
+    ~RFNode() override;
+
+private:
+    void Unlink(RFNode& child);
+
+    RFNodeID id_;
+    RFNode* parent_ = nullptr;
+    RFNode* previous_ = nullptr;
+    RFNode* next_ = nullptr;
+    RFNode* first_ = nullptr;
+    RFNode* last_ = nullptr;
+};
+
+class RFNode::ChildRange {
+public:
+    explicit ChildRange(RFNode* first) { StandOn(first); }
+
+    ChildRange begin() const { return *this; }
+    std::default_sentinel_t end() const { return {}; }
+
+    RFNode& operator*() const { return *current_; }
+    void operator++() { StandOn(next_); }
+    bool operator==(std::default_sentinel_t) const { return !current_; }
+
+private:
+    void StandOn(RFNode* node) {
+        current_ = node;
+        next_ = node ? node->NextSibling() : nullptr;
+    }
+
+    RFNode* current_;
+    RFNode* next_;
+};
+
+inline RFNode::ChildRange RFNode::Children() const {
+    return ChildRange(first_);
+}
+
+// The node as a T; null when there is no node or it is of another class.
+template <class T>
+T* NodeCast(RFNode* node) {
+    if (!node)
+        return nullptr;
+    // The exact class is by far the most usual case, and much cheaper to test.
+    return &typeid(*node) == &typeid(T) ? static_cast<T*>(node) : dynamic_cast<T*>(node);
+}
+
+template <class T>
+const T* NodeCast(const RFNode* node) {
+    return NodeCast<T>(const_cast<RFNode*>(node));
+}
