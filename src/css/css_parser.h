@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "css/attribute.h"
+#include "win32/types.h"
+
+namespace cssengine {
+
+// The CSS engine of one page. It keeps the rules of the page's style sheets and, while the page is walked, the open
+// elements. For each element call PushElement, then SetElementAttributes, then walk its children, then PopElement.
+//
+// Elements whose styles are equal receive the same record.
+class CSSParser {
+public:
+    virtual ~CSSParser() = default;
+
+    // The address or path against which references to style sheets are resolved.
+    virtual void SetBaseUrl(WStringView url) = 0;
+
+    // Adds the rules of a style sheet, then those of its imports. Malformed rules are dropped.
+    virtual void ParseStyleSheet(WStringView text) = 0;
+
+    // Loads a linked sheet from a file, the network or the page's archive. E_FAIL when it is found nowhere.
+    virtual HRESULT ImportStyleSheet(WStringView href) = 0;
+
+    // Opens an element, and starts its style from its parent's and from the rule for its tag.
+    virtual void PushElement(WStringView tag) = 0;
+
+    // Completes the open element's style. Any argument may be empty. E_FAIL when no element is open.
+    virtual HRESULT SetElementAttributes(WStringView classes, WStringView id, WStringView declarations) = 0;
+
+    // Closes the open element and answers its style; null when none is open.
+    virtual RefPtr<Attribute> PopElement() = 0;
+
+    // The open element's style; null when none is open.
+    virtual RefPtr<Attribute> GetCurrentStyle() const = 0;
+
+    // One record for each rule from the index `firstRule` on, named by its selector. Rules keep their index: the
+    // default sheet's come first, and new selectors are appended.
+    virtual std::vector<RefPtr<Attribute>> GetRules(size_t firstRule = 0) const = 0;
+};
+
+}  // namespace cssengine
+
+// A new engine that holds the rules of the default style sheet.
+std::unique_ptr<cssengine::CSSParser> CreateCSSParser();
