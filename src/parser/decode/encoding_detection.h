@@ -1,0 +1,19 @@
+#pragma once
+
+// Which code page a page is in. The runtime's _XGuessEncoding decides; this chooses what it gets to see.
+
+#include "frame/base/text.h"
+#include "win32/stream.h"
+
+// The code page of the whole stream, which is left at its start. Throws vy_exception when the stream fails.
+UINT DetectCodePage(IStream& stream);
+
+// The runtime's guess when it can be trusted, else the code page that the user's own pages are likely to be in.
+UINT GuessCodePage(std::string_view sample, int32_t* score = nullptr);
+
+// The runtime's guess from the next bytes of a stream, or the first of a file; 0 when they cannot be read.
+UINT GuessStreamEncoding(IStream& stream, int32_t* score, uint32_t maxBytes);
+UINT GuessFileEncoding(WStringView path, int32_t* score, uint32_t maxBytes);
+
+// True when the text has bytes outside ASCII, and more than 95 % of them form two- and three-byte UTF-8 sequences.
+bool IsLikelyUtf8(std::string_view text);

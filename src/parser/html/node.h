@@ -1,0 +1,110 @@
+#pragma once
+
+#include <string_view>
+
+#include "frame/base/attribute_id.h"
+#include "frame/base/node_id.h"
+#include "parser/html/dictionary/attributes.h"
+#include "parser/html/dictionary/tags.h"
+
+// No node lies deeper than this. What a page nests deeper is kept as the content of the deepest element.
+inline constexpr int kMaxTreeDepth = 512;
+
+struct Node;
+
+// An attribute of a parser node. Texts are UTF-8.
+struct AttrValue {
+    // In lower case; empty for a server-side block. Lasts as long as the lexer.
+    std::string_view name;
+    // Empty for an attribute without a value. Lasts as long as the node.
+    std::string_view value;
+    AttrValue* next = nullptr;
+    // Null for a name that HTML does not have.
+    const html::Attribute* attribute = nullptr;
+    // The ASP or PHP block that stood between the attributes.
+    Node* serverBlock = nullptr;
+    // GetAttributeId(name).
+    Attr id = Attr::None;
+    // The quote to write the value with, or 0.
+    char delimiter = '"';
+    bool hasValue = false;
+};
+
+// A token, or a node of the repaired tree. Its memory is the lexer's.
+struct Node {
+    enum class Type : uint8_t {
+        Root,
+        DocType,
+        // Its text keeps the closing "--".
+        Comment,
+        ProcessingInstruction,
+        Text,
+        StartTag,
+        // In a tree: the end tag of an unknown element that was not open.
+        EndTag,
+        // An element written "<x/>".
+        StartEndTag,
+        CData,
+        // A marked section, "<![...]>".
+        Section,
+        Asp,
+        Jste,
+        Php,
+        XmlDeclaration,
+    };
+
+    bool IsText() const { return type == Type::Text; }
+    bool IsEndTag() const { return type == Type::EndTag; }
+    bool IsElement() const { return type == Type::StartTag || type == Type::StartEndTag; }
+
+    bool Is(html::TagId wanted) const { return tag && tag->id == wanted; }
+    bool IsStartOf(html::TagId wanted) const { return IsElement() && Is(wanted); }
+    bool IsEndOf(html::TagId wanted) const { return IsEndTag() && Is(wanted); }
+    // True when the tag has any of the bits.
+    bool Has(html::ContentModel bits) const { return tag && (tag->model & bits) != 0; }
+    // True when an ancestor has the tag.
+    bool IsWithin(html::TagId wanted) const { return ancestors[static_cast<size_t>(wanted)]; }
+
+    // The first record of that name, or null.
+    AttrValue* AttributeNamed(std::string_view lowerCaseName) const {
+        AttrValue* record = attributes;
+        while (record && record->name != lowerCaseName)
+            record = record->next;
+        return record;
+    }
+
+    // The node's text is [start, end) of the lexer's buffer: see HtmlLexer::TextOf. Elements have none.
+    uint32_t start = 0;
+    uint32_t end = 0;
+    // Of a tag, in lower case; empty for other nodes. Lasts as long as the lexer.
+    std::string_view name;
+    // In the reverse of the page's order, then those that the parser added. No name occurs twice.
+    AttrValue* attributes = nullptr;
+
+    Node* parent = nullptr;
+    Node* next = nullptr;
+    Node* previous = nullptr;
+    Node* firstChild = nullptr;
+    Node* lastChild = nullptr;
+
+    // Null for a node that is no tag.
+    const Tag* tag = nullptr;
+    // The tag that the element had before the tree builder gave it another.
+    const Tag* formerTag = nullptr;
+    // These two say where the node was first placed; the root has depth 0 and html 1.
+    html::TagSet ancestors;
+    uint16_t depth = 0;
+
+    Type type = Type::Root;
+    // The element's own end tag was met.
+    bool closed : 1 = false;
+    // The tree builder made the element: it was inferred, opened again or given another tag.
+    bool implicit : 1 = false;
+    // A line feed followed the comment.
+    bool lineBreak : 1 = false;
+    // The text begins with a space that was trimmed off the end of the inline element before it.
+    bool hasOwedSpace : 1 = false;
+
+    // GetElementId(name), or else GetQualifiedElementId(name).
+    RFNodeID id = RFNodeID::None;
+};

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "parser/html/dictionary/name_table.h"
+#include "parser/html/node.h"
+
+namespace html {
+
+// Hands out blocks cut from large chunks and uses freed ones again. All of them go when the pool does.
+class BlockPool {
+public:
+    // `size` is not 0.
+    void* Allocate(size_t size);
+    void Free(const void* block, size_t size);
+
+private:
+    static constexpr size_t kGrain = 16;
+    static constexpr size_t kLargestPooled = 512;
+
+    struct FreeBlock {
+        FreeBlock* next;
+    };
+
+    static constexpr size_t GrainsOf(size_t size) { return (size + kGrain - 1) / kGrain; }
+    void AddChunk();
+    void* AllocateLarge(size_t size);
+
+    std::array<FreeBlock*, kLargestPooled / kGrain + 1> freeBlocks_{};
+    char* unused_ = nullptr;
+    size_t unusedSize_ = 0;
+    std::vector<std::unique_ptr<char[]>> chunks_;
+    std::unordered_map<const void*, std::unique_ptr<char[]>> largeBlocks_;
+};
+
+// Makes and owns the nodes and attribute records of one parse. Deleting one only makes its memory free for the next.
+class NodePool {
+public:
+    Node& MakeNode(Node::Type type, size_t start = 0, size_t end = 0);
+    // An implicit start tag with the element's name, and with or without its attributes.
+    Node& CopyElement(const Node& element, bool withAttributes = true);
+    // The node must not be in a tree. Its subtree goes with it.
+    void Delete(Node& node);
+
+    AttrValue& MakeAttribute(const AttributeName& name);
+    AttrValue& MakeAttribute(Node& serverBlock);
+    void SetValue(AttrValue& record, std::string_view value);
+    void Delete(AttrValue& record);
+    void DeleteAttributes(Node& node);
+
+private:
+    template <class T>
+    T& Make();
+
+    BlockPool blocks_;
+};
+
+}  // namespace html

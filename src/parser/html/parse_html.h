@@ -1,0 +1,37 @@
+#pragma once
+
+// The HTML cleaning parser. Malformed markup is never an error: any page becomes a repaired tree, which the lexer that
+// a parse returns holds. With a receiver, each node is sent as it is placed and little of the tree is kept.
+
+#include <memory>
+
+#include "parser/html/lexer.h"
+
+// A parse throws one of these as an int. Anything else that the receiver throws passes through.
+// The stream failed, or the tree is not sound.
+inline constexpr int kHtmlParseFailed = 1;
+inline constexpr int kHtmlParseOutOfMemory = 2;
+
+struct ParseOptions {
+    // i becomes em, and b becomes strong.
+    bool logicalEmphasis = false;
+    // o:p is an inline element instead of being dropped.
+    bool word2000 = false;
+    bool generatorMark = true;
+    // Tokens go to the receiver as they are read, and no tree is built.
+    bool tokenMode = false;
+    bool preformattedTokens = false;
+};
+
+// Reads the stream from its current position. `options` and `receiver` may be null.
+std::unique_ptr<HtmlLexer> ParseHtmlStream(IStream& stream, HtmlEncoding encoding = HtmlEncoding::Utf8,
+                                           const ParseOptions* options = nullptr, IKHtmlSax* receiver = nullptr);
+
+std::unique_ptr<HtmlLexer> ParseHtmlText(std::string_view utf8, IKHtmlSax* receiver = nullptr);
+
+namespace html {
+
+// The same with every option in the caller's hands.
+std::unique_ptr<HtmlLexer> BuildDocument(PageSource source, Settings settings, IKHtmlSax* receiver);
+
+}  // namespace html
