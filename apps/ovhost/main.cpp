@@ -1,12 +1,41 @@
-#include <dlfcn.h>
+// ovhost: loads the filter as the spreadsheet application would, and runs it on one file.
+#include <iostream>
 
-#include <cstdio>
-#include <filesystem>
+#include "command_line.h"
+#include "host/json/book_json.h"
+#include "plugin.h"
 
-int main() {
-    const auto plugin = std::filesystem::read_symlink("/proc/self/exe").parent_path() / OV_PLUGIN_PATH;
-    if (dlopen(plugin.c_str(), RTLD_LAZY))
+namespace {
+
+void Run(const Request& request) {
+    const host::Application application(LoadPlugin());
+    const KComPtr<host::Workbook> book = application.Import(request.file);
+    switch (request.action) {
+    case Action::Import:
+        host::WriteBookJson(*book, std::cout);
+        break;
+    case Action::Summarise:
+        host::WriteSummaryJson(*book, std::cout);
+        break;
+    }
+    if (!std::cout)
+        throw host::Failure(request.file, "the workbook could not be written to standard output");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::variant<Request, int> commandLine = ReadCommandLine(argc, argv);
+    const Request* request = std::get_if<Request>(&commandLine);
+    if (!request)
+        return std::get<int>(commandLine);
+    try {
+        Run(*request);
         return 0;
-    std::fprintf(stderr, "ovhost: %s\n", dlerror());
-    return 1;
+    } catch (const std::bad_alloc&) {
+        std::cerr << "ovhost: " << request->file << ": out of memory\n";
+    } catch (const std::exception& error) {
+        std::cerr << "ovhost: " << error.what() << '\n';
+    }
+    return kFailureStatus;
 }

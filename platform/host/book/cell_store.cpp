@@ -1,0 +1,151 @@
+#include "host/book/cell_store.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace host {
+
+TokenPtr Cell::ToToken() const {
+    ExecToken* token = nullptr;
+    switch (type) {
+    case CellType::Blank:
+        break;
+    case CellType::Number:
+        CreateDblToken(number, &token);
+        break;
+    case CellType::String:
+        CreateStrToken(text, &token);
+        if (quoted)
+            token->SetQuoted();
+        break;
+    case CellType::Boolean:
+        CreateBoolToken(boolean, &token);
+        break;
+    case CellType::Error:
+        CreateErrorToken(error, &token);
+        break;
+    }
+    return TokenPtr(token);
+}
+
+bool IsCellValue(const ExecToken* value) {
+    switch (TokenTypeOf(value)) {
+    case ov::TokenType::None:
+    case ov::TokenType::Integer:
+    case ov::TokenType::Boolean:
+    case ov::TokenType::String:
+        return true;
+    case ov::TokenType::Double:
+        return std::isfinite(value->number);
+    case ov::TokenType::Error:
+        return GetErrorLiteral(value->ErrorValue()) != nullptr;
+    default:
+        return false;
+    }
+}
+
+const CellRow* CellStore::FindRow(int row) const {
+    const auto found = std::ranges::lower_bound(rows_, row, {}, &CellRow::index);
+    return found != rows_.end() && found->index == row ? &*found : nullptr;
+}
+
+const Cell* CellStore::Find(int row, int column) const {
+    const CellRow* cellRow = FindRow(row);
+    if (!cellRow)
+        return nullptr;
+    const auto found = std::ranges::lower_bound(cellRow->cells, column, {}, &Cell::column);
+    return found != cellRow->cells.end() && found->column == column ? &*found : nullptr;
+}
+
+std::span<const TextRun> CellStore::RunsOf(int row, int column) const {
+    const auto found = runs_.find({row, column});
+    return found != runs_.end() ? std::span<const TextRun>(found->second) : std::span<const TextRun>();
+}
+
+const Area* CellStore::ArrayAreaOf(int row, int column) const {
+    const auto found = arrayAreas_.find({row, column});
+    return found != arrayAreas_.end() ? &found->second : nullptr;
+}
+
+CellRow& CellStore::EnsureRow(int row) {
+    if (!rows_.empty() && rows_.back().index == row)
+        return rows_.back();
+    const bool isLast = rows_.empty() || rows_.back().index < row;
+    const auto place = isLast ? rows_.end() : std::ranges::lower_bound(rows_, row, {}, &CellRow::index);
+    if (place != rows_.end() && place->index == row)
+        return *place;
+
+    // The rows of a table are mostly as long as one another.
+    CellRow added{row, {}};
+    added.cells.reserve(isLast && !rows_.empty() ? rows_.back().cells.size() : 1);
+    return *rows_.insert(place, std::move(added));
+}
+
+Cell& CellStore::Ensure(int row, int column, int format) {
+    std::vector<Cell>& cells = EnsureRow(row).cells;
+    const bool isLast = cells.empty() || cells.back().column < column;
+    const auto place = isLast ? cells.end() : std::ranges::lower_bound(cells, column, {}, &Cell::column);
+    if (place != cells.end() && place->column == column)
+        return *place;
+
+    Cell& cell = *cells.emplace(place);
+    cell.column = static_cast<uint16_t>(column);
+    cell.format = format;
+    ++count_;
+    return cell;
+}
+
+void CellStore::SetValue(Cell& cell, const ExecToken* value) {
+    switch (TokenTypeOf(value)) {
+    case ov::TokenType::Integer:
+        cell.number = value->integer;
+        cell.type = CellType::Number;
+        break;
+    case ov::TokenType::Double:
+        cell.number = value->number;
+        cell.type = CellType::Number;
+        break;
+    case ov::TokenType::String:
+        cell.text = texts_.Add(msrGetStringResourceValue(value->string));
+        cell.type = CellType::String;
+        break;
+    case ov::TokenType::Boolean:
+        cell.boolean = value->BoolValue();
+        cell.type = CellType::Boolean;
+        break;
+    case ov::TokenType::Error:
+        cell.error = value->ErrorValue();
+        cell.type = CellType::Error;
+        break;
+    default:
+        cell.type = CellType::Blank;
+        break;
+    }
+    cell.quoted = cell.type == CellType::String && value->IsQuoted();
+}
+
+void CellStore::SetFormula(int row, Cell& cell, std::u16string_view formula) {
+    if (cell.formula)
+        arrayAreas_.erase({row, cell.column});
+    cell.formula = formula.empty() ? nullptr : texts_.Add(formula);
+}
+
+void CellStore::SetArrayFormula(const Area& area, Cell& firstCell, std::u16string_view formula) {
+    SetFormula(area.firstRow, firstCell, formula);
+    arrayAreas_[{area.firstRow, area.firstColumn}] = area;
+}
+
+void CellStore::SetRuns(int row, int column, const RichRuns* runs) {
+    if (!runs || runs->count == 0) {
+        if (!runs_.empty())
+            runs_.erase({row, column});
+        return;
+    }
+    std::vector<TextRun> copy;
+    copy.reserve(runs->count);
+    for (size_t index = 0; index < runs->count; ++index)
+        copy.push_back({runs->starts[index], runs->fonts[index]});
+    runs_[{row, column}] = std::move(copy);
+}
+
+}  // namespace host

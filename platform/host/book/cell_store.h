@@ -1,0 +1,85 @@
+// The cells of a sheet.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <span>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "host/book/area.h"
+#include "host/book/text_pool.h"
+#include "host/formula/token_ptr.h"
+#include "ov/cell_format.h"
+
+namespace host {
+
+enum class CellType : uint8_t { Blank, Number, String, Boolean, Error };
+
+struct Cell {
+    uint16_t column = 0;
+    CellType type = CellType::Blank;
+    bool quoted = false;  // a string that was typed behind an apostrophe
+    int32_t format = 0;   // an index into the book's FormatTable
+    union {
+        double number = 0;
+        const char16_t* text;
+        bool boolean;
+        uint16_t error;  // an ov::ErrorCode
+    };
+    const char16_t* formula = nullptr;  // with its "="
+
+    // The value as a token; null for a blank cell.
+    TokenPtr ToToken() const;
+};
+
+struct CellRow {
+    int index = 0;
+    std::vector<Cell> cells;  // by column
+};
+
+struct TextRun {
+    int start = 0;
+    XfFont font;
+};
+
+// Holds only the cells that were set. Filling it by row, then by column, costs constant time for each.
+class CellStore {
+public:
+    // By row index; none is empty.
+    const std::vector<CellRow>& Rows() const { return rows_; }
+    const CellRow* FindRow(int row) const;
+    const Cell* Find(int row, int column) const;
+    size_t Count() const { return count_; }
+
+    // The text before the first run has the font of the cell's format.
+    std::span<const TextRun> RunsOf(int row, int column) const;
+    // The area that the cell's formula fills, when it is an array formula.
+    const Area* ArrayAreaOf(int row, int column) const;
+
+    // Makes the cell, blank and in `format`, if there is none. The reference lasts until another cell is made.
+    Cell& Ensure(int row, int column, int format);
+    // `value` is a constant or null.
+    void SetValue(Cell& cell, const ExecToken* value);
+    // An empty text removes the formula.
+    void SetFormula(int row, Cell& cell, std::u16string_view formula);
+    void SetArrayFormula(const Area& area, Cell& firstCell, std::u16string_view formula);
+    void SetRuns(int row, int column, const RichRuns* runs);
+
+private:
+    using Position = std::pair<int, int>;
+
+    CellRow& EnsureRow(int row);
+
+    std::vector<CellRow> rows_;
+    size_t count_ = 0;
+    TextPool texts_;
+    std::map<Position, std::vector<TextRun>> runs_;
+    std::map<Position, Area> arrayAreas_;
+};
+
+// Whether a cell can hold the token: null, or a finite number, a string, a boolean or a known error.
+bool IsCellValue(const ExecToken* value);
+
+}  // namespace host

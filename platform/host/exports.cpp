@@ -1,1 +1,0 @@
-#include "ov/application.h"

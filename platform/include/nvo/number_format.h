@@ -1,0 +1,81 @@
+// The runtime's number-format compiler, and its conversions between numbers and text.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "win32/variant.h"
+
+namespace ov {
+
+// A compiled number format; give it back with _XNFRelease.
+struct NumberFormat;
+
+// What the first section of a format shows.
+enum class NumberCategory : int32_t {
+    Empty = 0,
+    Literal = 1,
+    General = 2,
+    Number = 3,
+    Percentage = 4,
+    Scientific = 5,
+    Fraction = 6,
+    Currency = 7,
+    Text = 8,
+    Date = 9,
+    Time = 10,
+};
+
+struct NumberFormatSections {
+    int32_t count = 0;
+    NumberCategory category = NumberCategory::Empty;
+};
+
+// How a format is to be written out. This runtime writes every format in US English.
+struct NumberFormatOptions {
+    static constexpr uint32_t kDefaultFlags = 12;
+    static constexpr uint32_t kEnglishKeywords = 2;
+
+    int32_t section = -1;  // -1: all of them
+    uint32_t flags = kDefaultFlags;
+    int32_t language = 1033;
+    uint32_t reserved = 0;
+};
+
+inline constexpr int kBuiltinNumberFormatCount = 59;
+
+}  // namespace ov
+
+// The text of a built-in format (0 is General), in the dialect of pages and in the application's; null past the last.
+OV_API const char16_t* _XNFGetExcelStr(int index);
+OV_API const char16_t* _XNFGetOvStr(int index);
+
+// The compilers fail on an open quotation or bracket and on more than four sections.
+// The dialect of pages differs from the application's in one point: "!" escapes the next character, as "\" does.
+OV_API HRESULT _XNFCompile(const char16_t* text, ov::NumberFormat** out, const ov::NumberFormatOptions* options);
+OV_API HRESULT _XNFCompileForOV(const char16_t* text, ov::NumberFormat** out, const ov::NumberFormatOptions* options);
+OV_API HRESULT _XNFCompileForExcel(const char16_t* text, ov::NumberFormat** out,
+                                   const ov::NumberFormatOptions* options);
+OV_API HRESULT _XNFUnCompile(const ov::NumberFormat* format, BSTR* out, const ov::NumberFormatOptions* options);
+OV_API HRESULT _XNFUnCompileForExcel(const ov::NumberFormat* format, BSTR* out, const ov::NumberFormatOptions* options);
+OV_API void _XNFRelease(ov::NumberFormat* format);
+
+OV_API HRESULT _XNF_GetSectsInfo(const ov::NumberFormat* format, ov::NumberFormatSections* out);
+// Sets `*single` to 1 when the format is one text section, as "@" is, and to 0 otherwise.
+OV_API HRESULT _XNF_OV_IsSingleStringSect(const ov::NumberFormat* format, int* single);
+
+// Reads what a VARIANT conversion accepts: sign, thousands commas, "$" and exponent. Fails on anything else.
+OV_API HRESULT VDS_TextToDbl(const char16_t* text, double* out);
+// Rounds to `digits` decimals, halves away from zero.
+OV_API double dbl_round(double value, int digits);
+// Writes at most `digits` significant digits and a NUL into `capacity` characters; answers the length.
+OV_API int _ftog(double value, char16_t* buffer, int digits, int capacity);
+
+namespace ov {
+
+struct NumberFormatReleaser {
+    void operator()(NumberFormat* format) const { _XNFRelease(format); }
+};
+using NumberFormatPtr = std::unique_ptr<NumberFormat, NumberFormatReleaser>;
+
+}  // namespace ov
