@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "frame/base/text.h"
+#include "win32/types.h"
+
+/// The colour that a text names: "#RRGGBB", "#RGB", "rgb(r,g,b)", a system colour or a CSS colour in lower case.
+std::optional<COLORREF> ParseCssColor(WStringView text);
+
+/// Resolves the backslash escapes of a CSS text. Of a doubled backslash the first one stays.
+WString UnescapeCssText(WStringView text);
+
+/// Takes one pair of enclosing quotes off a CSS text and resolves its escapes.
+WString UnquoteCssText(WStringView text);
+
+/// The face that the platform would use for a font-family text.
+WString ResolveFontFace(WStringView family);
+
+/// The code, 1 to 7, of an error literal such as "#DIV/0!".
+std::optional<int> ErrorLiteralToCode(WStringView text);
