@@ -1,0 +1,126 @@
+#include <algorithm>
+#include <cstring>
+
+#include "win32/code_page.h"
+
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+constexpr char32_t kFirstHighSurrogate = 0xD800;
+constexpr char32_t kFirstLowSurrogate = 0xDC00;
+constexpr char32_t kLastLowSurrogate = 0xDFFF;
+constexpr char32_t kFirstSupplementary = 0x10000;
+constexpr char32_t kLastCodePoint = 0x10FFFF;
+
+constexpr bool IsScalarValue(char32_t code) {
+    return code < kFirstHighSurrogate || (code > kLastLowSurrogate && code <= kLastCodePoint);
+}
+
+struct Sequence {
+    char32_t code = kReplacement;
+    // 0 when the bytes are malformed or cut short.
+    size_t length = 0;
+};
+
+// `text` starts with a byte that is not ASCII.
+Sequence DecodeSequence(std::string_view text) {
+    constexpr char32_t kSmallestOfLength[] = {0, 0, 0x80, 0x800, kFirstSupplementary};
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const size_t length = lead < 0xC0 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF8 ? 4 : 0;
+    if (length == 0 || length > text.size())
+        return {};
+    char32_t code = lead & (0x7F >> length);
+    for (size_t i = 1; i < length; ++i) {
+        if ((text[i] & 0xC0) != 0x80)
+            return {};
+        code = code << 6 | (text[i] & 0x3F);
+    }
+    return code >= kSmallestOfLength[length] && IsScalarValue(code) ? Sequence{code, length} : Sequence{};
+}
+
+char16_t* Put(char16_t* out, char32_t code) {
+    if (code >= kFirstSupplementary) {
+        *out++ = static_cast<char16_t>(kFirstHighSurrogate + ((code - kFirstSupplementary) >> 10));
+        code = kFirstLowSurrogate + (code & 0x3FF);
+    }
+    *out++ = static_cast<char16_t>(code);
+    return out;
+}
+
+}  // namespace
+
+void AppendCodePoint(std::u16string& out, char32_t code) {
+    char16_t units[2];
+    out.append(units, Put(units, IsScalarValue(code) ? code : kReplacement) - units);
+}
+
+void AppendCodePoint(std::string& out, char32_t code) {
+    constexpr unsigned char kLeadOfTail[] = {0, 0xC0, 0xE0, 0xF0};
+    if (!IsScalarValue(code))
+        code = kReplacement;
+    int tail = code < 0x80 ? 0 : code < 0x800 ? 1 : code < kFirstSupplementary ? 2 : 3;
+    out += static_cast<char>(kLeadOfTail[tail] | code >> 6 * tail);
+    while (tail-- > 0)
+        out += static_cast<char>(0x80 | (code >> 6 * tail & 0x3F));
+}
+
+void AppendWide(std::u16string& out, std::string_view utf8) {
+    // No sequence gives more units than it has bytes.
+    const size_t start = out.size();
+    out.resize(start + utf8.size());
+    char16_t* next = out.data() + start;
+    for (size_t i = 0; i < utf8.size();) {
+        if (!(utf8[i] & 0x80)) {
+            *next++ = utf8[i++];
+            continue;
+        }
+        const Sequence sequence = DecodeSequence(utf8.substr(i));
+        next = Put(next, sequence.code);
+        i += std::max<size_t>(sequence.length, 1);
+    }
+    out.erase(next - out.data());
+}
+
+void AppendUtf8(std::string& out, std::u16string_view text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        char32_t code = text[i];
+        if (code < 0x80) {
+            out += static_cast<char>(code);
+            continue;
+        }
+        const char32_t next = i + 1 < text.size() ? text[i + 1] : 0;
+        if ((code & 0xFC00) == kFirstHighSurrogate && (next & 0xFC00) == kFirstLowSurrogate) {
+            code = kFirstSupplementary + ((code & 0x3FF) << 10 | (next & 0x3FF));
+            ++i;
+        }
+        AppendCodePoint(out, code);
+    }
+}
+
+std::u16string Utf8ToWide(std::string_view text) {
+    std::u16string wide;
+    AppendWide(wide, text);
+    return wide;
+}
+
+std::string WideToUtf8(std::u16string_view text) {
+    std::string utf8;
+    utf8.reserve(text.size());
+    AppendUtf8(utf8, text);
+    return utf8;
+}
+
+size_t ValidUtf8Length(std::string_view text) {
+    constexpr uint64_t kHighBits = 0x8080808080808080;
+    size_t i = 0;
+    while (i < text.size()) {
+        uint64_t word = kHighBits;
+        if (text.size() - i >= sizeof word)
+            std::memcpy(&word, text.data() + i, sizeof word);
+        const size_t step = !(word & kHighBits) ? sizeof word : !(text[i] & 0x80) ? 1 : DecodeSequence(text.substr(i)).length;
+        if (step == 0)
+            break;
+        i += step;
+    }
+    return i;
+}

@@ -1,0 +1,90 @@
+#include "import/dom/node.h"
+
+#include <new>
+
+#include "frame/base/check.h"
+#include "nvo/memory.h"
+
+namespace {
+
+RFNode* FindFrom(RFNode* node, RFNodeID id) {
+    while (node && node->Id() != id)
+        node = node->NextSibling();
+    return node;
+}
+
+}  // namespace
+
+void* RFNode::operator new(size_t size) {
+    void* block = mfxGlobalAlloc(size);
+    return block ? block : throw std::bad_alloc();
+}
+
+void RFNode::operator delete(void* block) {
+    mfxGlobalFree(block);
+}
+
+RFNode::~RFNode() {
+    while (RFNode* child = first_) {
+        Unlink(*child);
+        // A child that is about to die leaves its own children here, so that no depth of tree can exhaust the stack.
+        if (!child->IsShared() && child->first_) {
+            for (RFNode& orphan : child->Children())
+                orphan.parent_ = this;
+            child->last_->next_ = first_;
+            (first_ ? first_->previous_ : last_) = std::exchange(child->last_, nullptr);
+            first_ = std::exchange(child->first_, nullptr);
+        }
+        child->Release();
+    }
+}
+
+RFNode* RFNode::FindChild(RFNodeID id, size_t n) const {
+    RFNode* child = FindFrom(first_, id);
+    for (; child && n > 0; --n)
+        child = child->FindNextSibling(id);
+    return child;
+}
+
+RFNode* RFNode::FindNextSibling(RFNodeID id) const {
+    return FindFrom(next_, id);
+}
+
+RFNode* RFNode::NextAfterSubtree(const RFNode* root) const {
+    for (const RFNode* node = this; node && node != root; node = node->parent_) {
+        if (node->next_)
+            return node->next_;
+    }
+    return nullptr;
+}
+
+void RFNode::AppendChild(RFNode* child) {
+    InsertBefore(child, nullptr);
+}
+
+void RFNode::InsertBefore(RFNode* child, RFNode* before) {
+    CheckOrThrow(child && child != this && child != before && (!before || before->parent_ == this), E_INVALIDARG);
+    if (child->parent_)
+        child->parent_->Unlink(*child);
+    else
+        child->AddRef();
+
+    RFNode*& previous = before ? before->previous_ : last_;
+    child->parent_ = this;
+    child->previous_ = previous;
+    child->next_ = before;
+    (previous ? previous->next_ : first_) = child;
+    previous = child;
+}
+
+void RFNode::RemoveChild(RFNode* child) {
+    CheckOrThrow(child && child->parent_ == this, E_INVALIDARG);
+    Unlink(*child);
+    child->Release();
+}
+
+void RFNode::Unlink(RFNode& child) {
+    (child.previous_ ? child.previous_->next_ : first_) = child.next_;
+    (child.next_ ? child.next_->previous_ : last_) = child.previous_;
+    child.parent_ = child.previous_ = child.next_ = nullptr;
+}
