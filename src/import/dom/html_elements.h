@@ -2,16 +2,34 @@
 
 // The elements on which later passes keep state.
 
+#include <memory>
+
+#include "import/dom/body_grid.h"
 #include "import/dom/html_node.h"
+#include "import/dom/style_collection.h"
 
 class HtmlDocument final : public HtmlNode {
 public:
     HtmlDocument() : HtmlNode(Html::Html) {}
+
+    // Null until the style pass has run.
+    const StyleCollection* GetStyleCollection() const { return styles_.get(); }
+    StyleCollection& CreateStyleCollection() { return *(styles_ = std::make_unique<StyleCollection>()); }
+
+private:
+    std::unique_ptr<StyleCollection> styles_;
 };
 
 class HtmlBody final : public HtmlNode {
 public:
     HtmlBody() : HtmlNode(Html::Body) {}
+
+    // Empty until the layout has run.
+    const BodyGrid& Grid() const { return grid_; }
+    void SetGrid(BodyGrid grid) { grid_ = std::move(grid); }
+
+private:
+    BodyGrid grid_;
 };
 
 class HtmlTable final : public HtmlNode {

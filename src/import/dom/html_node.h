@@ -25,6 +25,9 @@ public:
     // In the order in which they were added.
     std::span<const HtmlAttr> Attributes() const { return attributes_; }
 
+    // True once an attribute was set, even one whose name is in no table and which was therefore not kept.
+    bool HasAttributeList() const { return hasAttributeList_ || !attributes_.empty(); }
+
     // The first attribute with the id, or null. The pointer lasts until the next one is added.
     const HtmlAttr* GetAttribute(Attr id) const {
         for (const HtmlAttr& attribute : attributes_) {
@@ -60,6 +63,7 @@ protected:
 private:
     void NotePageLanguage(WStringView tag);
 
+    bool hasAttributeList_ = false;
     std::vector<HtmlAttr> attributes_;
     RefPtr<cssengine::Attribute> style_;
 };

@@ -1,0 +1,86 @@
+#include "import/actions/styles/style_templates.h"
+
+#include "frame/base/check.h"
+#include "import/dom/html_elements.h"
+#include "import/dom/style_collection.h"
+
+namespace {
+
+class KActionFmtArrDocument final : public ITsfmTemplAction {
+public:
+    explicit KActionFmtArrDocument(StyleCollection*& slot) : slot_(slot) {}
+
+    void Execute(RFNode& source, RFNode*, ITsfmBuilder& builder) override {
+        auto* html = NodeCast<HtmlDocument>(&source);
+        CheckOrThrow(html, E_UNEXPECTED);
+
+        // A conditional comment can hold an html element of its own.
+        StyleCollection* outer = std::exchange(slot_, &html->CreateStyleCollection());
+        builder.TransformChildren(nullptr);
+        slot_ = outer;
+    }
+
+private:
+    StyleCollection*& slot_;
+};
+
+class KActionFmtArrStyle final : public ITsfmTemplAction {
+public:
+    explicit KActionFmtArrStyle(StyleCollection*& slot) : slot_(slot) {}
+
+    void Execute(RFNode& source, RFNode*, ITsfmBuilder& builder) override {
+        if (!slot_ || !source.Parent() || source.Parent()->Id() != Html::Style)
+            return;
+        slot_->Register(source);
+        builder.DescendIntoChildren();
+    }
+
+private:
+    StyleCollection*& slot_;
+};
+
+bool TakesPresentationalAttributes(RFNodeID id) {
+    switch (id) {
+    case Html::A:
+    case Html::Table:
+    case Html::Caption:
+    case Html::Tr:
+    case Html::Td:
+    case Html::Th:
+    case Html::B:
+    case Html::I:
+    case Html::Span:
+    case Html::Font:
+        return true;
+    default:
+        return id >= Html::P && id <= Html::H6;
+    }
+}
+
+void AppendStyleRule(HtmlNode& element) {
+    auto& rule = element.AppendNew<HtmlNode>(RFNodeID::StyleRule);
+    rule.ReserveAttributes(element.Attributes().size() - (element.GetAttribute(Attr::Class) ? 1 : 0));
+    for (const HtmlAttr& attribute : element.Attributes()) {
+        if (attribute.id != Attr::Class)
+            rule.SetAttribute(attribute.id, attribute.value, /*append=*/true);
+    }
+}
+
+class KActionFmtArrAny final : public ITsfmTemplAction {
+public:
+    void Execute(RFNode& source, RFNode*, ITsfmBuilder& builder) override {
+        if (TakesPresentationalAttributes(source.Id())) {
+            if (auto* element = NodeCast<HtmlNode>(&source); element && element->HasAttributeList())
+                AppendStyleRule(*element);
+        }
+        builder.DescendIntoChildren();
+    }
+};
+
+}  // namespace
+
+void BuildFmtArrTemplates(TsfmConfig& config, StyleCollection*& slot) {
+    config.Add<KActionFmtArrDocument>(Html::Html, slot);
+    config.Add<KActionFmtArrStyle>(RFNodeID::StyleRule, slot);
+    config.Add<KActionFmtArrAny>(RFNodeID::AnyNode);
+}

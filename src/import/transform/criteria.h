@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+
+#include "import/transform/node_path.h"
+
+// Tells the nodes that a template is for, by their position in the tree.
+class ITsfmTemplCriteria {
+public:
+    virtual ~ITsfmTemplCriteria() = default;
+
+    virtual bool Match(const RFNodePath& path) const = 0;
+
+    // A used criteria is passed over for as long as it lives.
+    virtual void MarkUsed() {}
+    virtual bool IsUsed() const { return false; }
+};
+
+// Null for a pattern with AnyDepth in its middle or at both ends. Throws as RFNodePath::Normalize does.
+std::unique_ptr<ITsfmTemplCriteria> CreateCriteria(RFNodePath pattern);

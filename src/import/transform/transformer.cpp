@@ -1,0 +1,100 @@
+#include "import/transform/transformer.h"
+
+#include <algorithm>
+
+#include "frame/base/check.h"
+#include "import/dom/document.h"
+
+namespace {
+
+// A template that has matched a node with one of these ids matches nothing more.
+constexpr RFNodeID kOnceOnlyIds[] = {RFNodeID{606}, RFNodeID{755}, RFNodeID{758}};
+
+class Transformer {
+public:
+    explicit Transformer(const TsfmConfig& config) : config_(config) {}
+
+    // True when the node is to be removed.
+    bool Walk(RFNode& node, RFNode* target) {
+        ITsfmTemplAction* action = ChooseAction();
+        Visit visit(*this, node);
+        if (action)
+            action->Execute(node, target, visit);
+        if (!visit.removes && (!action || visit.descends))
+            WalkChildren(node, target);
+        return visit.removes;
+    }
+
+private:
+    // What one action asks of the walk.
+    struct Visit final : ITsfmBuilder {
+        Visit(Transformer& owner, RFNode& visited) : transformer(owner), node(visited) {}
+
+        void TransformChildren(RFNode* newTarget) override { transformer.WalkChildren(node, newTarget); }
+        void DescendIntoChildren() override { descends = true; }
+        void RemoveNode() override {
+            CheckOrThrow(transformer.config_.Mode() == TsfmMode::InPlace, E_FAIL);
+            removes = true;
+        }
+
+        Transformer& transformer;
+        RFNode& node;
+        bool descends = false;
+        bool removes = false;
+    };
+
+    void WalkChildren(RFNode& parent, RFNode* target) {
+        for (RFNode* child = parent.FirstChild(); child;) {
+            path_.Push(child->Id());
+            const bool removes = Walk(*child, target);
+            path_.Pop();
+
+            RFNode* next = child->NextSibling();
+            if (removes)
+                parent.RemoveChild(child);
+            child = next;
+        }
+    }
+
+    ITsfmTemplAction* ChooseAction() const {
+        for (const TsfmTemplate& candidate : config_.Templates()) {
+            if (!candidate.criteria->Match(path_) || candidate.criteria->IsUsed())
+                continue;
+            if (!path_.Ids().empty() && std::ranges::count(kOnceOnlyIds, path_.Ids().back()) > 0)
+                candidate.criteria->MarkUsed();
+            return candidate.action.get();
+        }
+        return nullptr;
+    }
+
+    const TsfmConfig& config_;
+    RFNodePath path_;
+};
+
+RefPtr<RFDocument> NewDocumentLike(const RFNode& source) {
+    const auto* original = NodeCast<RFDocument>(&source);
+    CheckOrThrow(original, E_INVALIDARG);
+
+    RefPtr<RFDocument> document = MakeRef<RFDocument>();
+    document->SetBasePath(original->GetBasePath());
+    document->SetPalette(original->GetPalette());
+    document->language = original->language;
+    return document;
+}
+
+}  // namespace
+
+void TsfmConfig::AddTemplate(RFNodePath pattern, std::unique_ptr<ITsfmTemplAction> action) {
+    std::unique_ptr<ITsfmTemplCriteria> criteria = CreateCriteria(std::move(pattern));
+    CheckOrThrow(criteria && action, E_INVALIDARG);
+    templates_.push_back({std::move(criteria), std::move(action)});
+}
+
+RefPtr<RFNode> RunTemplates(RFNode& source, TsfmConfig& config) {
+    const RefPtr<RFNode> held(&source);
+    RefPtr<RFNode> output;
+    if (config.Mode() == TsfmMode::NewDocument)
+        output = NewDocumentLike(source);
+    Transformer(config).Walk(source, output.Get());
+    return output ? output : held;
+}
