@@ -1,0 +1,54 @@
+#include "import/book/book_writer.h"
+
+#include "frame/base/check.h"
+#include "import/context/fetch.h"
+
+namespace {
+
+const SsBook& BookOf(const RFDocument& document) {
+    const SsBook* book = NodeCast<SsBook>(document.FindChild(SsBook::kId));
+    CheckOrThrow(book != nullptr, kModelWithoutBook);
+    return *book;
+}
+
+KComPtr<IKBook> WorkbookOf(IKBookImporter& importer) {
+    KComPtr<IKBook> book = Fetch(&importer, &IKBookImporter::GetWorkbook);
+    CheckOrThrow(book != nullptr, E_UNEXPECTED);
+    return book;
+}
+
+}  // namespace
+
+KSsBookWriter::KSsBookWriter(RFDocument& document, IKBookImporter& importer, WStringView sourcePath)
+    : document_(&document),
+      book_(BookOf(document)),
+      importer_(&importer),
+      context_(WorkbookOf(importer)),
+      limits_(*context_.book->GetLimits()),
+      calc_(Fetch(context_.book, &IKBook::GetCalc)) {
+    context_.sourcePath = sourcePath;
+}
+
+void KSsBookWriter::Write() {
+    ThrowIfFailed(context_.book->GetOptionWord(&optionWord_));
+
+    WriteBookWindow();
+    WriteBookProtection();
+    WriteCalcSettings();
+    WritePalette();
+    WriteStyles();
+    WriteSheets();
+    WriteNames();
+    WriteSheetContents();
+
+    // The rows are fitted to their content exactly when the columns are.
+    optionWord_->flags &= ~ov::BookOptionWord::kFitRows;
+    if (optionWord_->flags & ov::BookOptionWord::kFitColumns)
+        optionWord_->flags |= ov::BookOptionWord::kFitRows;
+}
+
+int KSsBookWriter::GetHostXf(SsXfIndex index) const {
+    if (index < 0)
+        return ov::kNoFormat;
+    return static_cast<size_t>(index) < xfMap_.size() ? std::max(xfMap_[index], 0) : 0;
+}

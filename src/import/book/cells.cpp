@@ -1,0 +1,138 @@
+// The values, runs and formulas of a sheet's cells.
+
+#include "import/book/array_ranges.h"
+#include "import/book/book_writer.h"
+#include "import/book/formulas.h"
+#include "import/book/xf_conversion.h"
+#include "import/context/range_lists.h"
+#include "import/context/rich_runs_builder.h"
+#include "import/context/value_token.h"
+
+namespace {
+
+// The font of a run; nothing when its format names no face.
+std::optional<XfFont> RunFont(const SsBook& book, SsXfIndex formatIndex) {
+    const SsXf* format = book.formats->Find(formatIndex);
+    const SsFont* font = format ? FontOf(*format, book) : nullptr;
+    if (!font || !font->Has(SsFontField::Face))
+        return std::nullopt;
+    XfFont converted;
+    FontToXfFont(*font, converted);
+    return converted;
+}
+
+// Writes the cells of one sheet, in the order of its rows.
+class CellWriter {
+public:
+    CellWriter(const SsBook& book, IKBookImporter& importer, IKBookCalc* calc, int sheet, int lastColumn)
+        : book_(book), importer_(importer), calc_(calc), sheet_(sheet), arrayRanges_(lastColumn) {}
+
+    void Write(const SsCell& cell, int hostFormat, bool rowHasFormat) {
+        const ExecTokenPtr value = ValueToken(cell.kind, cell.text, cell.quoted);
+        const bool textIsFormula = IsTypedFormula(cell);
+        const bool isFormula = textIsFormula || cell.isFormula;
+        if (isFormula && WriteCellFormula(cell, textIsFormula ? cell.text : cell.Formula(), value, hostFormat))
+            return;
+
+        if (arrayRanges_.InArrayRange(cell.row, cell.column)) {
+            importer_.SetCell(sheet_, cell.row, cell.column, value.Get(), hostFormat);
+            return;
+        }
+        if (cell.formatIndex < 0 && !isFormula && IsUntyped(cell)) {
+            // A cell without a class does not share the look of its row.
+            const bool leavesRowFormat = rowHasFormat && cell.className.IsEmpty();
+            if (!value && !leavesRowFormat)
+                return;
+            hostFormat = leavesRowFormat ? kNormalFormat : ov::kNoFormat;
+        }
+        const RichRuns runs = RunsOf(cell);
+        importer_.SetCellEx(sheet_, cell.row, cell.column, value.Get(), hostFormat, &runs);
+    }
+
+private:
+    static constexpr int kNormalFormat = 0;
+
+    static bool IsUntyped(const SsCell& cell) {
+        return cell.kind == SsValueKind::Untyped || cell.text == kIdeographicSpace;
+    }
+
+    // An ordinary page has no other way to give a formula than as the cell's text.
+    bool IsTypedFormula(const SsCell& cell) const {
+        return !book_.excelNamespace && cell.text.Length() > 1 && cell.text.View().front() == u'=' && !cell.quoted &&
+               cell.kind != SsValueKind::FormattedText;
+    }
+
+    // False when the cell's value has yet to be written.
+    bool WriteCellFormula(const SsCell& cell, const WsString& formula, const ExecTokenPtr& value, int hostFormat) {
+        const auto compiler =
+            CompileFormula(calc_, formula.CStr(), {.sheet = sheet_, .row = cell.row, .column = cell.column});
+        const auto tokens = TokensOf(compiler);
+        if (!tokens)
+            return false;
+
+        if (cell.text == formula) {
+            // The page gave no result. When the host cannot work one out either, the formula goes without.
+            ExecTokenPtr result;
+            if (FAILED(compiler->Evaluate(result.Put(), {.sheet = sheet_})))
+                result.Reset();
+            importer_.SetCellFormula(sheet_, cell.row, cell.column, tokens.Get(), result.Get(), hostFormat);
+            return true;
+        }
+        if (cell.IsArrayFormula()) {
+            WriteArrayFormula(cell.ArrayRange(), *tokens);
+            return false;
+        }
+        importer_.SetCellFormula(sheet_, cell.row, cell.column, tokens.Get(), value.Get(), hostFormat);
+        return true;
+    }
+
+    void WriteArrayFormula(const WsString& rangeText, IKTokenVector& tokens) {
+        const ov::CompileOptions options{.sheet = sheet_};
+        const auto ranges = RangesOf(Fetch(calc_, &IKBookCalc::ParseRanges, rangeText.CStr(), options).Get());
+        if (ranges.empty())
+            return;
+        const RangeRef& range = ranges.front();
+        importer_.SetArrayFormula(&range, &tokens);
+        if (range.firstSheet <= sheet_ && sheet_ <= range.lastSheet)
+            arrayRanges_.Add(range);
+    }
+
+    RichRuns RunsOf(const SsCell& cell) {
+        runs_.Clear();
+        for (const SsRun& run : cell.Runs()) {
+            if (const auto font = RunFont(book_, run.format))
+                runs_.Add(run.start, *font);
+        }
+        return runs_.Record();
+    }
+
+    const SsBook& book_;
+    IKBookImporter& importer_;
+    IKBookCalc* const calc_;
+    const int sheet_;
+    ArrayRanges arrayRanges_;
+    RichRunsBuilder runs_;
+};
+
+}  // namespace
+
+void KSsBookWriter::WriteCells(const SsSheet& sheet, int index) {
+    const SsCellGrid& grid = *sheet.grid;
+    const int lastRow = std::min(grid.lastRow, limits_.rowCount - 1);
+    const int lastColumn = std::min(grid.lastColumn, limits_.columnCount - 1);
+    if (grid.firstRow < 0 || grid.firstRow > lastRow || grid.firstColumn > lastColumn)
+        return;
+    importer_->SetUsedRange(index, grid.firstRow, grid.firstColumn, lastRow, lastColumn);
+
+    CellWriter writer(book_, *importer_, calc_.Get(), index, lastColumn);
+    for (const SsCellArray* row : grid.rows) {
+        if (!row || row->row > lastRow)
+            continue;
+        const SsRowInfo* rowInfo = sheet.rows->Find(row->row);
+        const bool rowHasFormat = rowInfo && rowInfo->formatIndex > 0;
+        for (const auto& cell : row->cells) {
+            if (cell && cell->column <= lastColumn)
+                writer.Write(*cell, GetHostXf(cell->formatIndex), rowHasFormat);
+        }
+    }
+}

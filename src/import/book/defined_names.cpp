@@ -1,0 +1,70 @@
+// Defined names, and the print areas and print titles that two built-in names stand for.
+
+#include "frame/base/host_objects.h"
+#include "import/book/book_writer.h"
+#include "import/book/formulas.h"
+#include "import/context/range_lists.h"
+#include "ov/page_setup.h"
+
+namespace {
+
+bool IsPrintTitles(const SsName& name) {
+    return EqualsNoCase(name.name, u"Print_Titles");
+}
+
+bool IsPrintArea(const SsName& name) {
+    return EqualsNoCase(name.name, u"Print_Area");
+}
+
+KComPtr<IKTokenVector> CompileNameFormula(IKBookCalc* calc, const WsString& text) {
+    if (text.IsEmpty())
+        return nullptr;
+    return TokensOf(CompileFormula(calc, text.CStr(), {.flags = ov::CompileOptions::kReferenceList}));
+}
+
+void WritePrintTitles(RangeList& ranges, IKSheetPageSetup& pageSetup) {
+    for (const RangeRef& range : RangesOf(&ranges)) {
+        if (range.Classify() == ov::RangeKind::WholeRows)
+            pageSetup.SetPrintTitleRows(&range);
+        else if (range.Classify() == ov::RangeKind::WholeColumns)
+            pageSetup.SetPrintTitleColumns(&range);
+    }
+}
+
+void WritePrintRanges(const SsName& name, IKTokenVector& tokens, IKBook& book, IKSheetPageSetup& pageSetup) {
+    KComPtr<RangeList> ranges;
+    CreateRangeList(ranges.Put());
+    if (FAILED(CollectSheetRanges(&tokens, book, name.sheetIndex, ranges.Get())))
+        return;
+    if (IsPrintTitles(name))
+        WritePrintTitles(*ranges, pageSetup);
+    else
+        pageSetup.SetPrintArea(ranges.Get());
+}
+
+}  // namespace
+
+void KSsBookWriter::WriteNames() {
+    // Every name exists before any formula is compiled, as one name may use another.
+    std::vector<std::pair<const SsName*, int>> withFormula;
+    for (const SsName& name : *book_.names) {
+        if (name.name.IsEmpty())
+            continue;
+        const bool hidden = name.hidden || IsPrintTitles(name) || IsPrintArea(name);
+        const int hostIndex = importer_->AddName(name.sheetIndex, name.name.CStr(), hidden);
+        if (hostIndex >= 0 && name.hasFormula)
+            withFormula.emplace_back(&name, hostIndex);
+    }
+
+    for (const auto& [name, hostIndex] : withFormula) {
+        const auto tokens = CompileNameFormula(calc_.Get(), name->formula);
+        if (!tokens)
+            continue;
+        importer_->SetNameTokens(hostIndex, tokens.Get());
+        if (name->sheetIndex < 0 || !(IsPrintTitles(*name) || IsPrintArea(*name)))
+            continue;
+        KComPtr<IKSheetPageSetup> pageSetup;
+        if (SUCCEEDED(GetBookSheetPageSetup(importer_.Get(), name->sheetIndex, pageSetup.Put())))
+            WritePrintRanges(*name, *tokens, *context_.book, *pageSetup);
+    }
+}

@@ -1,0 +1,140 @@
+#include "import/book/sheet_view.h"
+
+#include "frame/base/format.h"
+#include "frame/base/host_objects.h"
+#include "import/book/book_writer.h"
+#include "import/context/fetch.h"
+#include "import/context/host_defaults.h"
+#include "import/context/range_lists.h"
+#include "ov/views.h"
+
+namespace {
+
+constexpr uint16_t kEmptyBookPageBreakZoom = 60;
+
+// The sheet's view, bound to it and reset, with its active cell; null when the host makes none.
+KComPtr<IKSheetView> OpenView(IKSheet& sheet, ov::CellPosition activeCell) {
+    KComPtr<IKSheetView> view = EnsureService<IKSheetView>(sheet, ov::SheetService::View);
+    if (view) {
+        view->Bind(&sheet);
+        view->Reset();
+        view->SetActiveCell(activeCell);
+        view->SetCursorCell(activeCell);
+    }
+    return view;
+}
+
+// A range that meets exactly one merged area grows to hold all of it.
+void WidenByMerges(IKSheet& sheet, RangeList& list) {
+    int position = 0;
+    for (const RangeRef& range : RangesOf(&list)) {
+        const auto merged = Fetch(&sheet, &IKSheet::GetMergedAreas, &range);
+        if (merged && merged->Count() == 1) {
+            const RangeRef widened = range.Union(RangesOf(merged.Get()).front());
+            list.SetAt(position, &widened);
+        }
+        ++position;
+    }
+}
+
+// The ranges that the page names, or else the active cell.
+KComPtr<RangeList> SelectedRanges(IKBookCalc* calc, const BookLimits& limits, int sheet, const WsString& text,
+                                  ov::CellPosition activeCell) {
+    using Options = ov::CompileOptions;
+    if (!text.IsEmpty())
+        return Fetch(calc, &IKBookCalc::ParseRanges, text.CStr(), Options{Options::kReferenceList, sheet});
+    if (activeCell.row >= limits.rowCount || activeCell.column >= limits.columnCount)
+        activeCell = {};
+    const WString cell = FormatWString(u"R%dC%d", activeCell.row + 1, activeCell.column + 1);
+    return Fetch(calc, &IKBookCalc::ParseRanges, cell.c_str(), Options{Options::kR1C1, sheet});
+}
+
+void WriteDisplayOptions(const SsShWinInfo& info, bool allowGridlines, IKSheetWindow& window) {
+    const ov::SheetWindowData cleared;
+    window.SetWindowData(&cleared);
+    window.SetShowGridlines(allowGridlines && info.showGridlines);
+    window.SetShowHeadings(info.showHeadings);
+    window.SetShowZeros(info.showZeros);
+    window.SetShowOutline(info.showOutline);
+    window.SetDefaultView(true);
+    window.SetZoom(info.zoom);
+    window.SetPageBreakZoom(info.pageBreakZoom);
+    window.SetGridlineColor(info.gridlineColor);
+    window.SetPageBreakPreview(info.pageBreakPreview);
+    window.SetShowFormulas(info.showFormulas);
+    window.SetSelected(info.selected);
+}
+
+void WritePanes(const SsShWinInfo& info, IKSheetWindow& window) {
+    window.SetTopLeftCell({info.topRow, info.leftColumn});
+    window.SetFrozen(info.frozen);
+    window.SetFrozenNoSplit(info.frozenNoSplit);
+
+    const SsShPane& pane = *info.pane;
+    if (pane.kind == SsPaneKind::None)
+        return;
+    const auto activePane = static_cast<ov::Pane>(pane.activePane);
+    window.SetHasPanes(true);
+    window.SetPaneTopLeftCell({pane.bottomPaneTopRow, pane.rightPaneLeftColumn});
+    window.SetPaneTopRow(pane.bottomPaneTopRow);
+    window.SetPaneLeftColumn(pane.rightPaneLeftColumn);
+    window.SetActivePane(activePane);
+    window.SetSplitPosition({pane.verticalSplit, pane.horizontalSplit});
+    // A host may move the focus when it splits the window.
+    window.SetActivePane(activePane);
+
+    if (!window.HasFrozenPanes())
+        return;
+    if (window.GetFrozenPaneKind() == ov::FrozenPaneKind::ColumnsOnly)
+        window.SetPaneTopRow(0);
+    else if (window.GetFrozenPaneKind() == ov::FrozenPaneKind::RowsOnly)
+        window.SetPaneLeftColumn(0);
+}
+
+}  // namespace
+
+void KSsBookWriter::WriteSheetView(const SsSheet& sheet, int index) {
+    const SsShWinInfo* info = sheet.windows->Find(0);
+    const SsShSelection* selection = info ? info->selections->Find(0) : nullptr;
+    ov::CellPosition activeCell;
+    if (selection)
+        activeCell = {std::max(selection->activeRow, 0), std::max(selection->activeColumn, 0)};
+
+    const auto hostSheet = Fetch(context_.book, &IKBook::GetSheet, index);
+    const auto view = OpenView(*hostSheet, activeCell);
+    if (!view)
+        return;
+    const WsString selectionText = selection ? selection->range : WsString();
+    if (const auto ranges = SelectedRanges(calc_.Get(), limits_, index, selectionText, activeCell)) {
+        WidenByMerges(*hostSheet, *ranges);
+        view->SetSelection(ranges.Get());
+    }
+
+    const auto window = Fetch(view, &IKSheetView::GetWindow);
+    if (!window)
+        return;
+    if (info) {
+        WriteDisplayOptions(*info, !IsChartSheet(sheet), *window);
+        WritePanes(*info, *window);
+    } else {
+        // A page that says nothing about its window keeps the look of a page.
+        WriteDisplayOptions(*MakeRef<SsShWinInfo>(), false, *window);
+    }
+}
+
+void WriteDefaultView(IKSheet& sheet) {
+    const auto view = OpenView(sheet, {});
+    if (!view)
+        return;
+    KComPtr<RangeList> selection;
+    if (SUCCEEDED(CreateRangeList(selection.Put()))) {
+        RangeRef firstCell{sheet.GetLimits()};
+        firstCell.SetCell(0, 0, 0);
+        selection->Add(&firstCell);
+        view->SetSelection(selection.Get());
+    }
+    ov::SheetWindowData* data = nullptr;
+    const auto window = Fetch(view, &IKSheetView::GetWindow);
+    if (window && SUCCEEDED(window->GetWindowData(&data)))
+        *data = DefaultWindowData(kEmptyBookPageBreakZoom);
+}

@@ -1,0 +1,162 @@
+#include "import/book/value_recognition.h"
+
+#include <map>
+#include <unordered_map>
+
+#include "frame/base/com_object.h"
+#include "import/book/compile_sink.h"
+#include "import/book/xf_conversion.h"
+#include "nvo/number_format.h"
+#include "win32/variant.h"
+
+namespace {
+
+constexpr char16_t kGeneralFormat[] = u"General";
+constexpr uint32_t kNoImpliedFormat = 0;
+
+bool IsSingleTextSection(const WString& numberFormat) {
+    ov::NumberFormat* compiled = nullptr;
+    _XNFCompile(numberFormat.c_str(), &compiled, nullptr);
+    const ov::NumberFormatPtr owner(compiled);
+    int isSingle = 0;
+    return compiled && SUCCEEDED(_XNF_OV_IsSingleStringSect(compiled, &isSingle)) && isSingle;
+}
+
+bool HasNumberFormat(const SsXf& format, const SsBook& book) {
+    const SsXf* link = &format;
+    for (size_t steps = 0; link && steps <= kMaxFormatAncestors; ++steps, link = ParentOf(*link, book)) {
+        if (link->Has(SsXfField::NumberFormat))
+            return true;
+    }
+    return false;
+}
+
+// Whether the number format that a text implies is to take the place of the cell's.
+bool NeedsNewFormat(const SsXf& format, const SsBook& book, WStringView implied) {
+    if (implied.empty())
+        return false;
+    if (implied == kGeneralFormat)
+        return !HasNumberFormat(format, book);
+    return !format.Has(SsXfField::NumberFormat) || !Contains(format.numberFormat, implied);
+}
+
+// One pass over a book. A page has few formats and many cells, so all that depends on a format alone is remembered.
+class ValueRecogniser {
+public:
+    explicit ValueRecogniser(SsBook& book) : book_(book) {}
+
+    void Recognise(SsCell& cell) {
+        sink_->Clear();
+        _cpl_ConstRecognize(cell.text.CStr(), sink_.Get());
+        const ExecToken* token = sink_->Token();
+        const bool isNumber = IsIntToken(token) || IsDblToken(token);
+        const bool staysText = isNumber && !MayBeNumber(cell);
+        if (staysText)
+            cell.kind = SsValueKind::Text;
+        else if (token)
+            TakeValue(cell, *token);
+
+        if (book_.formats->Find(cell.formatIndex))
+            cell.formatIndex = FormatFor(cell, staysText ? kNoImpliedFormat : sink_->FormatId());
+    }
+
+private:
+    bool MayBeNumber(const SsCell& cell) {
+        return !HasTextFormat(cell) && !cell.text.View().starts_with(u' ') && !cell.text.View().ends_with(u' ');
+    }
+
+    bool HasTextFormat(const SsCell& cell) {
+        const SsXf* format = book_.formats->Find(cell.formatIndex);
+        if (!format || !format->Has(SsXfField::NumberFormat))
+            return false;
+        auto known = isTextFormat_.find(cell.formatIndex);
+        if (known == isTextFormat_.end())
+            known = isTextFormat_.emplace(cell.formatIndex, IsSingleTextSection(format->numberFormat)).first;
+        return known->second;
+    }
+
+    void TakeValue(SsCell& cell, const ExecToken& token) {
+        switch (token.Type()) {
+        case ov::TokenType::Integer:
+            return SetValue(cell, SsValueKind::Number, IntegerToText(token.integer));
+        case ov::TokenType::Double:
+            return SetValue(cell, SsValueKind::Number, DoubleToText(token.number));
+        case ov::TokenType::Boolean:
+            return SetValue(cell, SsValueKind::Boolean, token.BoolValue() ? u"TRUE" : u"FALSE");
+        case ov::TokenType::Error:
+            return SetValue(cell, SsValueKind::Error, IntegerToText(token.ErrorValue()));
+        case ov::TokenType::String:
+            return TakeString(cell, token);
+        case ov::TokenType::Expression:
+            cell.isFormula = true;
+            return;
+        default:
+            cell.kind = SsValueKind::Text;
+        }
+    }
+
+    void TakeString(SsCell& cell, const ExecToken& token) {
+        // The text format is how a page says that "=1+1" is not a formula.
+        cell.kind = HasTextFormat(cell) ? SsValueKind::FormattedText : SsValueKind::Text;
+        if (cell.Formula() == u"'")
+            return;
+        SetValue(cell, cell.kind, ViewOf(msrGetStringResourceValue(token.string)));
+        cell.quoted = token.IsQuoted();
+    }
+
+    static void SetValue(SsCell& cell, SsValueKind kind, WStringView text) {
+        cell.kind = kind;
+        if (cell.text != text)
+            cell.text = text;
+    }
+
+    SsXfIndex FormatFor(const SsCell& cell, uint32_t impliedId) {
+        const bool isNumber = cell.kind == SsValueKind::Number;
+        const std::tuple key(cell.formatIndex, impliedId, isNumber);
+        auto known = newFormats_.find(key);
+        if (known == newFormats_.end())
+            known = newFormats_.emplace(key, MakeFormat(cell.formatIndex, impliedId, isNumber)).first;
+        return known->second;
+    }
+
+    SsXfIndex MakeFormat(SsXfIndex index, uint32_t impliedId, bool isNumber) {
+        Bstr implied;
+        _cpl_NFAResolveFormat(impliedId, kGeneralFormat, implied.Put());
+        const SsXf& format = *book_.formats->Find(index);
+        if (!NeedsNewFormat(format, book_, implied.View()))
+            return index;
+
+        SsXfValues changed = format;
+        changed.isBuiltinNumberFormat = false;
+        changed.builtinNumberFormat = 0;
+        changed.numberFormat = implied.View();
+        changed.Mark(SsXfField::NumberFormat);
+        if (isNumber) {
+            changed.horizontalAlignment = ov::HAlign::General;
+            changed.Mark(SsXfField::HorizontalAlignment);
+        }
+        return book_.formats->FindOrAdd(changed);
+    }
+
+    SsBook& book_;
+    const KComPtr<KHtmlCompileSink> sink_ = rud::MakeObject<KHtmlCompileSink>();
+    std::unordered_map<SsXfIndex, bool> isTextFormat_;
+    // By the cell's format, the implied format's id and whether the cell is a number.
+    std::map<std::tuple<SsXfIndex, uint32_t, bool>, SsXfIndex> newFormats_;
+};
+
+}  // namespace
+
+void RecogniseCellValues(SsBook& book) {
+    ValueRecogniser recogniser(book);
+    for (const SsSheet* sheet : book.sheets) {
+        for (const SsCellArray* row : sheet->grid->rows) {
+            if (!row)
+                continue;
+            for (const auto& cell : row->cells) {
+                if (cell && cell->kind == SsValueKind::Untyped && !cell->isFormula && !cell->text.IsEmpty())
+                    recogniser.Recognise(*cell);
+            }
+        }
+    }
+}
