@@ -1,0 +1,130 @@
+#include "css/cascade/ancestry.h"
+
+#include <algorithm>
+
+namespace cssengine {
+namespace {
+
+constexpr size_t kMaxRememberedSignatures = 1 << 15;
+
+struct Match {
+    const DescendantRule* rule;
+    std::vector<size_t> depths;  // Of the ancestors that the rule's parts found.
+};
+
+template <class Value>
+void SortAndDeduplicate(std::vector<Value>& values) {
+    std::ranges::sort(values);
+    values.erase(std::unique(values.begin(), values.end()), values.end());
+}
+
+// More parts first, then an id before a class before a tag, then the order of the sheets.
+bool IsTriedBefore(const Match& left, const Match& right) {
+    const auto rank = [](const DescendantRule& rule) {
+        return std::tuple(-std::ssize(rule.ancestors), rule.firstCharacter != u'#', rule.firstCharacter != u'.',
+                          rule.index);
+    };
+    return rank(*left.rule) < rank(*right.rule);
+}
+
+// Compares the two from their innermost ancestors outwards.
+bool Overrides(const Match& match, const Match& other) {
+    auto otherDepth = other.depths.rbegin();
+    for (auto depth = match.depths.rbegin(); depth != match.depths.rend(); ++depth, ++otherDepth) {
+        if (otherDepth == other.depths.rend() || *depth > *otherDepth)
+            return true;
+    }
+    return false;
+}
+
+std::vector<size_t> OrderOfApplication(std::vector<Match> matches) {
+    std::ranges::sort(matches, IsTriedBefore);
+    std::vector<const Match*> applied;
+    for (const Match& match : matches) {
+        const auto overridden = std::find_if(applied.rbegin(), applied.rend(),
+                                             [&match](const Match* other) { return Overrides(match, *other); });
+        applied.insert(overridden.base(), &match);
+    }
+    std::vector<size_t> indexes;
+    for (const Match* match : applied)
+        indexes.push_back(match->rule->index);
+    return indexes;
+}
+
+}  // namespace
+
+void Ancestry::Push(const ElementNames& names) {
+    Level level;
+    for (const WString& name : names.All()) {
+        if (const std::optional<AncestorName> number = rules_.FindAncestorName(name))
+            level.names.push_back(*number);
+    }
+    SortAndDeduplicate(level.names);
+    for (WString& name : names.AsParent()) {
+        if (rules_.IsParentName(name) && level.parentNames.size() < kMaxMatches)
+            level.parentNames.push_back(std::move(name));
+    }
+    level.signature = SignatureWith(level);
+
+    for (AncestorName name : level.names) {
+        depthsOfName_.resize(std::max<size_t>(depthsOfName_.size(), name + 1));
+        depthsOfName_[name].push_back(levels_.size());
+    }
+    levels_.push_back(std::move(level));
+}
+
+Ancestry::Signature Ancestry::SignatureWith(const Level& level) {
+    // An element that no rule asks for changes nothing, except that it parts its parent from its own children.
+    if (level.names.empty() && level.parentNames.empty() && ParentNames().empty())
+        return GetSignature();
+    if (signatures_.size() >= kMaxRememberedSignatures)
+        signatures_.clear();
+    return signatures_.try_emplace({GetSignature(), level.names, level.parentNames}, ++lastSignature_).first->second;
+}
+
+void Ancestry::Truncate(size_t depth) {
+    for (; levels_.size() > depth; levels_.pop_back()) {
+        for (AncestorName name : levels_.back().names)
+            depthsOfName_[name].pop_back();
+    }
+}
+
+std::span<const WString> Ancestry::ParentNames() const {
+    return levels_.empty() ? std::span<const WString>() : levels_.back().parentNames;
+}
+
+// Each part takes the outermost ancestor that it names, inside the one that the part before it took.
+bool Ancestry::FindAncestors(const DescendantRule& rule, std::vector<size_t>& depths) const {
+    depths.clear();
+    for (AncestorName name : rule.ancestors) {
+        if (name >= depthsOfName_.size())
+            return false;
+        const std::vector<size_t>& named = depthsOfName_[name];
+        const auto found = depths.empty() ? named.begin() : std::ranges::upper_bound(named, depths.back());
+        if (found == named.end())
+            return false;
+        depths.push_back(*found);
+    }
+    return true;
+}
+
+std::vector<size_t> Ancestry::MatchDescendantRules(const ElementNames& element) const {
+    if (GetSignature() == 0)
+        return {};
+    std::vector<WString> names = element.All();
+    SortAndDeduplicate(names);
+
+    std::vector<Match> matches;
+    std::vector<size_t> depths;
+    for (const WString& name : names) {
+        for (const DescendantRule& rule : rules_.RulesEndingIn(name)) {
+            if (matches.size() == kMaxMatches)
+                break;
+            if (FindAncestors(rule, depths))
+                matches.push_back({&rule, depths});
+        }
+    }
+    return OrderOfApplication(std::move(matches));
+}
+
+}  // namespace cssengine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "css/cascade/context_rules.h"
+#include "css/cascade/element_names.h"
+
+namespace cssengine {
+
+// The ancestors of an element, reduced to the names that descendant and child selectors ask for.
+class Ancestry {
+public:
+    // Ancestries with the same signature match the same rules in the same order.
+    using Signature = uint64_t;
+
+    // Of the descendant rules that match one element, and of its parent's names, no more than this are used: ordering
+    // them is quadratic. Real pages stay below a few dozen.
+    static constexpr size_t kMaxMatches = 256;
+
+    explicit Ancestry(const ContextRules& rules) : rules_(rules) {}
+
+    // Adds the innermost ancestor.
+    void Push(const ElementNames& names);
+    // Keeps the outermost `depth` ancestors at most.
+    void Truncate(size_t depth);
+    size_t Depth() const { return levels_.size(); }
+
+    Signature GetSignature() const { return levels_.empty() ? 0 : levels_.back().signature; }
+
+    // Those of the parent's names that stand before ">" in some rule.
+    std::span<const WString> ParentNames() const;
+
+    // The indexes of the descendant rules that match the element, in the order in which they apply: the one whose
+    // ancestors lie deepest comes last.
+    std::vector<size_t> MatchDescendantRules(const ElementNames& element) const;
+
+private:
+    struct Level {
+        std::vector<AncestorName> names;
+        std::vector<WString> parentNames;
+        Signature signature = 0;
+    };
+
+    Signature SignatureWith(const Level& level);
+    bool FindAncestors(const DescendantRule& rule, std::vector<size_t>& depths) const;
+
+    const ContextRules& rules_;
+    std::vector<Level> levels_;
+    std::vector<std::vector<size_t>> depthsOfName_;  // Ascending.
+    std::map<std::tuple<Signature, std::vector<AncestorName>, std::vector<WString>>, Signature> signatures_;
+    Signature lastSignature_ = 0;
+};
+
+}  // namespace cssengine

@@ -1,0 +1,119 @@
+#include "css/cascade/cascade.h"
+
+#include "css/cascade/inheritance.h"
+
+namespace cssengine {
+
+template <class Step>
+ElementStyle Cascade::Remembered(StyleCache& cache, const StyleKey& key, Step compute) {
+    if (const ElementStyle* known = cache.Find(key))
+        return *known;
+    ElementStyle style = compute();
+    const bool areOneRecord = style.computed == style.inheritable;
+    style.computed = pool_.Share(std::move(style.computed));
+    style.inheritable = areOneRecord ? style.computed : pool_.Share(std::move(style.inheritable));
+    cache.Add(key, style);
+    return style;
+}
+
+void Cascade::Push(WStringView spelling) {
+    ForgetIfRulesChanged();
+    const Tag& tag = TagOf(spelling);
+    StyleKey key{.tag = &tag};
+    if (const DomPathEntry* parent = Top()) {
+        key.base = parent->style.inheritable.Get();
+        key.parentTag = parent->tag;
+    }
+    path_.push_back({&tag, Remembered(openedStyles_, key, [&] { return Opened(tag); })});
+}
+
+void Cascade::SetAttributes(WStringView classes, WStringView id, WStringView declarations, int basefontSize) {
+    ForgetIfRulesChanged();
+    UpdateAncestry();
+    DomPathEntry& element = path_.back();
+    element.classes = classes;
+    element.id = id;
+
+    const StyleKey withoutDeclarations{.base = element.style.computed.Get(),
+                                       .tag = element.tag,
+                                       .ancestry = ancestry_.GetSignature(),
+                                       .classes = classes,
+                                       .id = rules_.MentionsIds() ? id : WStringView()};
+    StyleKey withDeclarations = withoutDeclarations;
+    withDeclarations.declarations = declarations;
+
+    element.style = Remembered(completedStyles_, withDeclarations, [&] {
+        if (declarations.empty())
+            return WithMatchingRules(element);
+        ElementStyle style =
+            Remembered(completedStyles_, withoutDeclarations, [&] { return WithMatchingRules(element); });
+        style.ApplyDeclarations(declarations, *element.tag, basefontSize);
+        return style;
+    });
+}
+
+RefPtr<Attribute> Cascade::Pop() {
+    RefPtr<Attribute> style = std::move(path_.back().style.computed);
+    path_.pop_back();
+    ancestry_.Truncate(path_.size());
+    return style;
+}
+
+const Tag& Cascade::TagOf(WStringView spelling) {
+    const auto known = tags_.find(spelling);
+    return known != tags_.end() ? known->second : tags_.emplace(spelling, spelling).first->second;
+}
+
+ElementStyle Cascade::Opened(const Tag& tag) {
+    ElementStyle style{CreateAttribute()};
+    const DomPathEntry* parent = Top();
+    if (!parent)
+        style.computed->Merge(rules_.FindRule(u"*"), MergeScope::All);
+    else if (parent->style.inheritable)
+        Inherit(*style.computed, tag, *parent->style.inheritable, *parent->tag);
+
+    style.ApplyRule(rules_.FindRule(tag.name));
+    if (tag.Is(TagKind::A))
+        style.ApplyRule(rules_.FindRule(u"a:link"));
+    return style;
+}
+
+ElementStyle Cascade::WithMatchingRules(const DomPathEntry& element) const {
+    const ElementNames names(*element.tag, element.classes, element.id);
+    ElementStyle style = element.style;
+    for (const WString& name : names.OfAttributes())
+        style.ApplyRule(rules_.FindRule(name));
+    for (size_t index : ancestry_.MatchDescendantRules(names))
+        style.ApplyRule(&rules_.RecordAt(index));
+
+    style.inheritable = CreateAttribute();
+    style.inheritable->Merge(style.computed.Get(), MergeScope::All);
+
+    for (const WString& parent : ancestry_.ParentNames())
+        style.ApplyRule(rules_.FindRule(parent + u'>' + element.tag->name));
+    return style;
+}
+
+void Cascade::ForgetIfRulesChanged() {
+    if (knownRevision_ == rules_.Revision())
+        return;
+    knownRevision_ = rules_.Revision();
+    openedStyles_.Clear();
+    completedStyles_.Clear();
+    if (std::exchange(knownNameCount_, rules_.Contexts().NameCount()) != rules_.Contexts().NameCount())
+        ancestry_.Truncate(0);
+}
+
+// Makes the ancestry that of the innermost element. Most Office pages have no rule that asks for it.
+void Cascade::UpdateAncestry() {
+    if (knownNameCount_ == 0)
+        return;
+    const size_t depth = path_.size() - 1;
+    ancestry_.Truncate(depth);
+    while (ancestry_.Depth() < depth) {
+        const DomPathEntry& ancestor = path_[ancestry_.Depth()];
+        ancestry_.Push(ElementNames(*ancestor.tag, ancestor.classes, ancestor.id));
+    }
+}
+
+}  // namespace cssengine

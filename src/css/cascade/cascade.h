@@ -1,0 +1,61 @@
+#pragma once
+
+#include <vector>
+
+#include "css/cascade/ancestry.h"
+#include "css/cascade/element_style.h"
+#include "css/cascade/rule_store.h"
+#include "css/cascade/style_cache.h"
+#include "css/style_pool.h"
+
+namespace cssengine {
+
+// One open element.
+struct DomPathEntry {
+    const Tag* tag;
+    ElementStyle style;
+    WString classes{};
+    WString id{};
+};
+
+// The open elements, outermost first.
+using DomPath = std::vector<DomPathEntry>;
+
+// Computes the styles of the open elements, in three steps: from the parent and the tag; from the rules that match the
+// classes, the id and the ancestors; from the element's own declarations. The result of each is remembered, so that an
+// element like an earlier one costs a lookup when it opens and another for its attributes.
+class Cascade {
+public:
+    explicit Cascade(const RuleStore& rules) : rules_(rules), ancestry_(rules.Contexts()) {}
+
+    void Push(WStringView tag);
+
+    // The innermost open element, or null.
+    const DomPathEntry* Top() const { return path_.empty() ? nullptr : &path_.back(); }
+
+    // These two need an open element. `basefontSize` may only change together with the rules.
+    void SetAttributes(WStringView classes, WStringView id, WStringView declarations, int basefontSize);
+    RefPtr<Attribute> Pop();
+
+private:
+    const Tag& TagOf(WStringView spelling);
+    ElementStyle Opened(const Tag& tag);
+    ElementStyle WithMatchingRules(const DomPathEntry& element) const;
+    void ForgetIfRulesChanged();
+    void UpdateAncestry();
+
+    template <class Step>
+    ElementStyle Remembered(StyleCache& cache, const StyleKey& key, Step compute);
+
+    const RuleStore& rules_;
+    DomPath path_;
+    Ancestry ancestry_;  // Of some of the outermost elements; brought up to date when it is needed.
+    TextMap<Tag> tags_;
+    StylePool pool_;
+    StyleCache openedStyles_;
+    StyleCache completedStyles_;
+    size_t knownRevision_ = 0;
+    size_t knownNameCount_ = 0;
+};
+
+}  // namespace cssengine

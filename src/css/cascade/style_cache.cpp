@@ -1,0 +1,28 @@
+#include "css/cascade/style_cache.h"
+
+namespace cssengine {
+namespace {
+
+constexpr size_t kMaxEntries = 1 << 15;
+
+}  // namespace
+
+const ElementStyle* StyleCache::Find(const StyleKey& key) const {
+    const auto found = entries_.find(key);
+    return found != entries_.end() ? &found->second.result : nullptr;
+}
+
+void StyleCache::Add(const StyleKey& key, const ElementStyle& result) {
+    if (entries_.size() >= kMaxEntries)
+        Clear();
+    entries_.emplace(BasicStyleKey<WString>{key.base, key.tag, key.parentTag, key.ancestry, WString(key.classes),
+                                            WString(key.id), WString(key.declarations)},
+                     Entry{key.base, result});
+}
+
+void StyleCache::Clear() {
+    // Unlike clear(), this does not leave a large table to be wiped again at every later change of the rules.
+    entries_ = decltype(entries_)();
+}
+
+}  // namespace cssengine

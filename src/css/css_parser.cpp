@@ -1,0 +1,91 @@
+#include "css/css_parser.h"
+
+#include "css/cascade/cascade.h"
+#include "css/loading/sheet_loader.h"
+#include "css/values/grammar.h"
+
+namespace cssengine {
+namespace {
+
+constexpr WStringView kDefaultSheet =
+    u"h1{display: block;font-size: 2em;font-weight: bold;margin: .67em 0;}"
+    u"h2{display: block;font-size: 1.5em;font-weight: bold;margin: .83em 0;}"
+    u"h3{display: block;font-size: 1.17em;font-weight: bold;margin: 1em 0;}"
+    u"h4{display: block;font-size: 1em;font-weight: bold;margin: 1.33em 0;}"
+    u"h5{display: block;font-size: 0.83em;font-weight: bold;margin: 1.67em 0;}"
+    u"h6{display: block;font-size: 0.67em;font-weight: bold;margin: 2.33em 0;}"
+    u"b,strong{font-weight: bold;}"
+    u"var,address,i,cite,em{font-style: italic;}"
+    u"u{text-decoration: underline;}"
+    u"center{text-align:center;}"
+    u"ol,ul,dir,menu,dd{margin-left:40px;}"
+    u"s,strike,del{text-decoration:line-through;}"
+    u"sub{vertical-align: sub;}"
+    u"sup{vertical-align: super;}"
+    u"th{font-weight: bolder; text-align: center;}";
+
+// What an @import statement refers to: url(a.css), url("a.css") or "a.css".
+WStringView ImportedReference(WStringView statement) {
+    const WStringView inUrl = ExtractBetween(statement, u"url(", u")");
+    const WStringView text = inUrl.empty() ? statement : inUrl;
+    const size_t quote = text.find_first_of(u"\"'");
+    if (quote == WStringView::npos || (!inUrl.empty() && quote > 0))
+        return inUrl;
+    return ExtractBetween(text, text.substr(quote, 1), text.substr(quote, 1));
+}
+
+class CSSParserImpl final : public CSSParser {
+public:
+    CSSParserImpl() { rules_.AddRules(kDefaultSheet); }
+
+    void SetBaseUrl(WStringView url) override { loader_.SetBaseUrl(url); }
+
+    void ParseStyleSheet(WStringView text) override {
+        const WString sheet = StripCommentMarkup(text);
+        rules_.AddRules(sheet);
+        for (WStringView piece : SplitByString(sheet, u";")) {
+            if (const size_t start = piece.find(u"@import"); start != WStringView::npos)
+                ImportStyleSheet(ImportedReference(piece.substr(start)));
+        }
+    }
+
+    HRESULT ImportStyleSheet(WStringView href) override { return loader_.Load(href, *this); }
+
+    void PushElement(WStringView tag) override {
+        rules_.ResolveStyleParents();
+        cascade_.Push(tag);
+    }
+
+    HRESULT SetElementAttributes(WStringView classes, WStringView id, WStringView declarations) override {
+        const DomPathEntry* element = cascade_.Top();
+        if (!element)
+            return E_FAIL;
+        // A basefont element's declarations are meant for the font elements that follow it.
+        const bool isForFonts = element->tag->Is(TagKind::Basefont) && !declarations.empty();
+        cascade_.SetAttributes(classes, id, isForFonts ? WStringView() : declarations, basefontSize_);
+        if (isForFonts)
+            ParseStyleSheet(BasefontRule(declarations, basefontSize_));
+        return S_OK;
+    }
+
+    RefPtr<Attribute> PopElement() override { return cascade_.Top() ? cascade_.Pop() : nullptr; }
+
+    RefPtr<Attribute> GetCurrentStyle() const override {
+        return cascade_.Top() ? cascade_.Top()->style.computed : nullptr;
+    }
+
+    std::vector<RefPtr<Attribute>> GetRules(size_t firstRule) const override { return rules_.GetRules(firstRule); }
+
+private:
+    RuleStore rules_;
+    Cascade cascade_{rules_};
+    SheetLoader loader_;
+    int basefontSize_ = kDefaultBasefontSize;
+};
+
+}  // namespace
+}  // namespace cssengine
+
+std::unique_ptr<cssengine::CSSParser> CreateCSSParser() {
+    return std::make_unique<cssengine::CSSParserImpl>();
+}

@@ -1,0 +1,80 @@
+#include "css/loading/sheet_loader.h"
+
+#include "css/loading/sheet_sources.h"
+#include "frame/base/files.h"
+#include "frame/base/paths.h"
+
+namespace cssengine {
+namespace {
+
+constexpr size_t kMaxImportDepth = 16;
+constexpr size_t kMaxAttempts = 256;
+constexpr size_t kMaxLoadedLength = 32 << 20;
+// Every reference is joined to the base, and no server or file system takes a longer one.
+constexpr size_t kMaxLocationLength = 1 << 13;
+
+// A "file:" address as a path; a path or any other address as it is.
+WString WithoutFileScheme(WStringView url) {
+    if (!StartsWithNoCase(url, u"file://"))
+        return WString(url);
+    return Utf8ToWide(UnescapeUrl(WideToUtf8(LocalPathOfReference(url))));
+}
+
+}  // namespace
+
+void SheetLoader::SetBaseUrl(WStringView url) {
+    base_ = url.size() <= kMaxLocationLength ? WithoutFileScheme(url) : WString();
+    if (root_.empty())
+        root_ = base_;
+}
+
+bool SheetLoader::MayTryAnother() const {
+    return attempts_ < kMaxAttempts && loadedLength_ < kMaxLoadedLength && beingParsed_.size() < kMaxImportDepth;
+}
+
+HRESULT SheetLoader::Load(WStringView href, CSSParser& parser) {
+    if (href.empty() || !MayTryAnother())
+        return E_FAIL;
+    const WString location = ResolveSheetLocation(href, base_);
+    if (location.empty() || failed_.contains(location))
+        return E_FAIL;
+    if (std::ranges::find(beingParsed_, location) != beingParsed_.end())
+        return S_OK;
+
+    ++attempts_;
+    std::optional<WString> text = LoadStyleSheet(location);
+    if (!text)
+        text = LoadFromMhtml(href);
+    if (!text) {
+        failed_.insert(location);
+        return E_FAIL;
+    }
+
+    loadedLength_ += text->size();
+    beingParsed_.push_back(location);
+    parser.ParseStyleSheet(*text);
+    beingParsed_.pop_back();
+    return S_OK;
+}
+
+std::optional<WString> SheetLoader::LoadFromMhtml(WStringView href) {
+    constexpr WStringView kScheme = u"mhtml:";
+    if (!IsRelativePath(WideToUtf8(href)))
+        return std::nullopt;
+    const WString root =
+        WithoutFileScheme(WStringView(root_).substr(StartsWithNoCase(root_, kScheme) ? kScheme.size() : 0));
+    std::optional<WString> text;
+    if (root != base_)
+        text = LoadStyleSheet(ResolveSheetLocation(href, root));
+
+    // The archive's path and the part's name may both hold a "!" themselves.
+    WStringView archive = root;
+    while (!text && Contains(archive, u"!") && MayTryAnother()) {
+        ++attempts_;
+        archive = archive.substr(0, archive.rfind(u'!'));
+        text = LoadFromArchive(href, archive, WStringView(root).substr(archive.size() + 1));
+    }
+    return text;
+}
+
+}  // namespace cssengine
