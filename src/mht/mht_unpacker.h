@@ -9,7 +9,7 @@
 struct IKMHT2HTM {
     virtual ~IKMHT2HTM() = default;
 
-    // Names the archive and, unless it is only to be tested, the existing folder to unpack into and the code page
+    // Names the archive and, unless it is only to be tested, the folder to unpack into and the code page
     // of its header lines.
     virtual HRESULT Init(const char16_t* archivePath, const char16_t* outputFolder, UINT codePage) = 0;
 

@@ -1,0 +1,81 @@
+#include "mht/link_targets.h"
+
+#include "frame/base/paths.h"
+#include "mht/part_names.h"
+#include "mht/transfer_decoding.h"
+
+namespace mht {
+namespace {
+
+// Every reference of a part is joined to its base, so the base must stay short.
+constexpr size_t kMaxBaseLength = 2048;
+
+// One spelling for all the ways to write an address: no fragment, no escapes, no dot segments, no "file:".
+std::string Canonical(std::string_view address) {
+    constexpr std::string_view kFileScheme = "file:";
+    address = address.substr(0, address.find('#'));
+    address.remove_prefix(StartsWithNoCase(address, kFileScheme) ? kFileScheme.size() : 0);
+    const std::string_view query = address.substr(std::min(address.find('?'), address.size()));
+    const std::string path = UnescapeUrl(address.substr(0, address.size() - query.size()));
+    const std::optional<std::vector<std::string_view>> segments = ResolveSegments(path);
+    if (!segments)
+        return path + UnescapeUrl(query);
+
+    // The case of a scheme, a host and a drive letter makes no difference.
+    const size_t caseless = Contains(path, "://") ? 2 : Contains(path, ":/") || Contains(path, ":\\") ? 1 : 0;
+    std::string canonical;
+    for (size_t i = 0; i < segments->size(); ++i)
+        canonical += '/' + (i < caseless ? ToLowerAscii((*segments)[i]) : std::string((*segments)[i]));
+    return canonical + UnescapeUrl(query);
+}
+
+// Plain ASCII, so that it reads the same in whatever encoding the page has.
+std::string AddressOfFile(WStringView file) {
+    constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+    std::string address = "file://";
+    for (const unsigned char c : WideToUtf8(file)) {
+        if (IsAsciiLetter(c) || IsAsciiDigit(c) || c == '/' || c == '.' || c == '_' || c == '~')
+            address += static_cast<char>(c);
+        else
+            address += {'%', kHexDigits[c >> 4], kHexDigits[c & 0xF]};
+    }
+    return address;
+}
+
+}  // namespace
+
+void LinkTargets::Add(const Part& part, WStringView file) {
+    const std::string address = AddressOfFile(file);
+    if (!part.location.empty())
+        AddName(DecodeEncodedWords(part.location), address);
+    if (!part.contentId.empty())
+        AddName("cid:" + part.contentId, address);
+}
+
+const std::string* LinkTargets::Find(std::string_view reference, std::string_view base) const {
+    if (reference.empty() || reference.starts_with('#') || StartsWithNoCase(reference, "data:"))
+        return nullptr;
+    std::string resolved;
+    if (base.size() <= kMaxBaseLength && ResolveRelativePath(resolved, reference, base)) {
+        if (const std::string* address = FindName(resolved))
+            return address;
+    }
+    return FindName(reference);
+}
+
+// A page and the archive's headers need not share an encoding, so names are known by their bytes and in UTF-8.
+void LinkTargets::AddName(std::string_view name, const std::string& address) {
+    const std::string key = Canonical(name);
+    addresses_.try_emplace(key, address);
+    addresses_.try_emplace(HeaderTextToUtf8(key, codePage_), address);
+}
+
+const std::string* LinkTargets::FindName(std::string_view name) const {
+    const std::string key = Canonical(name);
+    auto found = addresses_.find(key);
+    if (found == addresses_.end() && codePage_ != GetACP() && codePage_ != CP_ACP)
+        found = addresses_.find(HeaderTextToUtf8(key, codePage_));
+    return found != addresses_.end() ? &found->second : nullptr;
+}
+
+}  // namespace mht

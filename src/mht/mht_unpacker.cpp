@@ -1,0 +1,140 @@
+#include "mht/mht_unpacker.h"
+
+#include <cstdio>
+
+#include "frame/base/check.h"
+#include "frame/base/files.h"
+#include "mht/link_rewriter.h"
+#include "mht/output_tree.h"
+#include "mht/part_names.h"
+#include "mht/transfer_decoding.h"
+#include "win32/file_system.h"
+
+namespace mht {
+namespace {
+
+template <class Operation>
+HRESULT Guarded(Operation operation) {
+    try {
+        operation();
+        return S_OK;
+    } catch (const vy_exception& exception) {
+        return exception.hr;
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "Memory pool error in %s:%d\n", __FILE_NAME__, __LINE__);
+    } catch (...) {
+    }
+    return E_UNEXPECTED;
+}
+
+class KUnpackMHT final : public IKMHT2HTM {
+public:
+    HRESULT Init(const char16_t* archivePath, const char16_t* outputFolder, UINT codePage) override {
+        if (!archivePath)
+            return E_ACCESSDENIED;
+        return Guarded([&] {
+            *this = {};
+            codePage_ = codePage;
+            mhtPath_ = GetFinalPathNameW(archivePath).value_or(archivePath);
+            outDir_ = outputFolder ? outputFolder : mhtPath_.substr(0, mhtPath_.rfind('/') + 1);
+        });
+    }
+
+    bool IsMHT() override {
+        bool isArchive = false;
+        Guarded([&] {
+            char start[kSniffedBytes];
+            ULONG size = 0;
+            const KComPtr<IStream> file = OpenRegularFile(mhtPath_);
+            isArchive = file && SUCCEEDED(file->Read(start, sizeof start, &size)) && SniffMhtHeader({start, size});
+        });
+        return isArchive;
+    }
+
+    HRESULT Unpack() override {
+        mainFile_.clear();
+        return IsMHT() ? Guarded([this] { UnpackMhtFile(); }) : E_FAIL;
+    }
+
+    const char16_t* GetMainFile() override { return mainFile_.empty() ? nullptr : mainFile_.c_str(); }
+
+    HRESULT Cleanup() override {
+        return Guarded([this] {
+            const bool removed = !tree_ || tree_->Remove();
+            *this = {};
+            CheckOrThrow(removed, E_ACCESSDENIED);
+        });
+    }
+
+private:
+    struct PartFile {
+        const Part& part;
+        WString path;
+    };
+
+    void UnpackMhtFile() {
+        const std::optional<std::string> archive = ReadRegularFile(mhtPath_, UINT64_MAX);
+        CheckOrThrow(archive.has_value(), E_UNEXPECTED);
+        std::vector<Part> parts = ParseMessage(*archive);
+        DropDuplicateParts(parts);
+
+        CheckOrThrow(!outDir_.empty(), E_ACCESSDENIED);
+        if (!tree_)
+            tree_.emplace(outDir_);
+        const std::vector<PartFile> files = CreateFiles(parts);
+        CheckOrThrow(!files.empty(), E_OUTOFMEMORY);
+        WriteParts(files);
+
+        const auto main =
+            std::find_if(files.begin(), files.end(), [](const PartFile& file) { return file.part.IsPage(); });
+        if (main != files.end())
+            mainFile_ = main->path;
+    }
+
+    // Every file has its name before any is filled, so that a link may point forward. A part whose location lies
+    // outside the folder gets none, and is never heard of again.
+    std::vector<PartFile> CreateFiles(const std::vector<Part>& parts) {
+        const PartNamer namer(WideToUtf8(mhtPath_), codePage_);
+        std::vector<PartFile> files;
+        for (size_t i = 0; i < parts.size(); ++i) {
+            const std::optional<std::string> name = namer.PartFilePath(parts[i], i);
+            if (!name)
+                continue;
+            std::optional<WString> path = tree_->CreateFile(Utf8ToWide(*name));
+            CheckWritten(parts[i], path.has_value());
+            if (path)
+                files.push_back({parts[i], *std::move(path)});
+        }
+        return files;
+    }
+
+    void WriteParts(const std::vector<PartFile>& files) const {
+        LinkTargets targets(codePage_);
+        for (const PartFile& file : files)
+            targets.Add(file.part, file.path);
+        for (const PartFile& file : files) {
+            std::string content = DecodePart(file.part.body, file.part.transferEncoding);
+            if (file.part.MayHoldLinks() && files.size() > 1)
+                content = RewritePartLinks(file.part, std::move(content), targets);
+            CheckWritten(file.part, OutputTree::Write(file.path, content));
+        }
+    }
+
+    // An import can do without a picture, but a page that is missing would silently leave a sheet empty.
+    static void CheckWritten(const Part& part, bool written) {
+        CheckOrThrow(written || !part.IsPage(), E_ACCESSDENIED);
+    }
+
+    WString mhtPath_;
+    WString outDir_;
+    UINT codePage_ = CP_ACP;
+    std::optional<OutputTree> tree_;
+    WString mainFile_;
+};
+
+}  // namespace
+}  // namespace mht
+
+std::unique_ptr<IKMHT2HTM> CreateMhtUnpacker() {
+    return std::make_unique<mht::KUnpackMHT>();
+}

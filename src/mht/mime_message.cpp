@@ -1,0 +1,212 @@
+#include "mht/mime_message.h"
+
+#include <optional>
+
+#include "frame/base/check.h"
+#include "frame/base/text_map.h"
+
+namespace mht {
+namespace {
+
+constexpr size_t kMaxNesting = 64;
+// Each part becomes a file.
+constexpr size_t kMaxParts = 32768;
+constexpr std::string_view kDashes = "--";
+
+// Takes the next line off the text, and answers it without its line break and trailing blanks.
+std::string_view ReadLine(std::string_view& text) {
+    const std::string_view line = text.substr(0, text.find('\n'));
+    text.remove_prefix(std::min(line.size() + 1, text.size()));
+    return line.substr(0, line.find_last_not_of(" \t\r") + 1);
+}
+
+std::string_view Unwrap(std::string_view text, char open, char close) {
+    return text.size() >= 2 && text.front() == open && text.back() == close ? text.substr(1, text.size() - 2) : text;
+}
+
+std::string_view BareValue(std::string_view value) {
+    return Unwrap(Trim(value.substr(0, value.size() - value.ends_with(';'))), '"', '"');
+}
+
+// `text` starts just behind "boundary=".
+std::string_view BoundaryValue(std::string_view text) {
+    text = Trim(text);
+    return text.starts_with('"') ? text.substr(1, text.find('"', 1) - 1) : text.substr(0, text.find_first_of("; \t"));
+}
+
+// The header lines of the message or of one part.
+class HeaderBlock {
+public:
+    void AddLine(std::string_view line) {
+        constexpr std::string_view kBoundary = "boundary=";
+        const bool folded = line.starts_with(' ') || line.starts_with('\t');
+        if (!folded) {
+            const size_t colon = std::min(line.find(':'), line.size());
+            current_ = FieldNamed(line.substr(0, colon));
+            if (current_) {
+                current_->clear();
+                line.remove_prefix(std::min(colon + 1, line.size()));
+            }
+        }
+        line = Trim(line);
+        // Some writers leave the parameter on a line of its own without folding it.
+        const size_t parameter = FindNoCase(line, kBoundary);
+        if (parameter != line.npos && (current_ == &contentType_ || (!current_ && parameter == 0)))
+            boundary_ = BoundaryValue(line.substr(parameter + kBoundary.size()));
+        if (current_)
+            *current_ += line;
+    }
+
+    bool HasContentType() const { return !contentType_.empty(); }
+    std::string_view Boundary() const { return boundary_; }
+
+    Part ToPart() const {
+        return {ToLowerAscii(BareValue(std::string_view(contentType_).substr(0, contentType_.find(';')))),
+                std::string(BareValue(transferEncoding_)), std::string(BareValue(location_)),
+                std::string(Unwrap(BareValue(contentId_), '<', '>'))};
+    }
+
+private:
+    std::string* FieldNamed(std::string_view name) {
+        const std::pair<std::string_view, std::string*> fields[] = {
+            {"Content-Type", &contentType_},
+            {"Content-Transfer-Encoding", &transferEncoding_},
+            {"Content-Location", &location_},
+            {"Content-ID", &contentId_},
+        };
+        for (const auto& [fieldName, field] : fields) {
+            if (EqualsNoCase(name, fieldName))
+                return field;
+        }
+        return nullptr;
+    }
+
+    std::string contentType_;
+    std::string transferEncoding_;
+    std::string location_;
+    std::string contentId_;
+    std::string_view boundary_;
+    std::string* current_ = nullptr;
+};
+
+// Cuts the body of a multipart message at its boundary lines.
+class MultipartReader {
+public:
+    MultipartReader(std::string_view body, std::string_view boundary) : rest_(body), boundaries_{boundary} {}
+
+    std::vector<Part> ParseParts() {
+        for (SkipToDelimiter(); delimiter_;) {
+            const Delimiter delimiter = *delimiter_;
+            // An outer boundary also ends the multiparts inside it that were never closed.
+            boundaries_.resize(delimiter.closing ? delimiter.level : delimiter.level + 1);
+            if (delimiter.closing)
+                SkipToDelimiter();
+            else
+                ReadPart();
+        }
+        return std::move(parts_);
+    }
+
+private:
+    struct Delimiter {
+        size_t level;
+        bool closing;
+    };
+
+    std::optional<Delimiter> AsDelimiter(std::string_view line) const {
+        if (!line.starts_with(kDashes) || boundaries_.empty())
+            return std::nullopt;
+        line.remove_prefix(kDashes.size());
+        for (size_t level = boundaries_.size(); level-- > 0;) {
+            if (!line.starts_with(boundaries_[level]))
+                continue;
+            const std::string_view tail = line.substr(boundaries_[level].size());
+            if (tail.empty() || tail == kDashes)
+                return Delimiter{level, !tail.empty()};
+        }
+        return line.starts_with(boundaries_.back()) ? std::optional(Delimiter{boundaries_.size() - 1, false})
+                                                    : std::nullopt;
+    }
+
+    // Reads through the next boundary line and answers what stood before it, less the line break that belongs to it.
+    std::string_view SkipToDelimiter() {
+        const std::string_view start = rest_;
+        while (!rest_.empty()) {
+            std::string_view before = start.substr(0, start.size() - rest_.size());
+            if ((delimiter_ = AsDelimiter(ReadLine(rest_)))) {
+                before.remove_suffix(before.ends_with("\r\n") ? 2 : before.ends_with('\n'));
+                return before;
+            }
+        }
+        delimiter_.reset();
+        return start;
+    }
+
+    void ReadPart() {
+        HeaderBlock headers;
+        delimiter_.reset();
+        for (std::string_view line; !(line = ReadLine(rest_)).empty() && !(delimiter_ = AsDelimiter(line));)
+            headers.AddLine(line);
+
+        Part part = headers.ToPart();
+        const bool isMultipart = !headers.Boundary().empty() && !part.IsPage() && boundaries_.size() < kMaxNesting;
+        if (isMultipart)
+            boundaries_.push_back(headers.Boundary());
+        if (!delimiter_)
+            part.body = SkipToDelimiter();
+        if (!isMultipart) {
+            CheckOrThrow(parts_.size() < kMaxParts, E_OUTOFMEMORY);
+            parts_.push_back(std::move(part));
+        }
+    }
+
+    std::string_view rest_;
+    std::vector<std::string_view> boundaries_;
+    // The boundary line that was read last; none at the end of the archive.
+    std::optional<Delimiter> delimiter_;
+    std::vector<Part> parts_;
+};
+
+}  // namespace
+
+bool SniffMhtHeader(std::string_view start) {
+    start = start.substr(0, std::min(start.find('\0'), kSniffedBytes));
+    // A web page may well quote the headers of a mail.
+    if (Trim(start).starts_with('<'))
+        return false;
+    start = start.substr(0, start.rfind('\n') + 1);
+    bool hasVersion = false;
+    bool hasContent = false;
+    while (!start.empty()) {
+        const std::string line = ToLowerAscii(ReadLine(start));
+        if (Contains(line, "mime-version:"))
+            hasVersion = true;
+        else if (Contains(line, "content-type:") || Contains(line, "boundary="))
+            hasContent = true;
+    }
+    return hasVersion && hasContent;
+}
+
+std::vector<Part> ParseMessage(std::string_view archive) {
+    HeaderBlock headers;
+    for (std::string_view line; !(line = ReadLine(archive)).empty();)
+        headers.AddLine(line);
+    CheckOrThrow(headers.HasContentType() && !archive.empty(), E_UNEXPECTED);
+
+    if (!headers.Boundary().empty())
+        return MultipartReader(archive, headers.Boundary()).ParseParts();
+    std::vector<Part> parts = {headers.ToPart()};
+    parts.front().body = archive;
+    return parts;
+}
+
+void DropDuplicateParts(std::vector<Part>& parts) {
+    TextSet<std::string> seen;
+    std::erase_if(parts, [&seen](const Part& part) {
+        if (part.location.empty() && part.contentId.empty())
+            return false;
+        return !seen.insert(part.location.empty() ? "cid:" + part.contentId : part.location).second;
+    });
+}
+
+}  // namespace mht

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mht {
+
+// One resource of an archive. Header values are the archive's own bytes.
+struct Part {
+    // In lower case, without parameters.
+    std::string contentType;
+    std::string transferEncoding;
+    std::string location;
+    // Without its angle brackets.
+    std::string contentId;
+    // Still encoded; a view into the archive.
+    std::string_view body;
+
+    bool IsPage() const { return contentType.starts_with("text/html"); }
+    bool IsStyleSheet() const { return contentType.starts_with("text/css"); }
+    bool MayHoldLinks() const { return IsPage() || IsStyleSheet() || contentType.starts_with("text/xml"); }
+};
+
+// How much of a file's start SniffMhtHeader looks at.
+inline constexpr size_t kSniffedBytes = 4096;
+
+// True when the whole lines of the text hold a MIME version and a content type or a boundary.
+bool SniffMhtHeader(std::string_view start);
+
+// The parts in archive order, those of nested multiparts among them. Throws E_UNEXPECTED for a message without a body
+// or a content type, and E_OUTOFMEMORY for one with absurdly many parts.
+std::vector<Part> ParseMessage(std::string_view archive);
+
+// Of the parts with one location, or without a location and with one id, keeps the first.
+void DropDuplicateParts(std::vector<Part>& parts);
+
+}  // namespace mht

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "frame/base/text_map.h"
+
+namespace mht {
+
+// The files and folders made for one archive. It never opens anything that it did not create itself.
+class OutputTree {
+public:
+    explicit OutputTree(WString root);
+
+    // Creates an empty file at a relative path that has no "." or ".." in it, and answers its full path. When that
+    // place is taken or out of reach, the file gets a name of its own, with the same extension.
+    std::optional<WString> CreateFile(WStringView relativePath);
+
+    // Fills a file that CreateFile made.
+    static bool Write(const WString& file, std::string_view content);
+
+    // Deletes all that was made; false when something stays.
+    bool Remove();
+
+private:
+    bool CreateDirectoryTree(WStringView relativeFolder);
+
+    WString root_;
+    std::vector<WString> createdFiles_;
+    // Parents before their children.
+    std::vector<WString> createdDirs_;
+    TextSet<> knownDirs_;
+    uint32_t renamings_ = 0;
+};
+
+}  // namespace mht
