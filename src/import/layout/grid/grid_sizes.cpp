@@ -1,0 +1,121 @@
+#include "import/layout/grid/grid_sizes.h"
+
+#include "frame/base/numbers.h"
+
+namespace layout {
+namespace {
+
+using cssengine::SizeSource;
+
+// mso-width-alt counts 256ths of a character of seven pixels.
+int32_t TwipsOfWidthAlt(int32_t width) {
+    return Saturate<int32_t>(int64_t{width} * 1995 / 4256);
+}
+
+GtaColumn& FindOrAddColumn(std::vector<GtaColumn>& columns, uint32_t column) {
+    const uint32_t next = columns.empty() ? 0 : columns.back().last + 1;
+    if (column < next)
+        return *std::ranges::lower_bound(columns, column, {}, &GtaColumn::last);
+    if (column > next)
+        columns.push_back({.first = next, .last = column - 1});
+    return columns.emplace_back(GtaColumn{.first = column, .last = column});
+}
+
+int32_t OwnHeight(const HtmlNode& tr) {
+    Size height = BoxHeight(tr).value_or(Size{});
+    if (tr.GetStyle())
+        MergeCssSize(height, tr.GetStyle()->GetHeight());
+    return height.Twips() > 0 ? height.Twips() / RepeatCount(tr) : height.Twips();
+}
+
+// The settings that rows and columns have in common.
+template <class Info>
+void ReadOutlineAndClass(Info& info, const HtmlNode& element) {
+    const cssengine::Attribute& style = *element.GetStyle();
+    info.hidden = IsHidden(element);
+    if (style.IsSet(CssPropertyId::MsoOutlineLevel))
+        info.outlineLevel = style.GetMsoOutlineLevel();
+    info.outlineParent = style.GetMsoOutlineParent();
+    if (const HtmlAttr* className = element.GetAttribute(Attr::Class); className && info.className.IsEmpty())
+        info.className = WsString(u".") += className->value;
+}
+
+void CompleteRow(BodyRowInfo& row, const HtmlNode& tr) {
+    if (row.height == kNoGridSize)
+        row.height = OwnHeight(tr);
+    const cssengine::Attribute* style = tr.GetStyle();
+    if (!style)
+        return;
+    ReadOutlineAndClass(row, tr);
+    row.heightSetByUser = style->GetMsoHeightSource() == SizeSource::UserSet;
+    if (row.heightSetByUser && style->GetMsoHeightAlt() >= 0)
+        row.height = style->GetMsoHeightAlt();
+}
+
+std::vector<BodyRowInfo> ExportRows(const GtaGrid& grid) {
+    std::vector<BodyRowInfo> rows(grid.rows.size());
+    for (const GtaCell& cell : grid.cells) {
+        if (cell.rowSpan == 1)
+            rows[cell.row].height = std::max(rows[cell.row].height, cell.height);
+    }
+    for (size_t row = 0; row < rows.size(); ++row) {
+        if (!grid.rows[row])
+            continue;
+        // One tr can stand for a million rows, which then share the text of its class.
+        if (row > 0 && grid.rows[row] == grid.rows[row - 1])
+            rows[row].className = rows[row - 1].className;
+        CompleteRow(rows[row], *grid.rows[row]);
+    }
+    return rows;
+}
+
+BodyColumnInfo ExportColumn(const GtaColumn& column) {
+    BodyColumnInfo info{column.width.Twips(), static_cast<int32_t>(column.first), static_cast<int32_t>(column.last)};
+    const cssengine::Attribute* style = column.node ? column.node->GetStyle() : nullptr;
+    if (!style)
+        return info;
+    ReadOutlineAndClass(info, *column.node);
+    info.widthSetByUser = style->GetMsoWidthSource() == SizeSource::UserSet;
+    if (info.widthSetByUser && style->GetMsoWidthAlt() >= 0)
+        info.width = TwipsOfWidthAlt(style->GetMsoWidthAlt());
+    return info;
+}
+
+bool ComesBefore(const BodyCell& left, const BodyCell& right) {
+    return std::pair(left.row, left.column) < std::pair(right.row, right.column);
+}
+
+}  // namespace
+
+void ComputeColumnWidths(GtaGrid& grid) {
+    for (const GtaCell& cell : grid.cells) {
+        if (cell.width && cell.tableColumn < kSheetColumns)
+            MergeSize(FindOrAddColumn(grid.columns, cell.tableColumn).width, *cell.width);
+    }
+    for (GtaColumn& column : grid.columns) {
+        if (!column.node || column.width.Twips() != kNoGridSize)
+            continue;
+        MergeSize(column.width, BoxWidth(*column.node).value_or(Size{}));
+        if (const cssengine::Attribute* style = column.node->GetStyle())
+            MergeCssSize(column.width, style->GetWidth());
+    }
+}
+
+BodyGrid ExportGrid(GtaGrid grid, GridBudget& budget) {
+    BodyGrid body{.columnCount = grid.columnCount};
+    body.cells.reserve(grid.cells.size());
+    for (const GtaCell& cell : grid.cells) {
+        budget.Cover(uint64_t{cell.rowSpan} * cell.columnSpan);
+        body.cells.push_back(cell);
+    }
+    if (!std::ranges::is_sorted(body.cells, ComesBefore))
+        std::ranges::sort(body.cells, ComesBefore);
+
+    body.rows = ExportRows(grid);
+    ComputeColumnWidths(grid);
+    for (const GtaColumn& column : grid.columns)
+        body.columns.push_back(ExportColumn(column));
+    return body;
+}
+
+}  // namespace layout

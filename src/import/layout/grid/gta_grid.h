@@ -1,0 +1,53 @@
+#pragma once
+
+// The grid of one body, table, list or cell. It lists its cells as rectangles, so empty positions cost nothing.
+
+#include <memory>
+
+#include "import/layout/measures.h"
+
+namespace layout {
+
+inline constexpr uint32_t kSheetRows = 1 << 20;
+inline constexpr uint32_t kSheetColumns = 1 << 14;
+
+struct GtaGrid;
+
+struct GtaCell : BodyCell {
+    // What the cell asks of its row, in twips, and of the column that it has in its own table.
+    int32_t height = kNoGridSize;
+    std::optional<Size> width;
+    uint32_t tableColumn = 0;
+    bool fromNested = false;
+    // A flat grid that takes the cell's place.
+    std::unique_ptr<GtaGrid> nested;
+};
+
+struct GtaColumn {
+    // The col element, if there is one.
+    const HtmlNode* node = nullptr;
+    Size width;
+    uint32_t first = 0;
+    uint32_t last = 0;
+};
+
+enum class GridKind {
+    // Also a list.
+    Table,
+    // What a cell or list item holds.
+    Content,
+    Body,
+};
+
+struct GtaGrid {
+    GridKind kind;
+    uint32_t columnCount = 0;
+    // For each row its tr, or null.
+    std::vector<const HtmlNode*> rows;
+    // They never overlap. Those with a nested grid stand in reading order.
+    std::vector<GtaCell> cells;
+    // From column 0 on, without gaps.
+    std::vector<GtaColumn> columns;
+};
+
+}  // namespace layout

@@ -1,0 +1,188 @@
+#include "import/layout/grid/table_grid.h"
+
+#include "frame/base/numbers.h"
+#include "import/layout/grid/flatten_grid.h"
+#include "import/layout/grid/grid_sizes.h"
+
+namespace layout {
+namespace {
+
+using cssengine::MsoIgnore;
+
+// Office writes a span where text merely runs over its empty neighbours, and marks it with mso-ignore.
+struct IgnoredSpans {
+    bool columns;
+    bool rows;
+    // The positions are not even kept free.
+    bool area;
+};
+
+IgnoredSpans IgnoredSpansOf(const HtmlTD& cell) {
+    const MsoIgnore flags = cell.GetStyle() ? cell.GetStyle()->GetMsoIgnore() : MsoIgnore::None;
+    const bool columns = Has(flags, MsoIgnore::ColSpan | MsoIgnore::ColSpanRowSpan);
+    const bool rows = Has(flags, MsoIgnore::RowSpan | MsoIgnore::ColSpanRowSpan);
+
+    // The attribute's word for rows is not the one of the style property.
+    const WStringView word = cell.AttributeText(Attr::MsoIgnore);
+    const bool both = word == u"colspan-rowspan";
+    return {columns || both || word == u"colspan", rows || both || word == u"rowlspan", columns && rows};
+}
+
+// At least 1, and not past the end of the sheet.
+uint32_t ClipSpan(int32_t span, uint32_t start, uint32_t limit) {
+    return start < limit ? std::clamp(Saturate<uint32_t>(span), 1u, limit - start) : 1;
+}
+
+}  // namespace
+
+void TableGrid::AddColumn(const HtmlNode& col) {
+    const uint32_t first = grid_.columns.empty() ? 0 : grid_.columns.back().last + 1;
+    if (first >= kSheetColumns)
+        return;
+    const uint32_t span = ClipSpan(_wtoi(col.AttributeText(Attr::Span)), first, kSheetColumns);
+    grid_.columns.push_back({.node = &col, .first = first, .last = first + span - 1});
+}
+
+void TableGrid::AddCaption(HtmlNode& caption) {
+    // Below every span, which would otherwise run through it.
+    const auto row = static_cast<uint32_t>(grid_.rows.size());
+    budget_.Earn();
+    EnsureRows(row + 1);
+    rowEnds_.resize(row + 1);
+    grid_.cells.push_back({{.node = &caption, .row = row}});
+    grid_.columnCount = std::max(grid_.columnCount, 1u);
+}
+
+void TableGrid::BeginRow(const HtmlNode* tr) {
+    EndRow();
+    const auto first = static_cast<uint32_t>(rowEnds_.size());
+    const uint32_t count = tr ? ClipSpan(RepeatCount(*tr), first, kSheetRows) : 1;
+    budget_.Reserve(count);
+
+    EnsureRows(first + count);
+    std::fill_n(grid_.rows.begin() + first, count, tr);
+    rowEnds_.resize(first + count);
+    row_ = {true, tr, tr ? RowAlignment(*tr) : Alignment{}, first, first + count - 1};
+}
+
+GtaCell& TableGrid::PlaceCell(HtmlTD& td) {
+    const uint32_t row = row_.last;
+    uint32_t column = row_.nextColumn;
+    while (IsTaken(column, row))
+        ++column;
+
+    IgnoredSpans ignored{};
+    if (td.colSpan > 1 || td.rowSpan > 1)
+        ignored = IgnoredSpansOf(td);
+    const uint32_t width = ignored.area ? 1 : ClipSpan(td.colSpan, column, kSheetColumns);
+    const uint32_t height = ignored.area ? 1 : ClipSpan(td.rowSpan, row, kSheetRows);
+    budget_.Earn();
+    budget_.Reserve(uint64_t{width} * height);
+
+    GtaCell cell{{.node = &td, .row = row, .column = column, .rowSpan = ignored.rows ? 1 : height}};
+    // A cell from above that is in the way ends the span.
+    while (!ignored.columns && cell.columnSpan < width && !IsTaken(column + cell.columnSpan, row))
+        ++cell.columnSpan;
+    AskForSizes(cell, td);
+
+    row_.nextColumn = column + width;
+    use_.resize(std::max<size_t>(use_.size(), row_.nextColumn));
+    for (uint32_t offset = 0; offset < width; ++offset) {
+        ColumnUse& use = use_[column + offset];
+        use.reservedUntil = std::max(use.reservedUntil, row + height);
+        if (offset < cell.columnSpan)
+            use.takenUntil = row + cell.rowSpan;
+    }
+    EnsureRows(row + height);
+    grid_.columnCount = std::max(grid_.columnCount, row_.nextColumn);
+    return grid_.cells.emplace_back(std::move(cell));
+}
+
+void TableGrid::AskForSizes(GtaCell& cell, const HtmlTD& td) const {
+    cell.tableColumn = cell.column;
+    if (td.colSpan <= 1)
+        cell.width = BoxWidth(td);
+
+    const int32_t height = InheritRowHeight(td, row_.node).value_or(Size{}).Twips();
+    if (cell.rowSpan == 1 && height != kNoGridSize)
+        cell.height = height / static_cast<int32_t>(row_.last - row_.first + 1) / std::max(td.rowSpan, 1);
+}
+
+void TableGrid::EndRow() {
+    if (!row_.isOpen)
+        return;
+    const OpenRow row = std::exchange(row_, {});
+    rowEnds_[row.last] = row.nextColumn;
+
+    while (!use_.empty() && use_.back().reservedUntil <= row.first)
+        use_.pop_back();
+    // Repeated rows are blank ones: a placeholder in them would have no cell to take after.
+    if (row.first != row.last)
+        return;
+    for (uint32_t column = 0; column < use_.size(); ++column) {
+        if (IsTaken(column, row.first))
+            continue;
+        if (use_[column].reservedUntil <= row.first)
+            budget_.Reserve(1);
+        grid_.cells.push_back({{.row = row.first, .column = column}});
+    }
+}
+
+void TableGrid::EnsureRows(uint32_t count) {
+    if (grid_.rows.size() < count)
+        grid_.rows.resize(count);
+}
+
+FlowGrid& TableGrid::Strays() {
+    if (!strays_)
+        strays_ = std::make_unique<FlowGrid>(GridKind::Table, table_, budget_);
+    return *strays_;
+}
+
+std::unique_ptr<GtaGrid> TableGrid::FinishStrays() {
+    if (!strays_)
+        return nullptr;
+    NodeSet placed;
+    for (const GtaCell& cell : grid_.cells) {
+        if (cell.node)
+            placed.insert(cell.node);
+    }
+    strays_->GatherLooseChildren(placed);
+    return strays_->IsEmpty() ? nullptr : strays_->Finish();
+}
+
+void TableGrid::StretchCaptionRow() {
+    if (grid_.cells.empty())
+        return;
+    GtaCell& first = grid_.cells.front();
+    if (first.row == 0 && first.node && first.node->Id() == Html::Caption)
+        first.columnSpan = std::min(grid_.columnCount, kSheetColumns);
+}
+
+void TableGrid::ApplyTableEdgeBorders(StyleEditor& styles) const {
+    for (const GtaCell& cell : grid_.cells) {
+        const Sides onEdge{.left = cell.column == 0,
+                           .right = cell.column + cell.columnSpan == rowEnds_[cell.row],
+                           .top = cell.row == 0,
+                           .bottom = cell.row + cell.rowSpan == rowEnds_.size()};
+        auto* td = onEdge.Any() ? NodeCast<HtmlTD>(cell.node) : nullptr;
+        if (!td)
+            continue;
+        // A cell that is not split at its breaks is shown by one copy, in the same style.
+        auto* copy = cell.nested && cell.nested->cells.size() == 1 ? NodeCast<HtmlTD>(cell.nested->cells[0].node) : nullptr;
+        if (copy && copy->Parent() == td)
+            styles.ApplyTableEdgeBorders(*copy, table_, onEdge);
+        styles.ApplyTableEdgeBorders(*td, table_, onEdge);
+    }
+}
+
+std::unique_ptr<GtaGrid> TableGrid::Finish(StyleEditor& styles) {
+    EndRow();
+    ComputeColumnWidths(grid_);
+    StretchCaptionRow();
+    ApplyTableEdgeBorders(styles);
+    FlattenGrid(grid_, budget_);
+    return std::make_unique<GtaGrid>(std::move(grid_));
+}
+
+}  // namespace layout

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "import/dom/html_elements.h"
+#include "import/layout/grid/flow_grid.h"
+#include "import/layout/style_editor.h"
+
+namespace layout {
+
+// The grid of a table while its rows are read.
+class TableGrid {
+public:
+    TableGrid(HtmlNode& table, GridBudget& budget) : table_(table), budget_(budget) {}
+
+    const HtmlNode& Table() const { return table_; }
+    // The tr that is being read, if any.
+    const HtmlNode* Row() const { return row_.node; }
+    Alignment AlignmentOfRow() const { return row_.alignment; }
+    bool IsInRow() const { return row_.isOpen; }
+
+    void AddColumn(const HtmlNode& col);
+    // Only between rows.
+    void AddCaption(HtmlNode& caption);
+
+    // `tr` is null for cells that stand in the table without one. Ends the row before.
+    void BeginRow(const HtmlNode* tr);
+    // Puts the cell at the first free position of the row. The result lasts until the table changes again.
+    GtaCell& PlaceCell(HtmlTD& cell);
+    // Fills the holes of the row with placeholders.
+    void EndRow();
+
+    // For what stands in the table but in none of its cells.
+    FlowGrid& Strays();
+    // The grid of those, when any of them shows.
+    std::unique_ptr<GtaGrid> FinishStrays();
+
+    // Stretches the caption, draws the table's edges and flattens.
+    std::unique_ptr<GtaGrid> Finish(StyleEditor& styles);
+
+private:
+    struct OpenRow {
+        bool isOpen = false;
+        const HtmlNode* node = nullptr;
+        Alignment alignment;
+        // A tr that stands for several rows has its cells in the last.
+        uint32_t first = 0;
+        uint32_t last = 0;
+        uint32_t nextColumn = 0;
+    };
+
+    // The rows above these numbers are taken by a cell, and lie within a span, ignored or not.
+    struct ColumnUse {
+        uint32_t takenUntil = 0;
+        uint32_t reservedUntil = 0;
+    };
+
+    bool IsTaken(uint32_t column, uint32_t row) const { return column < use_.size() && use_[column].takenUntil > row; }
+    void EnsureRows(uint32_t count);
+    void AskForSizes(GtaCell& cell, const HtmlTD& td) const;
+    void StretchCaptionRow();
+    void ApplyTableEdgeBorders(StyleEditor& styles) const;
+
+    HtmlNode& table_;
+    GridBudget& budget_;
+    GtaGrid grid_{GridKind::Table};
+    // For each row that a tr or caption has had, the column behind its last cell. Spans can reach further down.
+    std::vector<uint32_t> rowEnds_;
+    OpenRow row_;
+    std::vector<ColumnUse> use_;
+    std::unique_ptr<FlowGrid> strays_;
+};
+
+}  // namespace layout

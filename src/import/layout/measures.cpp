@@ -1,0 +1,144 @@
+#include "import/layout/measures.h"
+
+#include "frame/base/numbers.h"
+#include "import/layout/lengths.h"
+#include "import/layout/node_classes.h"
+
+namespace layout {
+namespace {
+
+constexpr int32_t kTwipsPerAttributePixel = 15;
+constexpr int32_t kLineTwips = 12 * kTwipsPerPoint;
+// What the percentage of an outermost table is taken of.
+constexpr double kPageWidthTwips = 18360;
+
+bool HasUnit(const cssengine::Length& length) {
+    return length.unit != units_type::Invalid;
+}
+
+cssengine::Length CssWidth(const HtmlNode& element) {
+    return element.GetStyle() ? element.GetStyle()->GetWidth() : cssengine::Length{};
+}
+
+cssengine::Length CssHeight(const HtmlNode& element) {
+    return element.GetStyle() ? element.GetStyle()->GetHeight() : cssengine::Length{};
+}
+
+Size SizeOf(const cssengine::Length& length) {
+    if (length.number < 0)
+        return {};
+    if (length.unit == units_type::Percent)
+        return {Saturate<int32_t>(length.number), true};
+    return {LengthToTwips(length.kind, length.unit, length.number)};
+}
+
+std::optional<Size> StatedSize(const HtmlNode& element, Attr attribute, const cssengine::Length& computed) {
+    if (HasUnit(computed))
+        return SizeOf(computed);
+    if (const HtmlAttr* stated = element.GetAttribute(attribute))
+        return ParseSizeAttribute(stated->value);
+    return std::nullopt;
+}
+
+bool IsInTwips(const std::optional<Size>& size) {
+    return size && size->Twips() != kNoGridSize;
+}
+
+// The width of the nearest ancestor that states one, or 0.
+int32_t ParentWidthTwips(const RFNode& node) {
+    for (const auto* ancestor = NodeCast<HtmlNode>(node.Parent());
+         ancestor && ancestor->Id() != Html::Body && ancestor->Id() != Html::Html;
+         ancestor = NodeCast<HtmlNode>(ancestor->Parent())) {
+        std::optional<LengthRecord> width;
+        if (const HtmlAttr* stated = ancestor->GetAttribute(Attr::Width))
+            width = ParseNumberWithUnit(stated->value);
+        const cssengine::Length computed = CssWidth(*ancestor);
+        if (HasUnit(computed) && (!width || width->unit == units_type::Percent))
+            width = LengthRecord{computed.number, computed.unit};
+        if (!width)
+            continue;
+
+        if (width->unit != units_type::Percent)
+            return Saturate<int32_t>(ConvertLengthToTwips(*width));
+        const int32_t whole = ancestor->Parent() ? ParentWidthTwips(*ancestor->Parent()) : 0;
+        return Saturate<int32_t>(whole * width->value / 100);
+    }
+    return 0;
+}
+
+}  // namespace
+
+void MergeSize(Size& size, Size other) {
+    if (other.value == kNoGridSize)
+        return;
+    const bool wins = size.isPercent == other.isPercent ? other.value > size.value : size.isPercent;
+    if (wins || size.value == kNoGridSize)
+        size = other;
+}
+
+void MergeCssSize(Size& size, cssengine::Length length) {
+    if (length.kind != CssLengthKind::Length || length.number < 0)
+        return;
+    const float twips = length.number * UnitToPoints(length.unit) * kTwipsPerPoint + 0.5f;
+    MergeSize(size, {IsRelativeUnit(length.unit) ? kLineTwips : Saturate<int32_t>(twips)});
+}
+
+Size ParseSizeAttribute(WStringView text) {
+    const NumberPrefix<double> number = ReadDoublePrefix(text);
+    if (number.length == 0 || number.value < 0)
+        return {};
+    const WStringView suffix = text.substr(number.length);
+    if (suffix.empty())
+        return {Saturate<int32_t>(number.value * kTwipsPerAttributePixel)};
+    return suffix == u"%" ? Size{Saturate<int32_t>(number.value), true} : Size{};
+}
+
+std::optional<Size> BoxWidth(const HtmlNode& element) {
+    if (element.Id() == Html::Col && IsHidden(element))
+        return Size{0};
+    return StatedSize(element, Attr::Width, CssWidth(element));
+}
+
+std::optional<Size> BoxHeight(const HtmlNode& element) {
+    if (element.Id() == Html::Tr && IsHidden(element))
+        return Size{0};
+    return StatedSize(element, Attr::Height, CssHeight(element));
+}
+
+std::optional<Size> InheritRowHeight(const HtmlNode& cell, const HtmlNode* row) {
+    const std::optional<Size> own = BoxHeight(cell);
+    if (!row || !row->GetStyle() || !cell.GetStyle())
+        return own;
+    if (IsHidden(*row))
+        return Size{0};
+    if (IsInTwips(own) || HasUnit(CssHeight(cell)))
+        return own;
+    const std::optional<Size> inherited = BoxHeight(*row);
+    return IsInTwips(inherited) ? inherited : own;
+}
+
+std::optional<float> ResolvePercentWidth(const HtmlNode& element) {
+    const std::optional<Size> width = BoxWidth(element);
+    if (!width || !width->isPercent || !element.GetStyle())
+        return std::nullopt;
+
+    const cssengine::Length computed = CssWidth(element);
+    const double percent = HasUnit(computed) ? double{computed.number} : width->value;
+    const bool fillsPage = element.Id() == Html::Table && IsTopLevelTable(element);
+    const double whole = fillsPage ? kPageWidthTwips : ParentWidthTwips(element);
+    const auto twips = Saturate<int32_t>(whole * percent / 100 + 0.5);
+    if (twips <= 0)
+        return std::nullopt;
+    return static_cast<float>(twips) / kTwipsPerPoint;
+}
+
+int32_t RepeatCount(const HtmlNode& row) {
+    const int32_t computed = row.GetStyle() ? row.GetStyle()->GetMsoXlrowspan() : 0;
+    return std::max(1, computed != 0 ? computed : _wtoi(row.AttributeText(Attr::MsoXlRowSpan)));
+}
+
+bool IsHidden(const HtmlNode& element) {
+    return element.GetStyle() && element.GetStyle()->GetDisplay() == cssengine::Display::None;
+}
+
+}  // namespace layout

@@ -1,0 +1,46 @@
+#pragma once
+
+// Widths and heights in twips, from the many ways in which a page states them.
+
+#include <optional>
+
+#include "css/attribute.h"
+#include "import/dom/body_grid.h"
+#include "import/dom/html_node.h"
+
+namespace layout {
+
+// Twips, or a percentage.
+struct Size {
+    int32_t value = kNoGridSize;
+    bool isPercent = false;
+
+    // A percentage that is still unresolved says nothing about a row or column.
+    int32_t Twips() const { return isPercent ? kNoGridSize : value; }
+    bool operator==(const Size&) const = default;
+};
+
+// Keeps the larger size; twips beat a percentage.
+void MergeSize(Size& size, Size other);
+// The same for a CSS length of a row or column, in which a relative unit counts as one line.
+void MergeCssSize(Size& size, cssengine::Length length);
+
+// Pixels or a percentage. Any other text gives no value.
+Size ParseSizeAttribute(WStringView text);
+
+// The computed style wins over the attribute. A hidden col has no width, a hidden tr no height.
+std::optional<Size> BoxWidth(const HtmlNode& element);
+std::optional<Size> BoxHeight(const HtmlNode& element);
+
+// The height of a cell, which is that of its row unless it states one.
+std::optional<Size> InheritRowHeight(const HtmlNode& cell, const HtmlNode* row);
+
+// The width in points of a table or cell that states a percentage, where there is something to measure it against.
+std::optional<float> ResolvePercentWidth(const HtmlNode& element);
+
+// How many rows of the sheet a tr stands for.
+int32_t RepeatCount(const HtmlNode& row);
+
+bool IsHidden(const HtmlNode& element);
+
+}  // namespace layout

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "css/style_pool.h"
+#include "import/dom/html_node.h"
+
+namespace layout {
+
+struct Sides {
+    bool left = false;
+    bool right = false;
+    bool top = false;
+    bool bottom = false;
+
+    bool Any() const { return left || right || top || bottom; }
+};
+
+// How a row aligns the cells that do not say.
+struct Alignment {
+    cssengine::TextAlign horizontal = cssengine::TextAlign::Unset;
+    cssengine::VerticalAlign vertical = cssengine::VerticalAlign::Unset;
+};
+
+// The alignment of a tr, in which its attributes win over its style.
+Alignment RowAlignment(const HtmlNode& row);
+
+// Moves borders, alignment and widths from tables and rows onto their cells. Equal elements share one style record, so
+// an element is given another record instead, and the change that a whole column undergoes is worked out once.
+// An element without a style is left alone.
+class StyleEditor {
+public:
+    // The target takes the border properties that it lacks, and all those of the forced sides.
+    void MergeBorders(HtmlNode& target, const HtmlNode& source, Sides forced = {});
+    // Gives the sides of a table the line that its "border" attribute asks for.
+    void ApplyBorderAttribute(HtmlNode& table);
+    // Takes all borders, also its table's, from a cell whose own style says "border:none".
+    void ClearBordersOnBorderNone(HtmlNode& cell);
+    // Gives the table's borders to those sides of the cell that lie on its edge and have no line.
+    void ApplyTableEdgeBorders(HtmlNode& cell, const HtmlNode& table, Sides onEdge);
+    // For one line of a cell that was split: no line is drawn towards its neighbours.
+    void OpenSides(HtmlNode& line, Sides open);
+
+    void InheritAlignment(HtmlNode& cell, Alignment row);
+    void ResolvePercentWidth(HtmlNode& element);
+
+private:
+    using Style = cssengine::Attribute;
+
+    enum class Operation { MergeBorders, AddBorders, ClearBorders, OpenSides, Align, SetWidth };
+
+    struct Change {
+        RefPtr<Style> style;
+        RefPtr<Style> source;
+        Operation operation;
+        uint64_t argument = 0;
+
+        bool operator==(const Change&) const = default;
+    };
+    struct ChangeHash {
+        size_t operator()(const Change& change) const;
+    };
+
+    template <class Edit>
+    void Apply(HtmlNode& element, Operation operation, uint64_t argument, Style* source, Edit edit);
+
+    std::unordered_map<Change, RefPtr<Style>, ChangeHash> results_;
+    cssengine::StylePool pool_;
+};
+
+}  // namespace layout

@@ -1,0 +1,75 @@
+#include "import/layout/table_actions.h"
+
+namespace layout {
+
+void KActionGtaTable::Execute(RFNode& source, RFNode*, ITsfmBuilder& builder) {
+    if (!context_.IsInBody())
+        return builder.TransformChildren(nullptr);
+    auto& table = Expect<HtmlNode>(source);
+    if (IsDrawingLayoutTable(table))
+        return;
+
+    if (const auto* outerCell = NodeCast<HtmlNode>(NearestAncestor(table, Html::Td)))
+        context_.styles.MergeBorders(table, *outerCell);
+    context_.styles.ApplyBorderAttribute(table);
+    context_.styles.ResolvePercentWidth(table);
+    context_.isTextTable = table.GetAttribute(Attr::XStr) != nullptr;
+
+    TableGrid grid(table, context_.budget);
+    Fill({.table = &grid}, builder);
+    // As on the page, what is astray in a table shows above it.
+    if (std::unique_ptr<GtaGrid> strays = grid.FinishStrays())
+        context_.AddRow(table, std::move(strays));
+    context_.AddRow(table, grid.Finish(context_.styles));
+}
+
+void KActionGtaCol::Execute(RFNode& source, RFNode*, ITsfmBuilder& builder) {
+    if (TableGrid* table = context_.Table())
+        table->AddColumn(Expect<HtmlNode>(source));
+    // In an island, a col that is not closed holds all that follows.
+    if (source.HasChildren())
+        LayOutAsPlainBlock(builder);
+}
+
+void KActionGtaTR::Execute(RFNode& source, RFNode*, ITsfmBuilder& builder) {
+    TableGrid* table = context_.Table();
+    if (!table)
+        return LayOutAsPlainBlock(builder);
+    table->BeginRow(&Expect<HtmlNode>(source));
+    builder.TransformChildren(nullptr);
+    table->EndRow();
+}
+
+void KActionGtaTD::Execute(RFNode& source, RFNode*, ITsfmBuilder& builder) {
+    TableGrid* table = context_.Table();
+    if (!table)
+        return LayOutAsPlainBlock(builder);
+    if (!table->IsInRow())
+        table->BeginRow(nullptr);
+
+    auto& cell = Expect<HtmlTD>(source);
+    context_.styles.MergeBorders(cell, table->Table());
+    context_.styles.InheritAlignment(cell, table->AlignmentOfRow());
+    context_.styles.ClearBordersOnBorderNone(cell);
+    context_.styles.ResolvePercentWidth(cell);
+
+    GtaCell& placed = table->PlaceCell(cell);
+    context_.NotePlaced();
+    if (HasBlockChild(cell) || context_.HoldsTable(cell))
+        placed.nested = LayOutContent(cell, placed, builder);
+}
+
+// Null when the cell can show all of its content itself.
+std::unique_ptr<GtaGrid> KActionGtaTD::LayOutContent(HtmlTD& cell, const GtaCell& placed, ITsfmBuilder& builder) {
+    FlowGrid content(GridKind::Content, cell, context_.budget);
+    CellBreaks breaks(cell);
+    Fill({.flow = &content, .breaks = cell.Id() == Html::Td ? &breaks : nullptr}, builder);
+
+    if (!content.IsEmpty()) {
+        content.GatherLooseChildren();
+        return content.Finish();
+    }
+    return breaks.IsEmpty() ? nullptr : breaks.SplitCell(placed, context_.styles, context_.budget);
+}
+
+}  // namespace layout

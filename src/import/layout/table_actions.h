@@ -1,0 +1,40 @@
+#pragma once
+
+// The actions for tables. A col, row or cell that stands outside a table is a plain block.
+
+#include "import/layout/gta_action.h"
+
+namespace layout {
+
+// Gives the table a row of the grid around it, to be divided when that grid is flattened.
+class KActionGtaTable final : public GtaAction {
+public:
+    using GtaAction::GtaAction;
+    void Execute(RFNode& source, RFNode* target, ITsfmBuilder& builder) override;
+};
+
+// Adds the columns that the col describes.
+class KActionGtaCol final : public GtaAction {
+public:
+    using GtaAction::GtaAction;
+    void Execute(RFNode& source, RFNode* target, ITsfmBuilder& builder) override;
+};
+
+// Has the cells placed in the next row.
+class KActionGtaTR final : public GtaAction {
+public:
+    using GtaAction::GtaAction;
+    void Execute(RFNode& source, RFNode* target, ITsfmBuilder& builder) override;
+};
+
+// Places a td or th. Content with a structure of its own becomes a nested grid.
+class KActionGtaTD final : public GtaAction {
+public:
+    using GtaAction::GtaAction;
+    void Execute(RFNode& source, RFNode* target, ITsfmBuilder& builder) override;
+
+private:
+    std::unique_ptr<GtaGrid> LayOutContent(HtmlTD& cell, const GtaCell& placed, ITsfmBuilder& builder);
+};
+
+}  // namespace layout
