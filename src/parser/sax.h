@@ -50,8 +50,20 @@ public:
 
 class IDomBuilder;
 
-// The context of one parse of the document road.
+enum class ParserKind : uint32_t { Xml = 1, Html = 2, Css = 3 };
+
+// The context of one parse of the document road. Its operations are defined beside the readers that they run.
 struct SaxParseSession {
+    // Both start a document in `target`, run a reader into it and answer the reader's result.
+    HRESULT ParseStream(ParserKind kind, IStream& stream, IDomBuilder& target);
+    HRESULT ParseFile(ParserKind kind, WStringView path, IDomBuilder& target);
+
+    // Puts a relative path under the folder of the innermost file.
+    WString ResolvePath(WStringView path) const;
+    // Answers the resolved path.
+    WsString PushBasePath(WStringView path);
+    void PopBasePath();
+
     // Where content that is parsed again (islands, style text) must go. Null outside a parse.
     IDomBuilder* builder = nullptr;
     // The full path of each file being parsed, innermost last.

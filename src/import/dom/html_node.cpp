@@ -31,6 +31,7 @@ HtmlNode::HtmlNode(RFNodeID id) : RFNode(id) {}
 HtmlNode::~HtmlNode() = default;
 
 void HtmlNode::SetAttribute(Attr id, WsString value, bool append) {
+    hasAttributeList_ = true;
     if (id == Attr::None)
         return;
     if (id == Attr::Lang && Id() == Html::Html)

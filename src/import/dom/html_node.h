@@ -26,7 +26,7 @@ public:
     std::span<const HtmlAttr> Attributes() const { return attributes_; }
 
     // True once an attribute was set, even one whose name is in no table and which was therefore not kept.
-    bool HasAttributeList() const { return hasAttributeList_ || !attributes_.empty(); }
+    bool HasAttributeList() const { return hasAttributeList_; }
 
     // The first attribute with the id, or null. The pointer lasts until the next one is added.
     const HtmlAttr* GetAttribute(Attr id) const {

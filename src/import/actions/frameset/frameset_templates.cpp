@@ -1,0 +1,98 @@
+#include "import/actions/frameset/frameset_templates.h"
+
+#include "frame/base/numbers.h"
+#include "import/dom/document.h"
+#include "import/dom/html_elements.h"
+#include "import/dom/text_node.h"
+
+namespace {
+
+class KActionMultiShWorksheet final : public ITsfmTemplAction {
+public:
+    explicit KActionMultiShWorksheet(SheetFiles& files) : files_(files) {}
+
+    void Execute(RFNode& source, RFNode* target, ITsfmBuilder&) override {
+        const auto* file = NodeCast<HtmlNode>(source.FindChild(Xl::WorksheetSource));
+        if (!file || file->AttributeText(Attr::HRef).empty())
+            return;
+
+        const WString path = files_.PathOf(file->AttributeText(Attr::HRef));
+        const RefPtr<HtmlNode> page = files_.Load(path);
+        // Names, links and the active sheet count on every sheet keeping its place.
+        const RefPtr<HtmlNode> html = page ? page : CreateHtmlElement(Html::Html);
+        target->AppendChild(html.Get());
+        html->SetAttribute(Attr::Name, NodeText(source.FindChild(Xl::Name)));
+        if (!page)
+            return;
+        html->SetAttribute(Attr::Src, path);
+        if (const WStringView type = NodeText(source.FindChild(Xl::WorkSheetType)); !type.empty())
+            html->SetAttribute(Attr::Type, type);
+    }
+
+private:
+    SheetFiles& files_;
+};
+
+// "#RRGGBB", read as one hexadecimal number. Any other text is black.
+COLORREF ParseHashColour(WStringView text) {
+    if (!text.starts_with(u'#'))
+        return 0;
+    uint32_t rgb = 0;
+    for (size_t at = 1; at < text.size() && IsHexDigit(text[at]); ++at)
+        rgb = rgb << 4 | static_cast<uint32_t>(HexDigitValue(text[at], 0));
+    return (rgb >> 16 & 0xFF) | (rgb & 0xFF00) | (rgb & 0xFF) << 16;
+}
+
+RFDocument* DocumentOf(RFNode* node) {
+    while (node && node->Id() != RFNodeID::Document)
+        node = node->Parent();
+    return NodeCast<RFDocument>(node);
+}
+
+class KActionMultiShOfficeDocumentSettings final : public ITsfmTemplAction {
+public:
+    void Execute(RFNode& source, RFNode* target, ITsfmBuilder&) override {
+        CheckOrThrow(source.Id() == Office::OfficeDocumentSettings, E_UNEXPECTED);
+        RFDocument* document = DocumentOf(target);
+        const RFNode* colors = source.FindChild(Office::Colors);
+        if (!document || !colors)
+            return;
+
+        std::vector<COLORREF> palette(document->GetPalette().begin(), document->GetPalette().end());
+        for (const RFNode* color = colors->FindChild(Office::Color); color; color = color->FindNextSibling(Office::Color)) {
+            const WsString* indexText = GetNodeText(color->FindChild(Office::Index));
+            const WsString* rgb = GetNodeText(color->FindChild(Office::Rgb));
+            const int32_t index = indexText ? ParseInt(*indexText).value_or(0) : -1;
+            if (rgb && index >= 0 && kFixedPaletteColors + static_cast<size_t>(index) < palette.size())
+                palette[kFixedPaletteColors + static_cast<size_t>(index)] = ParseHashColour(*rgb);
+        }
+        document->SetPalette(palette);
+    }
+};
+
+// Copies the trees of the Excel namespace and nothing else.
+class KActionMultiShAny final : public ITsfmTemplAction {
+public:
+    void Execute(RFNode& source, RFNode* target, ITsfmBuilder& builder) override {
+        if (const auto* element = NodeCast<HtmlNode>(&source); element && IsExcelElement(source.Id())) {
+            auto& copy = target->AppendNew<HtmlNode>(source.Id());
+            for (const HtmlAttr& attribute : element->Attributes())
+                copy.SetAttribute(attribute.id, attribute.value, /*append=*/true);
+            builder.TransformChildren(&copy);
+        } else if (const auto* text = NodeCast<RFTextNode>(&source); text && source.Id() == RFNodeID::Text) {
+            if (source.Parent() && IsExcelElement(source.Parent()->Id()))
+                target->AppendNew<RFTextNode>(text->GetText());
+        } else {
+            builder.DescendIntoChildren();
+        }
+    }
+};
+
+}  // namespace
+
+void BuildMultiShTemplates(TsfmConfig& config, SheetFiles& files) {
+    config.SetMode(TsfmMode::NewDocument);
+    config.Add<KActionMultiShWorksheet>(Xl::ExcelWorksheet, files);
+    config.Add<KActionMultiShOfficeDocumentSettings>(Office::OfficeDocumentSettings);
+    config.Add<KActionMultiShAny>(RFNodeID::AnyNode);
+}

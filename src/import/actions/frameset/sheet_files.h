@@ -1,0 +1,27 @@
+#pragma once
+
+#include "frame/base/text_map.h"
+#include "import/dom/html_node.h"
+#include "parser/sax.h"
+
+// Reads the files of a frameset's sheets.
+class SheetFiles {
+public:
+    // Unless `archiveFolder` is empty, only files inside it are read.
+    SheetFiles(WStringView mainPath, WStringView archiveFolder);
+
+    // The file that a reference of the main page names.
+    WString PathOf(WStringView href) const;
+
+    // The html element of the page; null when the path is no regular file, is out of bounds or cannot be read.
+    // Throws E_OUTOFMEMORY when a main page has the same files read over and over.
+    RefPtr<HtmlNode> Load(const WString& path);
+
+private:
+    void NoteReading(const WString& path);
+
+    SaxParseSession mainPage_;
+    WString archiveFolder_;
+    TextSet<> read_;
+    uint64_t bytesReadAgain_ = 0;
+};

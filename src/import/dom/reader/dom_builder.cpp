@@ -1,0 +1,138 @@
+#include "import/dom/reader/dom_builder.h"
+
+#include "css/css_parser.h"
+#include "frame/base/name_tables.h"
+#include "import/dom/html_elements.h"
+#include "import/dom/reader/conditional_comment.h"
+#include "import/dom/reader/reader_factory.h"
+#include "import/dom/text_node.h"
+#include "parser/html/node.h"
+
+namespace {
+
+// Each level of comments within comments holds its own copies of nearly the same text.
+constexpr int kMaxReaderNesting = 4;
+
+WStringView TagOf(RFNodeID id) {
+    const WStringView name = GetElementName(id);
+    return name == u"(Unknown)" ? GetNamespacedElementName(id) : name;
+}
+
+// For the elements of islands, whose reader knows nothing of styles.
+void ComputeStyle(HtmlNode& element, cssengine::CSSParser& engine) {
+    if (!element.GetAttribute(Attr::Class) && !element.GetAttribute(Attr::Id) && !element.GetAttribute(Attr::Style))
+        return;
+    engine.PushElement(TagOf(element.Id()));
+    engine.SetElementAttributes(element.AttributeText(Attr::Class), element.AttributeText(Attr::Id),
+                                element.AttributeText(Attr::Style));
+    element.SetStyle(engine.PopElement().Get());
+}
+
+}  // namespace
+
+RFDocument* KHtmlDomBuilder::StartDocument(SaxParseSession& session) {
+    Abort();
+    session_ = &session;
+    document_ = MakeRef<RFDocument>();
+    return document_.Get();
+}
+
+void KHtmlDomBuilder::Abort() {
+    session_ = nullptr;
+    open_.clear();
+    reading_ = {};
+}
+
+void KHtmlDomBuilder::StartElement(RFNodeID id) {
+    CheckOrThrow(session_, E_UNEXPECTED);
+    if (open_.size() > kMaxTreeDepth) {
+        ++reading_.flattenedElements;
+        return;
+    }
+    const RefPtr<HtmlNode> element = CreateHtmlElement(id);
+    RFNode& parent = open_.empty() ? static_cast<RFNode&>(*document_) : *open_.back();
+    parent.AppendChild(element.Get());
+    open_.push_back(element.Get());
+}
+
+void KHtmlDomBuilder::EndElement(RFNodeID id) {
+    if (reading_.flattenedElements > 0) {
+        --reading_.flattenedElements;
+        return;
+    }
+    if (open_.size() <= reading_.outerElements)
+        return;
+
+    // The elements inside the one that ends stay open. The root only ends when it is the innermost.
+    const auto outermost = open_.rend() - static_cast<ptrdiff_t>(std::max<size_t>(reading_.outerElements, 1));
+    const auto ended = std::find_if(open_.rbegin(), outermost, [id](const HtmlNode* open) { return open->Id() == id; });
+    if (ended != outermost)
+        std::rotate(open_.rbegin(), ended, ended + 1);
+    CloseInnermost();
+}
+
+void KHtmlDomBuilder::CloseInnermost() {
+    if (HtmlNode& element = *open_.back(); !element.GetStyle() && reading_.engine)
+        ComputeStyle(element, *reading_.engine);
+    open_.pop_back();
+}
+
+void KHtmlDomBuilder::Attribute(WStringView name, WStringView value) {
+    if (HtmlNode* element = Addressee())
+        element->SetAttributeByName(name, Shared(value));
+}
+
+void KHtmlDomBuilder::SetNodeStyle(cssengine::Attribute* style) {
+    if (HtmlNode* element = Addressee())
+        element->SetStyle(style);
+}
+
+void KHtmlDomBuilder::Characters(WStringView text) {
+    HtmlNode* parent = Innermost();
+    if (!parent || parent->Id() == Html::Script)
+        return;
+    if (parent->Id() == Html::Style)
+        Reparse(ParserKind::Css, text);
+    else
+        parent->AppendNew<RFTextNode>(text);
+}
+
+void KHtmlDomBuilder::Comment(WStringView text) {
+    using Kind = ConditionalComment::Kind;
+
+    HtmlNode* parent = Innermost();
+    if (parent && parent->Id() == Html::Script)
+        return;
+    const ConditionalComment comment = ParseConditionalComment(text, VmlInConditionalComments);
+    if (comment.kind == Kind::Unsupported)
+        return;
+
+    const bool hasRoom = reading_.nesting < kMaxReaderNesting && open_.size() < kMaxTreeDepth;
+    if (comment.kind != Kind::Plain && hasRoom)
+        Reparse(comment.kind == Kind::Html ? ParserKind::Html : ParserKind::Xml, comment.content);
+    else if (parent)
+        parent->AppendNew<RFCommentNode>(text);
+}
+
+// However broken the text is, the same elements are open afterwards as before.
+void KHtmlDomBuilder::Reparse(ParserKind kind, WStringView text) {
+    CheckOrThrow(session_, E_UNEXPECTED);
+    const std::unique_ptr<ISaxParser> reader = CreateSaxParser(kind);
+    const Reading outer = std::exchange(reading_, {reading_.engine, reading_.nesting + 1, open_.size()});
+    try {
+        reader->ParseText(text, *this);
+        while (open_.size() > reading_.outerElements)
+            CloseInnermost();
+    } catch (...) {
+        reading_ = outer;
+        throw;
+    }
+    reading_ = outer;
+}
+
+WsString KHtmlDomBuilder::Shared(WStringView value) {
+    WsString& recent = recentValues_[TextHash()(value) % recentValues_.size()];
+    if (recent != value)
+        recent = value;
+    return recent;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "import/dom/document.h"
+#include "import/dom/html_node.h"
+#include "parser/sax.h"
+
+// Builds an HTML document from the events of a reader. The content of conditional comments, and style text that
+// arrives as characters, is parsed in turn and takes the place of the comment or text.
+class KHtmlDomBuilder final : public IDomBuilder {
+public:
+    RFDocument* StartDocument(SaxParseSession& session) override;
+    void EndDocument() override { Abort(); }
+    void Abort() override;
+    RFDocument* GetDocument() override { return document_.Get(); }
+
+    void StartElement(RFNodeID id) override;
+    void EndElement(RFNodeID id) override;
+    void Attribute(WStringView name, WStringView value) override;
+    void Characters(WStringView text) override;
+    void Comment(WStringView text) override;
+    void SetNodeStyle(cssengine::Attribute* style) override;
+    void SetCssEngine(cssengine::CSSParser* engine) override { reading_.engine = engine; }
+
+private:
+    // What belongs to the innermost reader, and is put back when that is done.
+    struct Reading {
+        cssengine::CSSParser* engine = nullptr;
+        // How many readers are around it.
+        int nesting = 0;
+        // The elements that were open before it started are not its to close.
+        size_t outerElements = 0;
+        // Elements that it opened beyond the deepest level. Their content goes to the deepest element.
+        size_t flattenedElements = 0;
+    };
+
+    HtmlNode* Innermost() const { return open_.empty() ? nullptr : open_.back(); }
+    // The element that attributes and styles are meant for, if it was built.
+    HtmlNode* Addressee() const { return reading_.flattenedElements == 0 ? Innermost() : nullptr; }
+    void CloseInnermost();
+    void Reparse(ParserKind kind, WStringView text);
+    WsString Shared(WStringView value);
+
+    SaxParseSession* session_ = nullptr;
+    RefPtr<RFDocument> document_;
+    std::vector<HtmlNode*> open_;
+    Reading reading_;
+    // Recent attribute values by their hash: the cells of a table repeat a few of them over and over.
+    std::array<WsString, 256> recentValues_;
+};

@@ -1,0 +1,95 @@
+#include "import/dom/reader/element_styling.h"
+
+#include "import/dom/reader/presentational_attributes.h"
+#include "import/dom/reader/section_stack.h"
+#include "parser/html/lexer.h"
+
+namespace {
+
+// Saved pages name their old home in a base element that is only meant for a browser.
+bool FollowsBrowserSection(const Node& element, const HtmlLexer& lexer) {
+    const Node* previous = element.previous;
+    return previous && previous->type == Node::Type::Section &&
+           EqualsNoCase(SectionCondition(lexer.TextOf(*previous)), "ie");
+}
+
+bool LinksScreenStyleSheet(const Node& link) {
+    const AttrValue* relation = link.AttributeNamed("rel");
+    const AttrValue* media = link.AttributeNamed("media");
+    return relation && EqualsNoCase(relation->value, "stylesheet") &&
+           (!media || media->value == "all" || media->value == "screen");
+}
+
+}  // namespace
+
+std::string_view EffectiveValue(const AttrValue& attribute) {
+    if (attribute.id != Attr::Style)
+        return attribute.value;
+    return attribute.value.substr(0, attribute.value.find("mso-ignore:style;"));
+}
+
+void ElementStyling::Open(const Node& element, const HtmlLexer& lexer) {
+    attributes_.clear();
+    for (const AttrValue* attribute = element.attributes; attribute; attribute = attribute->next) {
+        if (!attribute->name.empty())
+            attributes_.push_back(attribute);
+    }
+    std::ranges::reverse(attributes_);
+
+    tag_.clear();
+    AppendWide(tag_, element.name);
+    engine_.PushElement(tag_);
+    if (element.id == Html::Base || element.id == Html::Link)
+        FollowReference(element, lexer);
+    CollectStyle(element);
+    engine_.SetElementAttributes(classes_, id_, declarations_);
+}
+
+void ElementStyling::FollowReference(const Node& element, const HtmlLexer& lexer) {
+    const AttrValue* href = element.AttributeNamed("href");
+    if (!href || href->value.empty())
+        return;
+    if (element.id == Html::Base && !FollowsBrowserSection(element, lexer))
+        engine_.SetBaseUrl(Utf8ToWide(href->value));
+    else if (element.id == Html::Link && LinksScreenStyleSheet(element))
+        engine_.ImportStyleSheet(Utf8ToWide(href->value));
+}
+
+void ElementStyling::CollectStyle(const Node& element) {
+    classes_.clear();
+    id_.clear();
+    declarations_.clear();
+    if (element.id == Html::A && element.AttributeNamed("href"))
+        declarations_ = u"ishyperlink:1;";
+
+    const bool isFont = element.id == Html::Font || element.id == Html::BaseFont;
+    for (const AttrValue* attribute : attributes_) {
+        if (attribute->id == Attr::Class) {
+            AppendWide(classes_, attribute->value);
+        } else if (attribute->id == Attr::Id) {
+            AppendWide(id_, attribute->value);
+        } else if (attribute->id == Attr::Style) {
+            AppendWide(declarations_, EffectiveValue(*attribute));
+            declarations_ += u';';
+        } else if (IsPresentationalAttribute(attribute->name)) {
+            AppendDeclaration(*attribute);
+        }
+    }
+    if (!isFont)
+        return;
+
+    // Every other attribute of a font is a declaration too, and yields to those above.
+    const WString stronger = std::exchange(declarations_, {});
+    for (const AttrValue* attribute : attributes_) {
+        if (attribute->id != Attr::Style && !IsPresentationalAttribute(attribute->name))
+            AppendDeclaration(*attribute);
+    }
+    declarations_ += stronger;
+}
+
+void ElementStyling::AppendDeclaration(const AttrValue& attribute) {
+    AppendWide(declarations_, attribute.name);
+    declarations_ += u':';
+    AppendWide(declarations_, attribute.value);
+    declarations_ += u';';
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "css/css_parser.h"
+#include "parser/html/node.h"
+
+class HtmlLexer;
+
+// Tells a CSS engine what the elements of a page say about styles: classes, ids, inline styles, presentational
+// attributes, linked sheets and the base address.
+class ElementStyling {
+public:
+    explicit ElementStyling(cssengine::CSSParser& engine) : engine_(engine) {}
+
+    // Opens the element in the engine and completes its style. The caller pops it after its children.
+    void Open(const Node& element, const HtmlLexer& lexer);
+
+    // The attributes of the element opened last, in page order.
+    std::span<const AttrValue* const> Attributes() const { return attributes_; }
+
+private:
+    void FollowReference(const Node& element, const HtmlLexer& lexer);
+    void CollectStyle(const Node& element);
+    void AppendDeclaration(const AttrValue& attribute);
+
+    cssengine::CSSParser& engine_;
+    // Kept from one element to the next for their memory.
+    std::vector<const AttrValue*> attributes_;
+    WString tag_;
+    WString classes_;
+    WString id_;
+    WString declarations_;
+};
+
+// The value of an attribute. Of an inline style, only the part that Office itself reads.
+std::string_view EffectiveValue(const AttrValue& attribute);

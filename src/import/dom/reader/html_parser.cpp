@@ -1,0 +1,165 @@
+#include "import/dom/reader/html_parser.h"
+
+#include "import/dom/document.h"
+#include "import/dom/reader/element_styling.h"
+#include "import/dom/reader/page_start.h"
+#include "import/dom/reader/section_stack.h"
+#include "nvo/streams.h"
+#include "parser/decode/utf8_conversion.h"
+#include "parser/html/parse_html.h"
+
+namespace {
+
+enum class Extent { Page, Fragment };
+
+// Sends the nodes of a repaired tree.
+class TreeWalker {
+public:
+    TreeWalker(HtmlLexer& lexer, cssengine::CSSParser& engine, ISaxAccepter& target, Extent extent)
+        : lexer_(lexer), engine_(engine), target_(target), extent_(extent), styling_(engine) {}
+
+    void Run() {
+        target_.SetCssEngine(&engine_);
+        WalkChildren(lexer_.Root());
+    }
+
+private:
+    void WalkChildren(const Node& parent) {
+        for (const Node* child = parent.firstChild; child; child = child->next)
+            Walk(*child);
+    }
+
+    void Walk(const Node& node) {
+        switch (node.type) {
+        case Node::Type::Text:
+            return EmitText(node, /*isComment=*/false);
+        case Node::Type::Comment:
+            return EmitText(node, /*isComment=*/true);
+        case Node::Type::CData:
+            return EmitText(node, lexer_.Options().escapeCdata);
+        case Node::Type::Section:
+            return sections_.HandleSection(lexer_.TextOf(node));
+        case Node::Type::StartTag:
+        case Node::Type::StartEndTag:
+            return IsSent(node) ? WalkElement(node) : WalkChildren(node);
+        default:
+            return;
+        }
+    }
+
+    bool IsSent(const Node& element) const {
+        if (sections_.SkipsElements())
+            return false;
+        if (!element.implicit)
+            return true;
+        if (element.id == Html::Html || element.id == Html::Head || element.id == Html::Body)
+            return extent_ == Extent::Page;
+        // The parser gives every empty row a cell.
+        return element.id != Html::Td || element.firstChild;
+    }
+
+    void EmitText(const Node& node, bool isComment) {
+        const WStringView text = Widen(text_, lexer_.TextOf(node));
+        if (node.parent->id == Html::Style)
+            engine_.ParseStyleSheet(text);
+        else if (node.parent->id == Html::Script)
+            return;
+        else if (isComment)
+            target_.Comment(text);
+        else
+            target_.Characters(text);
+    }
+
+    void WalkElement(const Node& element) {
+        target_.StartElement(element.id);
+        if (element.id == Html::Style) {
+            WalkChildren(element);
+            SendNewRules();
+        } else {
+            styling_.Open(element, lexer_);
+            SendAttributes(element);
+            WalkChildren(element);
+            target_.SetNodeStyle(engine_.PopElement().Get());
+        }
+        target_.EndElement(element.id);
+    }
+
+    void SendAttributes(const Node& element) {
+        for (const AttrValue* attribute : styling_.Attributes()) {
+            // Office writes the width of its column on every cell, spanning or not.
+            if (element.id != Html::Td || attribute->id != Attr::Width)
+                target_.Attribute(Widen(name_, attribute->name), Widen(text_, EffectiveValue(*attribute)));
+        }
+    }
+
+    // A selector keeps the style with which it is first collected, so no rule needs to be sent twice.
+    void SendNewRules() {
+        for (const RefPtr<cssengine::Attribute>& rule : engine_.GetRules(sentRules_)) {
+            target_.StartElement(RFNodeID::StyleRule);
+            target_.SetNodeStyle(rule.Get());
+            target_.EndElement(RFNodeID::StyleRule);
+            ++sentRules_;
+        }
+    }
+
+    static WStringView Widen(WString& buffer, std::string_view utf8) {
+        buffer.clear();
+        AppendWide(buffer, utf8);
+        return buffer;
+    }
+
+    HtmlLexer& lexer_;
+    cssengine::CSSParser& engine_;
+    ISaxAccepter& target_;
+    Extent extent_;
+    ElementStyling styling_;
+    SectionStack sections_;
+    size_t sentRules_ = 0;
+    WString name_;
+    WString text_;
+};
+
+// The cleaning parser throws bare numbers.
+template <class Parse>
+std::unique_ptr<HtmlLexer> Repair(Parse parse) {
+    try {
+        return parse();
+    } catch (int code) {
+        throw vy_exception{code == kHtmlParseOutOfMemory ? E_OUTOFMEMORY : E_FAIL};
+    }
+}
+
+}  // namespace
+
+HRESULT KHtmlParser::Parse(IStream& source, ISaxAccepter& target) {
+    KComPtr<IStream> page;
+    ThrowIfFailed(ConvertStreamToUtf8(&source, page.Put()));
+
+    const std::string sourceUrl = ReadSourceUrl(*page);
+    ThrowIfFailed(page->Seek(static_cast<int64_t>(FindPageStart(*page)), STREAM_SEEK_SET, nullptr));
+    const std::unique_ptr<HtmlLexer> lexer = Repair([&] { return ParseHtmlStream(*page); });
+    page.Reset();
+
+    if (!sourceUrl.empty()) {
+        engine_->SetBaseUrl(Utf8ToWide(sourceUrl));
+        if (auto* builder = dynamic_cast<IDomBuilder*>(&target); builder && builder->GetDocument())
+            builder->GetDocument()->SetBasePath(sourceUrl);
+    }
+    TreeWalker(*lexer, *engine_, target, Extent::Page).Run();
+    return S_OK;
+}
+
+HRESULT KHtmlParser::ParseFile(WStringView path, ISaxAccepter& target) {
+    KComPtr<IStream> file;
+    if (const HRESULT opened = _XCreateStreamOnFile(WString(path).c_str(), STGM_SHARE_DENY_NONE, file.Put()); FAILED(opened))
+        return opened;
+    engine_->SetBaseUrl(path);
+    return Parse(*file, target);
+}
+
+HRESULT KHtmlParser::ParseText(WStringView text, ISaxAccepter& target) {
+    const std::string utf8 = WideToUtf8(text);
+    const std::unique_ptr<HtmlLexer> lexer = Repair([&] { return ParseHtmlText(utf8); });
+    TreeWalker(*lexer, *engine_, target, Extent::Fragment).Run();
+    return S_OK;
+}

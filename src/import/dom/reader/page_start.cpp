@@ -1,0 +1,62 @@
+#include "import/dom/reader/page_start.h"
+
+#include "frame/base/check.h"
+#include "frame/base/text.h"
+
+namespace {
+
+// Appends `count` bytes, or fewer at the end of the stream. Answers how many.
+size_t ReadMore(IStream& stream, std::string& bytes, size_t count) {
+    const size_t start = bytes.size();
+    bytes.resize(start + count);
+    size_t total = 0;
+    ULONG read = 0;
+    do {
+        ThrowIfFailed(stream.Read(bytes.data() + start + total, static_cast<ULONG>(count - total), &read));
+        total += read;
+    } while (read > 0 && total < count);
+    bytes.resize(start + total);
+    return total;
+}
+
+}  // namespace
+
+uint64_t FindPageStart(IStream& page) {
+    constexpr size_t kBlockSize = 16 << 10;
+    constexpr std::string_view kLongestTag = "<table";
+
+    ThrowIfFailed(page.Seek(0, STREAM_SEEK_SET, nullptr));
+    std::string window;
+    uint64_t windowStart = 0;
+    while (ReadMore(page, window, kBlockSize) > 0) {
+        for (size_t at = window.find('<'); at != std::string::npos; at = window.find('<', at + 1)) {
+            const std::string_view tag = std::string_view(window).substr(at);
+            if (StartsWithNoCase(tag, "<html"))
+                return windowStart + at;
+            if (StartsWithNoCase(tag, "<body") || StartsWithNoCase(tag, kLongestTag))
+                return 0;
+        }
+        // A tag may lie across two blocks.
+        const size_t searched = window.size() - std::min(window.size(), kLongestTag.size());
+        window.erase(0, searched);
+        windowStart += searched;
+    }
+    return 0;
+}
+
+std::string ReadSourceUrl(IStream& page) {
+    constexpr std::string_view kLabel = "SourceURL:";
+    constexpr size_t kHeaderSize = 2048;
+    constexpr size_t kLongestUrl = 5000;
+
+    ThrowIfFailed(page.Seek(0, STREAM_SEEK_SET, nullptr));
+    std::string start;
+    ReadMore(page, start, kHeaderSize + kLabel.size() + kLongestUrl);
+
+    const size_t label = FindNoCase(start, kLabel);
+    if (label >= kHeaderSize)
+        return {};
+    const std::string_view rest = std::string_view(start).substr(label + kLabel.size(), kLongestUrl);
+    constexpr char kStops[] = {'\r', '\n', '<', '\0'};
+    return std::string(Trim(rest.substr(0, rest.find_first_of(kStops, 0, std::size(kStops)))));
+}
