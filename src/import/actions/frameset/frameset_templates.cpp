@@ -13,10 +13,10 @@ public:
 
     void Execute(RFNode& source, RFNode* target, ITsfmBuilder&) override {
         const auto* file = NodeCast<HtmlNode>(source.FindChild(Xl::WorksheetSource));
-        if (!file || file->AttributeText(Attr::HRef).empty())
+        if (!file || file->AttributeText(Attr::Href).empty())
             return;
 
-        const WString path = files_.PathOf(file->AttributeText(Attr::HRef));
+        const WString path = files_.PathOf(file->AttributeText(Attr::Href));
         const RefPtr<HtmlNode> page = files_.Load(path);
         // Names, links and the active sheet count on every sheet keeping its place.
         const RefPtr<HtmlNode> html = page ? page : CreateHtmlElement(Html::Html);

@@ -29,7 +29,7 @@ bool HasFramesetMarks(const RFNode& head) {
         if (element && element->Id() == Html::Meta)
             isMarked |= element->AttributeText(Attr::Name) == u"Excel Workbook Frameset";
         else if (element && element->Id() == Html::Link)
-            hasFileList |= element->AttributeText(Attr::Rel) == u"File-List" || element->GetAttribute(Attr::HRef);
+            hasFileList |= element->AttributeText(Attr::Rel) == u"File-List" || element->GetAttribute(Attr::Href);
     }
     return isMarked && hasFileList;
 }

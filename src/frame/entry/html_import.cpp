@@ -1,0 +1,88 @@
+// The document road: a page is parsed into a document, which passes then turn into the spreadsheet model.
+
+#include "frame/entry/html_import.h"
+
+#include "frame/base/name_tables.h"
+#include "import/actions/frameset/frameset_workbook.h"
+#include "import/actions/spreadsheet/ss_templates.h"
+#include "import/actions/styles/style_templates.h"
+#include "import/dom/reader/dom_builder.h"
+#include "import/layout/layout_templates.h"
+#include "import/layout/presentation_templates.h"
+
+namespace {
+
+HRESULT Parse(const FilterMedium& source, IDomBuilder& builder) {
+    SaxParseSession session;
+    if (source.kind == MediumKind::File && source.path)
+        return session.ParseFile(ParserKind::Html, source.path, builder);
+
+    KComPtr<IStream> stream;
+    if (source.kind == MediumKind::Stream)
+        stream = source.stream;
+    else if (source.kind == MediumKind::MemoryBlock && source.block)
+        ThrowIfFailed(CreateStreamOnHGlobal(source.block, /*freeOnRelease=*/false, stream.Put()));
+    return stream ? session.ParseStream(ParserKind::Html, *stream, builder) : E_FAIL;
+}
+
+RefPtr<RFDocument> ReadPage(const FilterMedium& source) {
+    KHtmlDomBuilder builder;
+    const HRESULT parsed = Parse(source, builder);
+    CheckOrThrow(parsed != E_OUTOFMEMORY, parsed);
+    CheckOrThrow(SUCCEEDED(parsed) && builder.GetDocument()->HasChildren(), E_FAIL);
+    return builder.GetDocument();
+}
+
+template <class Build, class... State>
+RefPtr<RFDocument> RunPass(RFDocument& document, Build buildTemplates, State&&... state) {
+    TsfmConfig config;
+    buildTemplates(config, state...);
+    return NodeCast<RFDocument>(RunTemplates(document, config).Get());
+}
+
+RefPtr<RFDocument> Import(const FilterMedium& source, const HtmlImportOptions& options) {
+    const LibraryCall call;
+    VmlInConditionalComments = options.mode != ImportMode::Model;
+
+    RefPtr<RFDocument> page = ReadPage(source);
+    if (source.kind == MediumKind::File) {
+        if (RefPtr<RFDocument> sheets = ImportFramesetWorkbook(*page, source.path, options.archiveFolder))
+            page = std::move(sheets);
+    }
+
+    StyleCollection* styles = nullptr;
+    RunPass(*page, BuildFmtArrTemplates, styles);
+    if (options.mode == ImportMode::Presentation)
+        return RunPass(*page, BuildMavTblTemplates);
+
+    RunPass(*page, BuildGtaTemplates, GtaContext());
+    if (!options.palette.empty())
+        page->SetPalette(options.palette);
+    return RunPass(*page, BuildSsTemplates);
+}
+
+}  // namespace
+
+HRESULT ImportHtml(const FilterMedium& source, const HtmlImportOptions& options, RefPtr<RFDocument>& result) noexcept {
+    try {
+        result = Import(source, options);
+        return S_OK;
+    } catch (...) {
+        return FailureOfCurrentException(E_FAIL);
+    }
+}
+
+HRESULT _trfm_ss_HtmlImport(const FilterMedium* source, RFDocument** document, ImportMode mode,
+                            const COLORREF* paletteColors, int count) {
+    if (!source || !document)
+        return E_INVALIDARG;
+    HtmlImportOptions options{mode};
+    if (paletteColors && count > 0)
+        options.palette = {paletteColors, static_cast<size_t>(count)};
+
+    RefPtr<RFDocument> result;
+    const HRESULT imported = ImportHtml(*source, options, result);
+    if (SUCCEEDED(imported))
+        *document = result.Detach();
+    return imported;
+}
