@@ -3,6 +3,7 @@
 #include "frame/base/check.h"
 #include "frame/base/host_objects.h"
 #include "frame/base/temp_folder.h"
+#include "frame/entry/html_import.h"
 #include "import/book/book_writer.h"
 #include "import/book/value_recognition.h"
 #include "mht/mht_unpacker.h"
@@ -20,14 +21,20 @@ constexpr char16_t kMarkerFile[] = u"C:\\4F7A2B91D06E35C8F1A94B2E7D603C5F";
 constexpr char16_t kMessageCaption[] = u"OV导入HTML";
 constexpr char16_t kDocumentRoadBegins[] = u"旧流程开始!";
 
+// The file to import and, when it came out of an archive, the folder that was unpacked.
+struct PageFile {
+    const char16_t* path;
+    WStringView archiveFolder;
+};
+
 // The document road: the whole page becomes a spreadsheet model, and the model is written into the host.
 class DocumentImport {
 public:
-    DocumentImport(const char16_t* path, IKBookImporter& importer) : path_(path), importer_(importer) {}
+    DocumentImport(const PageFile& page, IKBookImporter& importer) : page_(page), importer_(importer) {}
 
     HRESULT BuildModel() {
-        const FilterMedium source = FilterMedium::OfFile(path_);
-        const HRESULT built = _trfm_ss_HtmlImport(&source, model_.Put(), ImportMode::ModelWithVml, nullptr, 0);
+        const HRESULT built =
+            ImportHtml(FilterMedium::OfFile(page_.path), {.archiveFolder = page_.archiveFolder}, model_);
         if (FAILED(built) || !model_)
             return built == E_OUTOFMEMORY ? built : E_FAIL;
         SsBook* book = NodeCast<SsBook>(model_->FindChild(SsBook::kId));
@@ -38,19 +45,19 @@ public:
 
     void WriteModel() {
         if (model_->GetBasePath().empty())
-            model_->SetBasePath(WideToLocal(path_));
-        KSsBookWriter(*model_, importer_, path_).Write();
+            model_->SetBasePath(WideToLocal(page_.path));
+        KSsBookWriter(*model_, importer_, page_.path).Write();
     }
 
 private:
-    const char16_t* path_;
+    PageFile page_;
     IKBookImporter& importer_;
     RefPtr<RFDocument> model_;
 };
 
-HRESULT RunDocumentImport(const char16_t* path, IKBookImporter& importer) {
+HRESULT RunDocumentImport(const PageFile& page, IKBookImporter& importer) {
     try {
-        DocumentImport import(path, importer);
+        DocumentImport import(page, importer);
         const HRESULT built = import.BuildModel();
         if (SUCCEEDED(built))
             import.WriteModel();
@@ -60,14 +67,14 @@ HRESULT RunDocumentImport(const char16_t* path, IKBookImporter& importer) {
     }
 }
 
-HRESULT ImportHtmlFile(const char16_t* path, IKBookImporter& importer) {
+HRESULT ImportHtmlFile(const PageFile& page, IKBookImporter& importer) {
     const bool reportsRoad = _XIsFileExist(kMarkerFile);
     if (reportsRoad)
         MessageBoxW(kDocumentRoadBegins, kMessageCaption);
-    return RunDocumentImport(path, importer);
+    return RunDocumentImport(page, importer);
 }
 
-HRESULT ImportIntoBook(IKBook& book, const char16_t* path) {
+HRESULT ImportIntoBook(IKBook& book, const PageFile& page) {
     KComPtr<IKBookImporter> importer;
     CreateBookImporter(importer.Put());
     ov::BookOptionWord* options = nullptr;
@@ -76,7 +83,7 @@ HRESULT ImportIntoBook(IKBook& book, const char16_t* path) {
     options->flags |= ov::BookOptionWord::kRecalculateOnLoad | ov::BookOptionWord::kImported;
     options->origin = ov::BookOptionWord::kHtmlOrigin;
 
-    const HRESULT imported = ImportHtmlFile(path, *importer);
+    const HRESULT imported = ImportHtmlFile(page, *importer);
     return SUCCEEDED(imported) ? importer->Commit() : imported;
 }
 
@@ -91,7 +98,7 @@ HRESULT UnpackAndImport(IKBook& book, const char16_t* path, const WString& folde
     if (SUCCEEDED(result))
         result = unpacker->Unpack();
     if (SUCCEEDED(result))
-        result = unpacker->GetMainFile() ? ImportIntoBook(book, unpacker->GetMainFile()) : E_FAIL;
+        result = unpacker->GetMainFile() ? ImportIntoBook(book, {unpacker->GetMainFile(), folder}) : E_FAIL;
     if (SUCCEEDED(result))
         unpacker->Cleanup();
     return result;
@@ -117,7 +124,7 @@ HRESULT filterpluginBuiltinImport(uint32_t /*formatId*/, uint32_t /*reserved*/, 
     if (source->kind != MediumKind::File || !source->path)
         return E_UNEXPECTED;
     try {
-        return IsMhtFile(source->path) ? ImportArchive(*book, source->path) : ImportIntoBook(*book, source->path);
+        return IsMhtFile(source->path) ? ImportArchive(*book, source->path) : ImportIntoBook(*book, {source->path});
     } catch (...) {
         return E_UNEXPECTED;
     }
