@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "frame/base/text.h"
 #include "nvo/number_format.h"
 
@@ -9,6 +11,9 @@ WString NormalizeNumberFormat(WStringView text);
 
 /// Translates a format code into the host's syntax. A code that the runtime refuses comes back as it is.
 WString ConvertExcelNumberFormat(const WString& code);
+
+/// What a format in the host's syntax shows; none for a text that does not compile.
+std::optional<ov::NumberCategory> CategoryOfNumberFormat(const WString& format);
 
 /// The options with which the runtime writes a compiled format back as text.
 const ov::NumberFormatOptions* GetNumFmtLocaleOptions();

@@ -71,10 +71,11 @@ struct SsCellArray : SsRecord<Record::CellArray> {
     /// The cell in this column, made when it is missing.
     SsCell& GetCell(int32_t column);
 
+    /// The cell in this column, or null.
+    SsCell* FindCell(int32_t column) const;
+
     int32_t row;
-    int32_t firstColumn = -1;
-    int32_t lastColumn = -1;
-    std::vector<std::unique_ptr<SsCell>> cells;  // by column; null where there is none
+    std::vector<std::unique_ptr<SsCell>> cells;  // only those that exist, from left to right
 };
 
 /// The cells of a sheet, and the rectangle they lie in (-1 while there are none).

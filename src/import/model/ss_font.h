@@ -30,6 +30,13 @@ struct SsFontValues {
     bool Has(SsFontField field) const { return (mask & static_cast<uint32_t>(field)) != 0; }
     void Mark(SsFontField field) { mask |= static_cast<uint32_t>(field); }
 
+    /// Stores a value and marks its field.
+    template <class T>
+    void Set(SsFontField field, T SsFontValues::*member, std::type_identity_t<T> value) {
+        this->*member = std::move(value);
+        Mark(field);
+    }
+
     uint32_t mask = 0;
     uint16_t height = 0;  // twips
     SsColorIndex color = 0;

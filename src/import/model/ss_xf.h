@@ -55,7 +55,13 @@ struct SsBorder {
 struct SsXfValues {
     bool Has(SsXfField field) const { return (mask & static_cast<uint32_t>(field)) != 0; }
     void Mark(SsXfField field) { mask |= static_cast<uint32_t>(field); }
-    void Reset() { *this = {}; }
+
+    /// Stores a value and marks its field.
+    template <class T>
+    void Set(SsXfField field, T SsXfValues::*member, std::type_identity_t<T> value) {
+        this->*member = std::move(value);
+        Mark(field);
+    }
 
     const SsBorder& Border(ov::BorderSide side) const { return borders[static_cast<size_t>(side)]; }
     bool HasBorderStyle(ov::BorderSide side) const;
@@ -63,6 +69,9 @@ struct SsXfValues {
     void SetBorderStyle(ov::BorderSide side, ov::LineStyle style);
     void SetBorderColor(ov::BorderSide side, SsColorIndex color);
     void SetStyleName(WStringView name);
+
+    /// Lets the background colour fill the cell.
+    void SetSolidPattern();
 
     uint32_t mask = 0;
     int32_t fontIndex = 0;

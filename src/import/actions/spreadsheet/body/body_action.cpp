@@ -1,0 +1,129 @@
+#include "import/actions/spreadsheet/body/body_action.h"
+
+#include <algorithm>
+
+#include "import/actions/spreadsheet/action_nodes.h"
+#include "import/actions/spreadsheet/body/cell_drawings.h"
+#include "import/actions/spreadsheet/body/cell_importer.h"
+#include "import/model/computed_style_format.h"
+
+using namespace spreadsheet;
+
+namespace {
+
+constexpr int32_t kLastColumn = 16383;
+
+// A style's parent is found only when its rule came earlier.
+void NamedStylesToXfs(SsBook& book, const StyleCollection& styles) {
+    for (const StyleRecord& record : styles.Records()) {
+        if (!record.style)
+            continue;
+        SsXfValues format = XfFromComputedStyle(*record.style, book);
+        if (const SsXf* parent = book.formats->FindByStyleName(record.style->GetMsoStyleParent()))
+            MergeXf(format, *parent, *book.fonts);
+        format.SetStyleName(record.key);
+        book.formats->SetStyleRecordXf(record.index, book.formats->FindOrAdd(format));
+    }
+}
+
+SsXfIndex FormatOfSelector(const SsBook& book, WStringView selector) {
+    const SsXf* format = selector.empty() ? nullptr : book.formats->FindByStyleName(selector);
+    return format ? format->tableIndex : kSsNoXf;
+}
+
+// The filter's header is the first row that has one of these attributes.
+void ImportAutoFilter(const SsCell& cell, const HtmlNode& element, SsAutoFilterTbl& table) {
+    if (table.headerRow >= 0 && table.headerRow != cell.row)
+        return;
+    const WStringView filter = element.AttributeText(Attr::XAutoFilter);
+    const WStringView range = element.AttributeText(Attr::XAutoFilterRange);
+    const WStringView value = element.AttributeText(Attr::XAutoFilterValue);
+    if (filter.empty() && range.empty() && value.empty())
+        return;
+
+    table.headerRow = cell.row;
+    if (table.range.IsEmpty())
+        table.range = range;
+    SsAutoFilter& column = table.Add();
+    column.column = cell.column;
+    column.filter = filter;
+    column.value = value;
+}
+
+void ImportGrid(const BodyGrid& grid, SsBook& book, SsSheet& sheet, DefinedNames& names) {
+    CellImporter cells(grid, book, sheet);
+    for (const BodyCell& area : grid.cells) {
+        if (!area.node) {
+            cells.ImportPlaceholder(area);
+            continue;
+        }
+        const SsCell& cell = cells.ImportCell(area);
+        CollectCellLinks(cell, *area.node, sheet, names);
+        ImportDrawings({cell.row, cell.column}, *area.node, sheet);
+        if (book.excelNamespace && IsTableCell(*area.node))
+            ImportAutoFilter(cell, Expect<HtmlNode>(area.node), *sheet.autoFilter);
+    }
+}
+
+void ImportRows(const BodyGrid& grid, const SsBook& book, SsSheet& sheet) {
+    int32_t index = 0;
+    for (const BodyRowInfo& source : grid.rows) {
+        SsRowInfo& row = sheet.rows->Add();
+        row.row = index++;
+        row.height = source.height;
+        row.hidden = source.hidden;
+        row.customHeight = source.heightSetByUser;
+        row.outlineLevel = static_cast<uint8_t>(source.outlineLevel);
+        row.outlineParent = source.outlineParent;
+        row.formatIndex = FormatOfSelector(book, source.className);
+    }
+}
+
+void ImportColumns(const BodyGrid& grid, const SsBook& book, SsSheet& sheet) {
+    for (const BodyColumnInfo& source : grid.columns) {
+        SsColInfo& columns = sheet.columns->Add();
+        columns.firstColumn = source.first;
+        columns.lastColumn = source.last;
+        columns.width = source.width;
+        columns.hidden = source.hidden;
+        columns.customWidth = source.widthSetByUser;
+        columns.outlineLevel = static_cast<uint8_t>(source.outlineLevel);
+        columns.outlineParent = source.outlineParent;
+        columns.formatIndex = FormatOfSelector(book, source.className);
+    }
+}
+
+// The body's class formats all columns to the right of those that the page describes.
+void ImportBodyClass(const HtmlBody& body, const SsBook& book, SsSheet& sheet) {
+    const SsXfIndex format = FormatOfSelector(book, u"." + WString(body.AttributeText(Attr::Class)));
+    int32_t lastDescribed = 0;
+    for (const BodyColumnInfo& columns : body.Grid().columns)
+        lastDescribed = std::max(lastDescribed, columns.last);
+    if (format == kSsNoXf || lastDescribed >= kLastColumn)
+        return;
+
+    SsColInfo& rest = sheet.columns->Add();
+    rest.firstColumn = lastDescribed + 1;
+    rest.lastColumn = kLastColumn;
+    rest.width = sheet.defaultColumnWidth;
+    rest.formatIndex = format;
+}
+
+}  // namespace
+
+void KActionSsBody::Execute(RFNode& source, RFNode* target, ITsfmBuilder& /*builder*/) {
+    HtmlBody& body = Expect<HtmlBody>(&source);
+    SsSheet& sheet = Expect<SsSheet>(target);
+    SsBook& book = Expect<SsBook>(sheet.GetBook());
+    const BodyGrid& grid = body.Grid();
+
+    sheet.textTable |= grid.isTextTable;
+    if (const StyleCollection* styles = StylesOfPage(&body))
+        NamedStylesToXfs(book, *styles);
+    ImportGrid(grid, book, sheet, names_);
+    // What no cell took goes to the corner of the sheet.
+    ImportDrawings({}, body, sheet);
+    ImportRows(grid, book, sheet);
+    ImportColumns(grid, book, sheet);
+    ImportBodyClass(body, book, sheet);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "import/model/ss_sheet.h"
+
+namespace spreadsheet {
+
+struct CellPosition {
+    int32_t row = 0;
+    int32_t column = 0;
+};
+
+/// Gives the sheet the pictures, VML shapes and chart elements in `content` that it does not have yet.
+void ImportDrawings(CellPosition position, RFNode& content, SsSheet& sheet);
+
+}  // namespace spreadsheet

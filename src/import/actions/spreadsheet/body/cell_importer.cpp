@@ -1,0 +1,121 @@
+#include "import/actions/spreadsheet/body/cell_importer.h"
+
+#include <algorithm>
+
+#include "import/model/cell_value.h"
+#include "import/model/number_format.h"
+
+namespace spreadsheet {
+namespace {
+
+DeclaredValue ReadDeclaredValue(const HtmlNode& element) {
+    DeclaredValue declared;
+    for (const HtmlAttr& attribute : element.Attributes())
+        declared.Read(attribute.id, attribute.value);
+    return declared;
+}
+
+void StoreDeclaredValue(SsCell& cell, const DeclaredValue& declared) {
+    cell.kind = declared.kind;
+    cell.isFormula = declared.isFormula;
+    cell.quoted = declared.quoted;
+    cell.className = declared.className;
+    if (declared.formula.IsEmpty())
+        return;
+    cell.SetFormula(declared.formula);
+    cell.SetArrayRange(declared.arrayRange);
+}
+
+// x:num counts on any element and in any page, except beside the "###" of a column that was too narrow.
+void ApplyExactNumber(WsString& text, const HtmlNode& element) {
+    const HtmlAttr* number = element.GetAttribute(Attr::XNum);
+    if (number && !number->value.IsEmpty() && !Contains(text, u"#"))
+        text = number->value;
+}
+
+bool IsSelectorOfClass(WStringView selector, WStringView className) {
+    return selector.starts_with(u'.') && selector.substr(1) == className;
+}
+
+}  // namespace
+
+const SsCell& CellImporter::ImportCell(const BodyCell& area) {
+    SsCell& cell = sheet_.grid->GetCell(static_cast<int32_t>(area.row), static_cast<int32_t>(area.column));
+    ImportCellContent(cell, *area.node);
+    if (area.rowSpan > 1 || area.columnSpan > 1)
+        AddMergedRange(cell, area, text_.Format());
+    return cell;
+}
+
+void CellImporter::ImportPlaceholder(const BodyCell& area) {
+    const auto row = static_cast<int32_t>(area.row);
+    const auto column = static_cast<int32_t>(area.column);
+    const SsCell* previous = column > 0 ? sheet_.grid->FindCell(row, column - 1)
+                                        : sheet_.grid->FindCell(row - 1, static_cast<int32_t>(grid_.columnCount) - 1);
+    if (!previous || previous->merged)
+        return;
+    SsCell& cell = sheet_.grid->GetCell(row, column);
+    cell.formatIndex = previous->formatIndex;
+    cell.className = previous->className;
+}
+
+void CellImporter::ImportCellContent(SsCell& cell, RFNode& node) {
+    text_.Collect(node);
+
+    const HtmlNode* element = NodeCast<HtmlNode>(&node);
+    const bool isExcelCell = book_.excelNamespace && element && IsTableCell(node);
+    const DeclaredValue declared = isExcelCell ? ReadDeclaredValue(*element) : DeclaredValue();
+    StoreDeclaredValue(cell, declared);
+    cell.text = declared.text.IsEmpty() ? text_.Text() : declared.text;
+    if (element)
+        ApplyExactNumber(cell.text, *element);
+    if (cell.quoted && cell.text.View().starts_with(u'\''))
+        cell.text = cell.text.View().substr(1);
+    cell.SetRuns(text_.FurtherRuns(cell.text.Length()));
+
+    // An empty cell of an Excel page shows the format of its row or column, unless it has a class of its own.
+    if (!book_.excelNamespace || !cell.text.IsEmpty() || HasClassOfItsOwn(cell))
+        cell.formatIndex = text_.Format();
+    if (isExcelCell && !declared.IsGiven() && !grid_.isTextTable)
+        RecogniseValueByFormat(cell);
+}
+
+void CellImporter::AddMergedRange(const SsCell& owner, const BodyCell& area, SsXfIndex format) {
+    SsMergeCell& merge = sheet_.merges->Add();
+    merge.firstRow = owner.row;
+    merge.firstColumn = owner.column;
+    merge.rowCount = static_cast<int32_t>(area.rowSpan);
+    merge.columnCount = static_cast<int32_t>(area.columnSpan);
+    for (int32_t row = merge.firstRow; row < merge.firstRow + merge.rowCount; ++row) {
+        for (int32_t column = merge.firstColumn; column < merge.firstColumn + merge.columnCount; ++column) {
+            SsCell& cell = sheet_.grid->GetCell(row, column);
+            cell.formatIndex = format;
+            cell.merged = true;
+        }
+    }
+}
+
+bool CellImporter::HasClassOfItsOwn(const SsCell& cell) const {
+    if (cell.className.IsEmpty())
+        return false;
+    if (cell.row < std::ssize(grid_.rows) && IsSelectorOfClass(grid_.rows[cell.row].className, cell.className))
+        return false;
+    const auto columns = std::ranges::lower_bound(grid_.columns, cell.column, {}, &BodyColumnInfo::last);
+    return columns == grid_.columns.end() || columns->first > cell.column ||
+           !IsSelectorOfClass(columns->className, cell.className);
+}
+
+void CellImporter::RecogniseValueByFormat(SsCell& cell) {
+    const SsXf* format = book_.formats->Find(cell.formatIndex);
+    if (const std::optional<ov::NumberCategory> category = format ? CategoryOf(*format) : std::nullopt)
+        cell.kind = KindByNumberFormat(*category, cell.text);
+}
+
+std::optional<ov::NumberCategory> CellImporter::CategoryOf(const SsXf& format) {
+    auto found = categories_.find(format.tableIndex);
+    if (found == categories_.end())
+        found = categories_.emplace(format.tableIndex, CategoryOfNumberFormat(format.numberFormat)).first;
+    return found->second;
+}
+
+}  // namespace spreadsheet

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "frame/base/text_map.h"
+#include "import/model/ss_book.h"
+
+namespace spreadsheet {
+
+/// An index of the name table of one book, which may grow between two questions.
+class DefinedNames {
+public:
+    bool Contains(const SsBook& book, WStringView name);
+
+private:
+    TextSet<> names_;
+    size_t indexedCount_ = 0;
+};
+
+/// Adds a hyperlink for each link in the cell's content, and a defined name for each anchor.
+void CollectCellLinks(const SsCell& cell, RFNode& content, SsSheet& sheet, DefinedNames& names);
+
+}  // namespace spreadsheet

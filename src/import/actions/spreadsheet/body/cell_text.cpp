@@ -1,0 +1,82 @@
+#include "import/actions/spreadsheet/body/cell_text.h"
+
+#include <algorithm>
+
+#include "css/attribute.h"
+#include "import/actions/spreadsheet/action_nodes.h"
+
+namespace spreadsheet {
+namespace {
+
+// Not part of it: a nested table, which has cells of its own, islands and drawings, and the readings above ruby text.
+bool IsPartOfCellText(RFNodeID id) {
+    if (id >= RFNodeID::Xml)
+        return id == RFNodeID::ChsDate || IsSection(id);
+    return id != RFNodeID::Comment && id != RFNodeID::StyleRule && id != Html::Table && id != Html::Rt &&
+           id != Html::Rp;
+}
+
+// Office pages write a row of spaces as no-break spaces inside a marked span.
+bool IsSpaceRun(const RFNode* node) {
+    const HtmlNode* span = node && node->Id() == Html::Span ? NodeCast<HtmlNode>(node) : nullptr;
+    return span && span->GetStyle() && span->GetStyle()->GetMsoSpacerun();
+}
+
+}  // namespace
+
+void CellText::Collect(RFNode& content) {
+    text_.clear();
+    runs_.clear();
+    onlyPiece_ = nullptr;
+    CollectCellText(content, content.Id() == RFNodeID::Text ? formats_.XfOfNode(content) : kSsNoXf);
+}
+
+std::span<const SsRun> CellText::FurtherRuns(size_t textLength) const {
+    if (runs_.empty())
+        return {};
+    const auto first = runs_.begin() + 1;
+    return {first, std::find_if(first, runs_.end(), [&](const SsRun& run) { return run.start >= textLength; })};
+}
+
+void CellText::CollectCellText(RFNode& node, SsXfIndex enclosingFormat) {
+    if (node.Id() == RFNodeID::Text) {
+        StartRun(enclosingFormat);
+        return AppendText(Expect<RFTextNode>(&node));
+    }
+    if (node.Id() == Html::Br) {
+        // The layout marks the breaks that became rows.
+        if (!IsConsumed(Expect<HtmlNode>(&node))) {
+            text_ += u'\n';
+            onlyPiece_ = nullptr;
+        }
+        return;
+    }
+
+    const SsXfIndex format = formats_.XfOfNode(node);
+    StartRun(format);
+    for (RFNode& child : node.Children()) {
+        if (IsPartOfCellText(child.Id()))
+            CollectCellText(child, format == kSsNoXf ? enclosingFormat : format);
+    }
+}
+
+void CellText::AppendText(const RFTextNode& node) {
+    const size_t start = text_.size();
+    text_ += node.GetText().View();
+    const bool isSpaceRun = IsSpaceRun(node.Parent());
+    if (isSpaceRun)
+        std::replace(text_.begin() + static_cast<ptrdiff_t>(start), text_.end(), kNoBreakSpace, u' ');
+    onlyPiece_ = start == 0 && !isSpaceRun ? &node.GetText() : nullptr;
+}
+
+// A run that no text followed gives way to the next.
+void CellText::StartRun(SsXfIndex format) {
+    if (format == kSsNoXf)
+        return;
+    if (!runs_.empty() && runs_.back().start == text_.size())
+        runs_.back().format = format;
+    else
+        runs_.push_back({Saturate<uint32_t>(text_.size()), format});
+}
+
+}  // namespace spreadsheet

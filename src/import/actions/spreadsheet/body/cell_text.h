@@ -1,0 +1,35 @@
+#pragma once
+
+#include "import/actions/spreadsheet/body/node_formats.h"
+#include "import/dom/text_node.h"
+
+namespace spreadsheet {
+
+/// Gathers the text that a cell shows, and where its format changes.
+class CellText {
+public:
+    explicit CellText(NodeFormats& formats) : formats_(formats) {}
+
+    /// Forgets the last cell and gathers this one.
+    void Collect(RFNode& content);
+
+    WsString Text() const { return onlyPiece_ ? *onlyPiece_ : WsString(text_); }
+
+    /// The format of the first text that has one, or kSsNoXf.
+    SsXfIndex Format() const { return runs_.empty() ? kSsNoXf : runs_.front().format; }
+
+    /// The runs after the first, as far as they start inside a text of this length.
+    std::span<const SsRun> FurtherRuns(size_t textLength) const;
+
+private:
+    void CollectCellText(RFNode& node, SsXfIndex enclosingFormat);
+    void AppendText(const RFTextNode& node);
+    void StartRun(SsXfIndex format);
+
+    NodeFormats& formats_;
+    WString text_;
+    const WsString* onlyPiece_ = nullptr;  // set while the text is that of one node, which can then be shared
+    std::vector<SsRun> runs_;
+};
+
+}  // namespace spreadsheet

@@ -1,0 +1,174 @@
+#include "import/actions/spreadsheet/body/node_formats.h"
+
+#include <algorithm>
+
+#include "import/model/computed_style_format.h"
+#include "import/model/property_text_format.h"
+
+namespace spreadsheet {
+namespace {
+
+constexpr RFNodeID kFormattedElements[] = {
+    Html::Td, Html::Th, Html::Span, Html::Font, Html::A,  Html::P,      Html::Div,     Html::B,  Html::I,
+    Html::U,  Html::S,  Html::Sub,  Html::Sup,  Html::Em, Html::Strong, Html::H1,      Html::H2, Html::H3,
+    Html::H4, Html::H5, Html::H6,   Html::Ul,   Html::Ol, Html::Li,     Html::Caption, Html::Hr,
+};
+
+bool HasFormat(RFNodeID id) {
+    return std::ranges::find(kFormattedElements, id) != std::end(kFormattedElements);
+}
+
+SsXfIndex FormatOfParent(const RFNode& node) {
+    const HtmlNode* parent = NodeCast<HtmlNode>(node.Parent());
+    return parent ? parent->formatIndex : kSsNoXf;
+}
+
+// The sizes 1 to 7 of the font element.
+uint16_t PointsOfFontSize(WStringView size) {
+    constexpr uint16_t kPoints[] = {8, 10, 12, 14, 18, 24, 36};
+    constexpr uint16_t kUsualPoints = 12;
+    return !size.empty() && size[0] >= u'1' && size[0] <= u'7' ? kPoints[size[0] - u'1'] : kUsualPoints;
+}
+
+bool HasMoreThanTwoChildren(const RFNode* node) {
+    const RFNode* second = node && node->HasChildren() ? node->FirstChild()->NextSibling() : nullptr;
+    return second && second->NextSibling();
+}
+
+bool AffectsFormat(StyleSlot slot) {
+    return slot != StyleSlot::Height && slot != StyleSlot::Width && slot != StyleSlot::RowSpan &&
+           slot != StyleSlot::ColSpan;
+}
+
+// Spells out what the element's style-rule children say about its format, such that no two meanings share a text.
+void DescribeRules(const HtmlNode& element, WString& out) {
+    out.clear();
+    for (const RFNode& child : element.Children()) {
+        const HtmlNode* rule = child.Id() == RFNodeID::StyleRule ? NodeCast<HtmlNode>(&child) : nullptr;
+        if (!rule)
+            continue;
+        for (const HtmlAttr& attribute : rule->Attributes()) {
+            if (const std::optional<StyleSlot> slot = StyleSlotOf(attribute.id); slot && AffectsFormat(*slot)) {
+                const size_t length = attribute.value.Length();
+                out +=
+                    {static_cast<char16_t>(*slot), static_cast<char16_t>(length >> 16), static_cast<char16_t>(length)};
+                out += attribute.value.View();
+            }
+        }
+        if (!out.empty())
+            out += static_cast<char16_t>(StyleSlot::Count);
+    }
+}
+
+}  // namespace
+
+size_t NodeFormats::KeyHash::operator()(const Key& key) const {
+    size_t hash = key.ruleTexts.empty() ? 0 : TextHash()(key.ruleTexts);
+    hash = HashCombine(hash, std::hash<const void*>()(key.inputs.style));
+    hash = HashCombine(hash, static_cast<size_t>(key.inputs.id));
+    return HashCombine(hash, static_cast<size_t>(key.inputs.parent));
+}
+
+SsXfIndex NodeFormats::XfOfNode(RFNode& node) {
+    if (node.Id() == RFNodeID::Text)
+        return XfOfContainer(node.Parent());
+    HtmlNode* element = HasFormat(node.Id()) ? NodeCast<HtmlNode>(&node) : nullptr;
+    if (!element)
+        return kSsNoXf;
+    if (node.Id() == Html::P && node.Parent() && node.Parent()->Id() == Html::Td)
+        XfOfContainer(node.Parent());
+    return XfOfElement(*element);
+}
+
+// Each of a container's many children may ask, and every answer would go through all of them again.
+SsXfIndex NodeFormats::XfOfContainer(RFNode* container) {
+    if (!container)
+        return kSsNoXf;
+    const SsXfIndex parent = FormatOfParent(*container);
+    if (const auto found = containers_.find(container); found != containers_.end() && found->second.parent == parent)
+        return found->second.own;
+    const SsXfIndex own = XfOfNode(*container);
+    containers_[container] = {FormatOfParent(*container), own};
+    return own;
+}
+
+SsXfIndex NodeFormats::XfOfElement(HtmlNode& element) {
+    key_.inputs = InputsOf(element);
+    DescribeRules(element, key_.ruleTexts);
+    auto found = known_.find(key_);
+    if (found == known_.end())
+        found = known_.emplace(key_, book_.formats->FindOrAdd(Compute(element, key_.inputs))).first;
+    element.formatIndex = found->second;
+    return found->second;
+}
+
+NodeFormats::Inputs NodeFormats::InputsOf(const HtmlNode& element) const {
+    Inputs inputs = {.style = element.GetStyle(), .id = element.Id(), .parent = FormatOfParent(element)};
+    if (element.Id() == Html::A) {
+        inputs.isLink = element.GetAttribute(Attr::Href) != nullptr;
+    } else if (element.Id() == Html::Font) {
+        if (const HtmlAttr* size = element.GetAttribute(Attr::Size))
+            inputs.fontPoints = PointsOfFontSize(size->value);
+    } else if (element.Id() == Html::Td && !book_.excelNamespace) {
+        if (const HtmlAttr* align = element.GetAttribute(Attr::Align))
+            inputs.alignment = HAlignFromText(align->value);
+        inputs.wrapsByDefault = HasMoreThanTwoChildren(element.Parent());
+    }
+    return inputs;
+}
+
+// Each source only fills what the ones before it left open.
+SsXfValues NodeFormats::Compute(const HtmlNode& element, const Inputs& inputs) {
+    SsXfValues format;
+    if (inputs.id == Html::Hr) {
+        format.SetBorderStyle(ov::BorderSide::Bottom, ov::LineStyle::Medium);
+        return format;
+    }
+
+    format = PresentationalFormat(inputs);
+    if (inputs.style)
+        MergeXf(format, XfFromComputedStyle(*inputs.style, book_), *book_.fonts);
+    for (const RFNode& child : element.Children()) {
+        if (child.Id() == RFNodeID::StyleRule)
+            MergeXf(format, XfFromStyleProperties(StyleProperties(child), book_), *book_.fonts);
+    }
+    ApplyTagDefault(format, inputs.id);
+    if (const SsXf* parent = book_.formats->Find(inputs.parent))
+        MergeXf(format, *parent, *book_.fonts);
+    if (inputs.wrapsByDefault && !format.Has(SsXfField::Wrap))
+        format.Set(SsXfField::Wrap, &SsXfValues::wrap, true);
+    return format;
+}
+
+SsXfValues NodeFormats::PresentationalFormat(const Inputs& inputs) {
+    StyleProperties properties;
+    if (inputs.isLink) {
+        properties.Set(StyleSlot::Color, u"rgb(0,0,255)");
+        properties.Set(StyleSlot::TextUnderlineStyle, u"single");
+    }
+    if (inputs.fontPoints != 0)
+        properties.Set(StyleSlot::FontSize, IntegerToText(inputs.fontPoints));
+
+    SsXfValues format = XfFromStyleProperties(properties, book_);
+    if (inputs.alignment != ov::HAlign::General)
+        format.Set(SsXfField::HorizontalAlignment, &SsXfValues::horizontalAlignment, inputs.alignment);
+    return format;
+}
+
+void NodeFormats::ApplyTagDefault(SsXfValues& format, RFNodeID id) {
+    const SsFont* current = book_.fonts->Find(format.fontIndex);
+    SsFontValues font = current ? static_cast<const SsFontValues&>(*current) : SsFontValues();
+    if (id == Html::U && !font.Has(SsFontField::Underline))
+        font.Set(SsFontField::Underline, &SsFontValues::underline, ov::Underline::Single);
+    else if (id == Html::S && !font.Has(SsFontField::StrikeOut))
+        font.Set(SsFontField::StrikeOut, &SsFontValues::strikeOut, true);
+    else if (id == Html::Sub)
+        font.Set(SsFontField::Escapement, &SsFontValues::escapement, ov::Escapement::Subscript);
+    else if (id == Html::Sup)
+        font.Set(SsFontField::Escapement, &SsFontValues::escapement, ov::Escapement::Superscript);
+    else
+        return;
+    format.Set(SsXfField::Font, &SsXfValues::fontIndex, book_.fonts->FindOrAdd(font));
+}
+
+}  // namespace spreadsheet

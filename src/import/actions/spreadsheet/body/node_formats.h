@@ -1,0 +1,62 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "frame/base/text_map.h"
+#include "import/model/ss_book.h"
+
+namespace spreadsheet {
+
+/// Works out the cell formats of the nodes of one body. A page has few formats and many nodes, so each combination of
+/// a style, attributes and a parent's format is converted only once.
+class NodeFormats {
+public:
+    explicit NodeFormats(SsBook& book) : book_(book) {}
+
+    /// The node's format, or kSsNoXf for an element that has none. An element keeps the index for its children.
+    SsXfIndex XfOfNode(RFNode& node);
+
+private:
+    /// What goes into an element's format besides its style-rule children.
+    struct Inputs {
+        const cssengine::Attribute* style = nullptr;
+        RFNodeID id = RFNodeID::None;
+        SsXfIndex parent = kSsNoXf;
+        uint16_t fontPoints = 0;
+        ov::HAlign alignment = ov::HAlign::General;
+        bool isLink = false;
+        bool wrapsByDefault = false;
+
+        bool operator==(const Inputs&) const = default;
+    };
+
+    struct Key {
+        Inputs inputs;
+        WString ruleTexts;
+
+        bool operator==(const Key&) const = default;
+    };
+
+    struct KeyHash {
+        size_t operator()(const Key& key) const;
+    };
+
+    struct ContainerFormat {
+        SsXfIndex parent = kSsNoXf;
+        SsXfIndex own = kSsNoXf;
+    };
+
+    SsXfIndex XfOfElement(HtmlNode& element);
+    SsXfIndex XfOfContainer(RFNode* container);
+    Inputs InputsOf(const HtmlNode& element) const;
+    SsXfValues Compute(const HtmlNode& element, const Inputs& inputs);
+    SsXfValues PresentationalFormat(const Inputs& inputs);
+    void ApplyTagDefault(SsXfValues& format, RFNodeID id);
+
+    SsBook& book_;
+    std::unordered_map<Key, SsXfIndex, KeyHash> known_;
+    std::unordered_map<const RFNode*, ContainerFormat> containers_;
+    Key key_;  // kept for its buffer
+};
+
+}  // namespace spreadsheet

@@ -1,0 +1,135 @@
+// The actions that work on the book as a whole.
+
+#include "import/actions/spreadsheet/action_nodes.h"
+#include "import/actions/spreadsheet/settings/setting_table.h"
+#include "import/actions/spreadsheet/settings/settings_actions.h"
+#include "import/dom/document.h"
+#include "import/model/css_text.h"
+
+using namespace spreadsheet;
+
+namespace {
+
+constexpr Setting<SsWndinfo> kWindowSettings[] = {
+    {Xl::WindowHeight, Number<&SsWndinfo::height>},
+    {Xl::WindowWidth, Number<&SsWndinfo::width>},
+    {Xl::WindowTopX, Number<&SsWndinfo::left>},
+    {Xl::WindowTopY, Number<&SsWndinfo::top>},
+    {Xl::ActiveSheet, Number<&SsWndinfo::activeSheet>},
+    {Xl::TabRatio, Number<&SsWndinfo::tabRatio>},
+    {Xl::HideWorkbookTabs, Flag<&SsWndinfo::showTabs, false>},
+    {Xl::HideHorizontalScrollBar, Flag<&SsWndinfo::showHorizontalBar, false>},
+    {Xl::HideVerticalScrollBar, Flag<&SsWndinfo::showVerticalBar, false>},
+};
+
+constexpr Setting<SsBookProtect> kBookProtectionSettings[] = {
+    {Xl::ProtectStructure, Truth<&SsBookProtect::structure>},
+    {Xl::ProtectWindows, Truth<&SsBookProtect::windows>},
+};
+
+constexpr TextRow<SsCalcMode> kCalcModes[] = {
+    {u"ManualCalculation", SsCalcMode::Manual},
+    {u"SemiAutomaticCalculation", SsCalcMode::SemiAutomatic},
+};
+
+void ReadMaxChange(SsCalc& calculation, const WsString* text) {
+    if (text)
+        calculation.maxChange = _wtof(*text);
+}
+
+constexpr Setting<SsCalc> kCalcSettings[] = {
+    {Xl::Calculation, Keyword<&SsCalc::mode, kCalcModes, SsCalcMode::Automatic>},
+    {Xl::DoNotCalculateBeforeSave, Flag<&SsCalc::calculateBeforeSave, false>},
+    {Xl::MaxIterations, Number<&SsCalc::maxIterations>},
+    {Xl::Iteration, Flag<&SsCalc::iterate, true>},
+    {Xl::MaxChange, ReadMaxChange},
+    {Xl::PrecisionAsDisplayed, Flag<&SsCalc::fullPrecision, false>},
+    {Xl::RefModeR1C1, Flag<&SsCalc::r1c1, true>},
+};
+
+constexpr Setting<SsName> kNameSettings[] = {
+    {Xl::Name, Text<&SsName::name>},           {Xl::SheetIndex, Ordinal<&SsName::sheetIndex>},
+    {Xl::Formula, Text<&SsName::formula>},     {Xl::Formula, Implies<&SsName::hasFormula, true>},
+    {Xl::Hidden, Flag<&SsName::hidden, true>},
+};
+
+// A frameset workbook has the element under its root, a single page in an island of its head.
+const RFNode* FindWorkbookElement(const RFNode& root) {
+    if (const RFNode* workbook = root.FindChild(Xl::ExcelWorkbook))
+        return workbook;
+    const RFNode* html = root.FindChild(Html::Html);
+    const RFNode* head = html ? html->FindChild(Html::Head) : nullptr;
+    const RFNode* island = head ? head->FindChild(RFNodeID::Xml) : nullptr;
+    while (island && !island->FindChild(Xl::ExcelWorkbook))
+        island = island->FindNextSibling(RFNodeID::Xml);
+    return island ? island->FindChild(Xl::ExcelWorkbook) : nullptr;
+}
+
+void ReadPaletteColor(const RFNode& element, SsColorTbl& palette) {
+    const WsString* indexText = GetNodeText(element.FindChild(Office::Index));
+    const std::optional<COLORREF> color = ParseCssColor(NodeText(element.FindChild(Office::Rgb)));
+    if (!indexText || !color)
+        return;
+    if (const int64_t index = _wtoi(*indexText); index >= 0)
+        palette.SetColor(index + static_cast<int64_t>(kFixedPaletteColors), *color);
+}
+
+ShapeRule ReadShapeRule(const HtmlNode& element) {
+    ShapeRule rule;
+    rule.connector = ReferencedId(element.AttributeText(Attr::IdRef));
+    ForEachChild(&element, Office::Proxy, [&](const HtmlNode& proxy) {
+        const WStringView shape = ReferencedId(proxy.AttributeText(Attr::IdRef));
+        const int32_t site = _wtoi(proxy.AttributeText(Attr::ConnectLoc));
+        if (proxy.GetAttribute(Attr::Start)) {
+            rule.startShape = shape;
+            rule.startSite = site;
+        }
+        if (proxy.GetAttribute(Attr::End)) {
+            rule.endShape = shape;
+            rule.endSite = site;
+        }
+    });
+    return rule;
+}
+
+}  // namespace
+
+void KActionSsDocument::Execute(RFNode& source, RFNode* target, ITsfmBuilder& builder) {
+    SsBook& book = Expect<RFDocument>(target).AppendNew<SsBook>();
+    book.colors->SetPalette(Expect<RFDocument>(&source).GetPalette());
+    if (const RFNode* workbook = FindWorkbookElement(source)) {
+        ApplySettings(*workbook, book.windows->Add(), kWindowSettings);
+        ApplySettings(*workbook, *book.protection, kBookProtectionSettings);
+        ApplySettings(*workbook, *book.calculation, kCalcSettings);
+    }
+    builder.TransformChildren(&book);
+}
+
+void KActionSsHtmlExcelDefineName::Execute(RFNode& source, RFNode* target, ITsfmBuilder& builder) {
+    SsBook* book = BookOf(target);
+    if (!book)
+        return;
+    const RefPtr<SsName> name = MakeRef<SsName>();
+    ApplySettings(source, *name, kNameSettings);
+    if (!name->name.IsEmpty() || name->hasFormula)
+        book->names->AppendChild(name.Get());
+    builder.TransformChildren(target);
+}
+
+void KActionSsHtmlOfficeDocumentSettings::Execute(RFNode& source, RFNode* target, ITsfmBuilder& /*builder*/) {
+    CheckOrThrow(source.Id() == Office::OfficeDocumentSettings, E_UNEXPECTED);
+    if (SsBook* book = BookOf(target)) {
+        ForEachChild(source.FindChild(Office::Colors), Office::Color,
+                     [&](const HtmlNode& color) { ReadPaletteColor(color, *book->colors); });
+    }
+}
+
+void KActionSsHtmlOfficeShapelayout::Execute(RFNode& source, RFNode* target, ITsfmBuilder& /*builder*/) {
+    CheckOrThrow(source.Id() == Office::ShapeLayout, E_UNEXPECTED);
+    const SsBook* book = NodeCast<SsBook>(target);
+    SsSheet* sheet = book && !book->sheets.empty() ? book->sheets.front() : NodeCast<SsSheet>(target);
+    if (sheet) {
+        ForEachChild(source.FindChild(Office::Rules), Office::R,
+                     [&](const HtmlNode& rule) { sheet->shapeRules.push_back(ReadShapeRule(rule)); });
+    }
+}

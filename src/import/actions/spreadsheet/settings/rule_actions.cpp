@@ -1,0 +1,99 @@
+// The actions of x:ConditionalFormatting and x:DataValidation.
+
+#include "import/actions/spreadsheet/action_nodes.h"
+#include "import/actions/spreadsheet/settings/setting_table.h"
+#include "import/actions/spreadsheet/settings/settings_actions.h"
+#include "import/model/computed_style_format.h"
+
+using namespace spreadsheet;
+
+namespace {
+
+constexpr Setting<SscfRule> kConditionSettings[] = {
+    {Xl::Qualifier, Text<&SscfRule::qualifier>},
+    {Xl::Value1, Text<&SscfRule::firstValue>},
+    {Xl::Value2, Text<&SscfRule::secondValue>},
+};
+
+constexpr TextRow<SsValidationType> kValidationTypes[] = {
+    {u"Whole", SsValidationType::Whole},   {u"Decimal", SsValidationType::Decimal},
+    {u"List", SsValidationType::List},     {u"Date", SsValidationType::Date},
+    {u"Time", SsValidationType::Time},     {u"TextLength", SsValidationType::TextLength},
+    {u"Custom", SsValidationType::Custom},
+};
+
+constexpr TextRow<SsValidationOperator> kValidationOperators[] = {
+    {u"Between", SsValidationOperator::Between},
+    {u"NotBetween", SsValidationOperator::NotBetween},
+    {u"Equal", SsValidationOperator::Equal},
+    {u"NotEqual", SsValidationOperator::NotEqual},
+    {u"Greater", SsValidationOperator::Greater},
+    {u"Less", SsValidationOperator::Less},
+    {u"GreaterOrEqual", SsValidationOperator::GreaterOrEqual},
+    {u"LessOrEqual", SsValidationOperator::LessOrEqual},
+};
+
+constexpr TextRow<SsErrorStyle> kErrorStyles[] = {{u"Warn", SsErrorStyle::Warn}, {u"Info", SsErrorStyle::Info}};
+
+template <auto kField>
+void Formula(SsDataValidation& validation, const WsString* text) {
+    if (text && !text->IsEmpty())
+        validation.*kField = text->View().starts_with(u'=') ? *text : WsString(u"=" + WString(*text));
+}
+
+constexpr Setting<SsDataValidation> kValidationSettings[] = {
+    {Xl::Type, ExactKeyword<&SsDataValidation::type, kValidationTypes>},
+    {Xl::Qualifier, ExactKeyword<&SsDataValidation::qualifier, kValidationOperators>},
+    {Xl::ErrorStyle, ExactKeyword<&SsDataValidation::errorStyle, kErrorStyles>},
+    {Xl::UseBlank, Flag<&SsDataValidation::showBlank, false>},
+    {Xl::ComboHide, Flag<&SsDataValidation::showComboBox, false>},
+    {Xl::InputHide, Flag<&SsDataValidation::showInput, false>},
+    {Xl::ErrorHide, Flag<&SsDataValidation::showError, false>},
+    {Xl::IMEMode, Number<&SsDataValidation::imeMode>},
+    {Xl::Min, Formula<&SsDataValidation::minimum>},
+    {Xl::Value, Formula<&SsDataValidation::minimum>},
+    {Xl::Max, Formula<&SsDataValidation::maximum>},
+    {Xl::InputTitle, Text<&SsDataValidation::inputTitle>},
+    {Xl::InputMessage, Text<&SsDataValidation::inputMessage>},
+    {Xl::ErrorTitle, Text<&SsDataValidation::errorTitle>},
+    {Xl::ErrorMessage, Text<&SsDataValidation::errorMessage>},
+    {Xl::Range, Text<&SsDataValidation::range>},
+};
+
+void BuildConditionRule(const RFNode& condition, SscfRule& rule, SsBook& book) {
+    ApplySettings(condition, rule, kConditionSettings);
+    ForEachChild(&condition, Xl::Format, [&](const HtmlNode& format) {
+        const WStringView declarations = format.AttributeText(Attr::Style);
+        if (declarations.empty())
+            return;
+        rule.formatText = declarations;
+        const RefPtr<cssengine::Attribute> style = cssengine::CreateAttribute(StripCommentMarkup(declarations));
+        if (*style != *cssengine::CreateAttribute())
+            rule.format = MakeRef<SsXf>(XfFromComputedStyle(*style, book, FormatUse::Condition));
+    });
+}
+
+}  // namespace
+
+void KActionSsHtmlExcelCF::Execute(RFNode& source, RFNode* target, ITsfmBuilder& builder) {
+    SsSheet& sheet = Expect<SsSheet>(target);
+    const RefPtr<SsConditionalFormatting> block = MakeRef<SsConditionalFormatting>();
+    ForEachChild(&source, Xl::Condition, [&](const RFNode& condition) {
+        if (block->rules.size() < SsConditionalFormatting::kMaxRules)
+            BuildConditionRule(condition, block->AddRule(), Expect<SsBook>(sheet.GetBook()));
+    });
+    ForEachChild(&source, Xl::Range, [&](const RFNode& range) {
+        if (block->range.IsEmpty())
+            block->range = NodeText(&range);
+    });
+    if (!block->range.IsEmpty() && !block->rules.empty()) {
+        sheet.AppendChild(block.Get());
+        sheet.conditionalFormats.push_back(block.Get());
+    }
+    builder.TransformChildren(&sheet);
+}
+
+void KActionSsHtmlDataValidation::Execute(RFNode& source, RFNode* target, ITsfmBuilder& /*builder*/) {
+    if (SsSheet* sheet = NodeCast<SsSheet>(target))
+        ApplySettings(source, sheet->validations->Add(), kValidationSettings);
+}

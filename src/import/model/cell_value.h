@@ -1,0 +1,26 @@
+#pragma once
+
+// How a page that declares the Excel namespace tells what a cell holds.
+
+#include "frame/base/attribute_id.h"
+#include "import/model/ss_cell.h"
+#include "nvo/number_format.h"
+
+/// What the attributes of a table cell say.
+struct DeclaredValue {
+    /// Takes in one attribute; a later value attribute overrides an earlier one.
+    void Read(Attr id, const WsString& value);
+
+    bool IsGiven() const { return kind != SsValueKind::Untyped || isFormula; }
+
+    SsValueKind kind = SsValueKind::Untyped;
+    WsString text;  // empty when the value is the text that the cell shows
+    bool isFormula = false;
+    WsString formula;
+    WsString arrayRange;
+    bool quoted = false;  // `text` starts with an apostrophe that is no part of the value
+    WsString className;
+};
+
+/// For a cell that declares no value: what its text is, given the category of its number format.
+SsValueKind KindByNumberFormat(ov::NumberCategory category, WStringView text);

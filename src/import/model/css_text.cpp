@@ -1,0 +1,140 @@
+#include "import/model/css_text.h"
+
+#include <algorithm>
+
+#include "css/vocabulary/vocabulary.h"
+#include "frame/base/color_code.h"
+#include "frame/base/numbers.h"
+#include "win32/screen.h"
+
+namespace {
+
+// In the order of the platform's colour indexes.
+constexpr WStringView kSystemColors[] = {
+    u"scrollBar",
+    u"background",
+    u"activeCaption",
+    u"inactiveCaption",
+    u"menu",
+    u"window",
+    u"windowFrame",
+    u"menuText",
+    u"windowText",
+    u"captionText",
+    u"activeBorder",
+    u"inactiveBorder",
+    u"appWorkspace",
+    u"highlight",
+    u"highlightText",
+    u"btnFace",
+    u"btnShadow",
+    u"grayText",
+    u"btnText",
+    u"inactiveCaptionText",
+    u"btnHighlight",
+    u"3dDkShadow",
+    u"3dLight",
+    u"infoText",
+    u"infoBk",
+    u"hotLight",
+    u"gradientActiveCaption",
+    u"gradientInactiveCaption",
+    u"menuHighlight",
+    u"menuBar",
+};
+
+// In the order of their codes, from 1.
+constexpr WStringView kErrorLiterals[] = {u"#NULL!", u"#DIV/0!", u"#VALUE!", u"#REF!", u"#NAME?", u"#NUM!", u"#N/A"};
+
+std::optional<int> PositionNoCase(std::span<const WStringView> names, WStringView text) {
+    const auto found = std::ranges::find_if(names, [&](WStringView name) { return EqualsNoCase(name, text); });
+    return found == names.end() ? std::nullopt : std::optional(static_cast<int>(found - names.begin()));
+}
+
+uint32_t HexValue(WStringView digits) {
+    uint32_t value = 0;
+    for (const char16_t digit : digits)
+        value = value << 4 | static_cast<uint32_t>(HexDigitValue(digit, 0));
+    return value;
+}
+
+std::optional<COLORREF> ParseHashColor(WStringView text) {
+    const WStringView digits(text.begin(), std::ranges::find_if_not(text, IsHexDigit));
+    if (digits.empty())
+        return std::nullopt;
+    if (digits.size() == 3)
+        return ParseShortHexColor(digits);
+    const uint32_t rgb = HexValue(digits);
+    return RGB(GetBValue(rgb), GetGValue(rgb), GetRValue(rgb));
+}
+
+COLORREF ParseRgbArguments(WStringView text) {
+    constexpr WStringView kSeparators = u", ";
+    const auto nextChannel = [&] {
+        text.remove_prefix(std::min(text.find_first_not_of(kSeparators), text.size()));
+        const auto channel = static_cast<uint8_t>(_wtoi(text));
+        text.remove_prefix(std::min(text.find_first_of(kSeparators), text.size()));
+        return channel;
+    };
+    const uint8_t red = nextChannel();
+    const uint8_t green = nextChannel();
+    return RGB(red, green, nextChannel());
+}
+
+char16_t CharacterOfEscape(WStringView digits) {
+    const auto code = static_cast<char16_t>(HexValue(digits));
+    return code == u'¥' ? u'￥' : code;
+}
+
+}  // namespace
+
+std::optional<COLORREF> ParseCssColor(WStringView text) {
+    constexpr WStringView kRgb = u"rgb(";
+    if (text.starts_with(u'#'))
+        return ParseHashColor(text.substr(1));
+    if (text.starts_with(kRgb) && text.size() > kRgb.size() + 1)
+        return ParseRgbArguments(text.substr(kRgb.size()));
+    if (const auto index = PositionNoCase(kSystemColors, text))
+        return GetSysColor(*index);
+    const COLORREF named = CssVocabulary::FindNamedColor(text);
+    return named != kNoColor && text == ToLowerAscii(text) ? std::optional(named) : std::nullopt;
+}
+
+WString UnescapeCssText(WStringView text) {
+    constexpr size_t kCodeLength = 4;
+    WString out;
+    while (!text.empty()) {
+        const char16_t c = text.front();
+        text.remove_prefix(1);
+        if (c != u'\\' || text.empty() || text.front() == u'\\') {
+            out += c;
+            continue;
+        }
+        const WStringView digits = text.substr(0, kCodeLength);
+        if (IsAsciiDigit(digits.front()) && std::ranges::all_of(digits, IsHexDigit)) {
+            // A zero would cut the text short wherever it goes on as a C string.
+            if (const char16_t escaped = CharacterOfEscape(digits))
+                out += escaped;
+            text.remove_prefix(digits.size());
+        }
+    }
+    return out;
+}
+
+WString UnquoteCssText(WStringView text) {
+    if (text.size() >= 2 && text.front() == text.back() && (text.front() == u'"' || text.front() == u'\''))
+        text = text.substr(1, text.size() - 2);
+    return UnescapeCssText(text);
+}
+
+WString ResolveFontFace(WStringView family) {
+    constexpr size_t kLongestFace = 31;
+    const WString requested = UnescapeCssText(family);
+    const WString face = GetTextFaceW(requested).substr(0, kLongestFace);
+    return face.empty() ? requested : face;
+}
+
+std::optional<int> ErrorLiteralToCode(WStringView text) {
+    const auto position = PositionNoCase(kErrorLiterals, text);
+    return position ? std::optional(*position + 1) : std::nullopt;
+}
