@@ -24,7 +24,8 @@ endif()
 if(OV_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow,fuzzer-no-link -fno-sanitize-recover=all)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer)
-    add_link_options(${sanitizers})
+    # The default linker takes minutes over instrumented programs.
+    add_link_options(${sanitizers} -fuse-ld=lld)
 endif()
 
 # Sets `result` to every source file under the given folders.

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "import/dom/document.h"
+#include "import/dom/html_elements.h"
+#include "import/dom/text_node.h"
+#include "ovhtmrw/exceptions.h"
+
+namespace {
+
+TEST(Node, ChildrenMoveBetweenParents) {
+    const auto row = MakeRef<HtmlNode>(Html::Tr), other = MakeRef<HtmlNode>(Html::Tr);
+    HtmlTD& first = row->AppendNew<HtmlTD>();
+    RFTextNode& text = row->AppendNew<RFTextNode>(u"a");
+    HtmlTD& second = row->AppendNew<HtmlTD>();
+    EXPECT_EQ(row->FindChild(Html::Td, 1), &second);
+    EXPECT_EQ(row->FindChild(Html::Td, 2), nullptr);
+    EXPECT_THROW(other->RemoveChild(&text), vy_exception);
+
+    other->AppendChild(&text);
+    EXPECT_EQ(NodeText(other.Get()), u"a");
+    EXPECT_EQ(first.NextSibling(), &second);
+    row->InsertBefore(&second, &first);
+    EXPECT_EQ(row->FirstChild(), &second);
+    EXPECT_EQ(row->LastChild(), &first);
+}
+
+TEST(Node, ADeepTreeDiesWithoutRecursionAndSparesWhatIsHeld) {
+    RefPtr<RFNode> root = MakeRef<RFDocument>();
+    RFNode* node = root.Get();
+    for (int depth = 0; depth < 300'000; ++depth)
+        node = &node->AppendNew<HtmlNode>(Html::Div);
+    const RefPtr<RFNode> held = node->Parent();
+    root.Reset();
+    EXPECT_EQ(held->Parent(), nullptr);
+    EXPECT_EQ(held->FirstChild(), node);
+}
+
+TEST(HtmlNode, OnlyBordersRepeat) {
+    const auto cell = MakeRef<HtmlTD>();
+    for (const char16_t* value : {u"-2", u"3"}) {
+        for (const char16_t* name : {u"border-left", u"STYLE", u"no-such-name"})
+            cell->SetAttributeByName(name, value);
+    }
+    EXPECT_EQ(cell->Attributes().size(), 3U);
+    EXPECT_EQ(cell->AttributeText(Attr::Style), u"3");
+    cell->SetAttribute(Attr::RowSpan, u"-2");
+    cell->SetAttribute(Attr::ColSpan, u"3");
+    EXPECT_EQ(std::pair(cell->rowSpan, cell->colSpan), std::pair(1, 3));
+}
+
+TEST(HtmlNode, TheRootElementGivesThePageItsLanguage) {
+    const auto document = MakeRef<RFDocument>();
+    HtmlNode& html = document->AppendNew<HtmlDocument>();
+    const std::pair<const char16_t*, Language> steps[] = {
+        {u"fr-CA", Language::French}, {u"d", Language::French}, {u"FR", Language::None}};
+    for (const auto& [tag, language] : steps) {
+        html.SetAttribute(Attr::Lang, tag);
+        EXPECT_EQ(document->language, language);
+    }
+}
+
+}  // namespace
