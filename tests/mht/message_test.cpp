@@ -65,7 +65,7 @@ TEST(PartNames, MirrorLocationsInsideTheFolder) {
     const std::pair<Part, std::optional<std::string>> cases[] = {
         {{.location = "file:///C:/my%20files/a.htm"}, "file/C/my files/a.htm"},
         {{.location = "http://h/d/?q=1#f"}, "http/h/d/index.htm"},
-        {{.location = "=?x?q?http://h/a.png?="}, "h/a.png"},
+        {{.location = "=?x?q?http=3A//h/a.png?="}, "h/a.png"},
         {{.location = "..\\img\\a.png"}, "home/img/a.png"},
         {{.location = "~~\xE4\xE0.png"}, "да.png"},
         {{.contentId = "id@h"}, "home/me/id@h"},
