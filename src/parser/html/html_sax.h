@@ -34,7 +34,7 @@ public:
     virtual void Reserved12(void*) {}
 
     // For every td and th, however it ends, and before its EndElement if it has one. The nodes under the cell are now
-    // those that a parse without a receiver would have, trimmed alike, except that the tables in it are gone.
+    // those that a parse without a receiver would have, trimmed alike, except that the tables in it have no rows.
     virtual void CellFinished(const Node& /*cell*/) {}
 
 protected:

@@ -6,11 +6,7 @@
 #include <memory>
 
 #include "parser/html/lexer.h"
-
-// A parse throws one of these as an int. Anything else that the receiver throws passes through.
-// The stream failed, or the tree is not sound.
-inline constexpr int kHtmlParseFailed = 1;
-inline constexpr int kHtmlParseOutOfMemory = 2;
+#include "parser/html/parse_failure.h"
 
 struct ParseOptions {
     // i becomes em, and b becomes strong.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <forward_list>
+#include <optional>
 
 #include "frame/base/attribute_id.h"
 #include "frame/base/node_id.h"

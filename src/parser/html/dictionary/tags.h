@@ -1,7 +1,6 @@
 #pragma once
 
 #include <bitset>
-#include <optional>
 #include <string_view>
 
 #include "parser/html/dictionary/versions.h"

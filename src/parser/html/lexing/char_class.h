@@ -6,7 +6,7 @@
 
 namespace html {
 
-// A set of bytes, for scanning a run of them with one look-up each.
+// A set of bytes, for scanning a run of them with one look-up each. 0 is in no set.
 class ByteSet {
 public:
     static constexpr ByteSet Of(std::string_view members) {
@@ -20,6 +20,7 @@ public:
         ByteSet set = Of(others);
         for (bool& member : set.members_)
             member = !member;
+        set.members_[0] = false;
         return set;
     }
 

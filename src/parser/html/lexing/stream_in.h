@@ -68,11 +68,11 @@ public:
     bool TakeUntil(std::string_view terminator, std::string& out);
 
     // How much of the page has been decoded so far.
-    uint64_t DecodedBytes() const { return rawTaken_; }
+    uint64_t DecodedBytes() const { return rawRead_ - raw_.size(); }
 
     // Where the next byte stood in the page, counted from where reading began. Only known after TrackOffsets, which
     // must come before the first read.
-    void TrackOffsets();
+    void TrackOffsets() { anchors_.push_back({0, DecodedBytes()}); }
     uint64_t SourceOffset() const;
 
 private:
@@ -88,7 +88,7 @@ private:
 
     // The buffered text is followed by a 0 byte, which ends every run.
     static const char* EndOfRun(const char* text, const ByteSet& set) {
-        while (*text != 0 && set.Has(static_cast<unsigned char>(*text)))
+        while (set.Has(static_cast<unsigned char>(*text)))
             ++text;
         return text;
     }
@@ -96,6 +96,7 @@ private:
     std::string_view TakeRunAcrossBlocks(const ByteSet& set);
     bool Buffer(size_t count);
     bool DecodeBlock();
+    char* MakeRoom(size_t rawSize);
     void ReadBlock();
     void SkipByteOrderMark();
     char* CopyPlainAscii(char* out, size_t limit);
@@ -113,7 +114,7 @@ private:
     std::vector<char> rawBuffer_;
     // Read, but not yet decoded.
     std::string_view raw_;
-    uint64_t rawTaken_ = 0;
+    uint64_t rawRead_;
 
     HtmlEncoding encoding_;
     Iso2022State iso2022State_ = Iso2022State::Ascii;
@@ -122,8 +123,8 @@ private:
     std::vector<char> decoded_;
     // How much decoded text went before the start of the buffer.
     uint64_t decodedBefore_ = 0;
-    const char* next_;
-    const char* end_;
+    const char* next_ = "";
+    const char* end_ = next_;
 
     size_t tabSize_;
     // Only a tab needs the column, so it is counted late: this is the column, from 0, at `columnCountedTo_`.

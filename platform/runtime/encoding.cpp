@@ -1,0 +1,116 @@
+#include "nvo/encoding.h"
+
+#include <algorithm>
+
+#include "win32/code_page.h"
+
+namespace {
+
+using namespace std::string_view_literals;
+constexpr size_t kNotFound = std::string_view::npos;
+
+struct Signature {
+    std::string_view bytes;
+    UINT codePage;
+};
+
+// Byte-order marks, longest first; then the '<' that begins a UTF-16 page without one.
+constexpr Signature kSignatures[] = {
+    {"\xFF\xFE\0\0"sv, CP_UTF32LE}, {"\0\0\xFE\xFF"sv, CP_UTF32BE}, {"\xEF\xBB\xBF"sv, CP_UTF8},
+    {"\xFF\xFE"sv, CP_UTF16LE},     {"\xFE\xFF"sv, CP_UTF16BE},     {"<\0"sv, CP_UTF16LE},
+    {"\0<"sv, CP_UTF16BE},
+};
+
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](unsigned char byte) { return byte < 0x80; });
+}
+
+// The sample may end in the middle of a sequence.
+bool IsMultiByteUtf8(std::string_view sample) {
+    const size_t valid = ValidUtf8Length(sample);
+    const std::string_view rest = sample.substr(valid);
+    const auto isUpperHalf = [](unsigned char byte) { return byte >= 0x80; };
+    const bool isCutShort = rest.size() < 4 && std::all_of(rest.begin(), rest.end(), isUpperHalf);
+    return isCutShort && !IsAscii(sample.substr(0, valid));
+}
+
+std::string LowerCased(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower)
+        c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    return lower;
+}
+
+// The code page that follows `key` and '=' in the text. A declaration that could be read as ASCII cannot be true of a
+// text in 16- or 32-bit units.
+std::optional<UINT> CodePageAfter(std::string_view key, std::string_view text) {
+    const size_t found = text.find(key);
+    if (found == kNotFound)
+        return std::nullopt;
+    text.remove_prefix(found + key.size());
+    // An archive's quoted-printable parts write '=' as "=3D".
+    if (text.starts_with("=3d"))
+        text.remove_prefix("=3d"sv.size());
+    text.remove_prefix(std::min(text.find_first_not_of("= \t\r\n\"'"), text.size()));
+    const std::optional<UINT> codePage = CodePageOfCharset(text.substr(0, text.find_first_of(" \t\r\n\"';,/>?")));
+    const bool isWide =
+        codePage == CP_UTF16LE || codePage == CP_UTF16BE || codePage == CP_UTF32LE || codePage == CP_UTF32BE;
+    return isWide ? std::nullopt : codePage;
+}
+
+// In a meta element or an XML declaration, or in the MIME header or style rule that comes before any markup.
+std::optional<UINT> DeclaredCodePage(std::string_view sample) {
+    const std::string lower = LowerCased(sample);
+    std::string_view rest = lower;
+    const std::string_view header = rest.substr(0, rest.find('<'));
+    std::optional<UINT> declared;
+    if (header.find("content-type:") != kNotFound || header.starts_with("@charset"))
+        declared = CodePageAfter("charset", header);
+    for (size_t start; !declared && (start = rest.find('<')) != kNotFound;) {
+        rest.remove_prefix(start);
+        const size_t end = rest.starts_with("<!--") ? rest.find("-->") : rest.find_first_of("<>", 1);
+        const std::string_view markup = rest.substr(0, end);
+        if (markup.starts_with("<meta"))
+            declared = CodePageAfter("charset", markup);
+        else if (markup.starts_with("<?xml"))
+            declared = CodePageAfter("encoding", markup);
+        rest.remove_prefix(markup.size());
+    }
+    return declared;
+}
+
+// Markup would drown the statistics of the words, so only the stretches between tags that hold such bytes are weighed.
+std::string StretchesOutsideAscii(std::string_view sample) {
+    std::string stretches;
+    while (!sample.empty()) {
+        const std::string_view stretch = sample.substr(0, sample.find_first_of("<>"));
+        if (!IsAscii(stretch))
+            stretches.append(stretch).append(" ");
+        sample.remove_prefix(std::min(stretch.size() + 1, sample.size()));
+    }
+    return stretches;
+}
+
+UINT GuessFrom(std::string_view sample) {
+    for (const Signature& signature : kSignatures) {
+        if (sample.starts_with(signature.bytes))
+            return signature.codePage;
+    }
+    if (IsMultiByteUtf8(sample))
+        return CP_UTF8;
+    if (const std::optional<UINT> declared = DeclaredCodePage(sample))
+        return *declared;
+    if (!IsAscii(sample))
+        return DetectCodePage(StretchesOutsideAscii(sample)).value_or(CP_WESTERN);
+    // The ISO 2022 encodings stay within ASCII, and give themselves away by their escape sequences.
+    return sample.find("\x1B$") != kNotFound ? DetectCodePage(sample).value_or(CP_UTF8) : CP_UTF8;
+}
+
+}  // namespace
+
+UINT _XGuessEncoding(const char* first, const char* end, int32_t* score) {
+    const std::string_view sample(first, static_cast<size_t>(end - first));
+    if (score)
+        *score = sample.empty() ? kWorstEncodingScore : 0;
+    return sample.empty() ? 0 : GuessFrom(sample);
+}

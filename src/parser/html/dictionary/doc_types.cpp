@@ -1,0 +1,55 @@
+#include "parser/html/dictionary/doc_types.h"
+
+namespace html {
+namespace {
+
+struct DocType {
+    std::string_view name;
+    HtmlVersions version;
+};
+
+// The first row of a version is the one that is written.
+constexpr DocType kDocTypes[] = {
+    {"HTML 4.01", version::kStrict},
+    {"HTML 4.01 Transitional", version::kTransitional},
+    {"HTML 4.01 Frameset", version::kFrameset},
+    {"HTML 4.0", version::kStrict},
+    {"HTML 4.0 Transitional", version::kTransitional},
+    {"HTML 4.0 Frameset", version::kFrameset},
+    {"HTML 3.2", version::kHtml32},
+    {"HTML 3.2 Final", version::kHtml32},
+    {"HTML 3.2 Draft", version::kHtml32},
+    {"HTML 2.0", version::kHtml20},
+};
+
+constexpr std::string_view kW3cPrefix = "-//W3C//DTD ";
+constexpr std::string_view kIetfHtml20 = "-//IETF//DTD HTML 2.0";
+constexpr std::string_view kLanguage = "//EN";
+
+}  // namespace
+
+HtmlVersions VersionOfPublicId(std::string_view text) {
+    if (!text.starts_with(kW3cPrefix))
+        return text.starts_with(kIetfHtml20) ? version::kHtml20 : version::kUnknown;
+    text.remove_prefix(kW3cPrefix.size());
+    for (const DocType& docType : kDocTypes) {
+        if (docType.name == text.substr(0, text.find('/')))
+            return docType.version;
+    }
+    return version::kUnknown;
+}
+
+std::string PublicIdOfVersion(HtmlVersions wanted) {
+    if (wanted == version::kHtml20)
+        return std::string(kIetfHtml20).append(kLanguage);
+    std::string id(kW3cPrefix);
+    for (const DocType& docType : kDocTypes) {
+        if (docType.version == wanted) {
+            id += docType.name;
+            break;
+        }
+    }
+    return id.append(kLanguage);
+}
+
+}  // namespace html

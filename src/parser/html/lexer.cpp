@@ -1,0 +1,294 @@
+#include "parser/html/lexer.h"
+
+#include "parser/decode/unicode.h"
+#include "parser/html/lexing/char_refs.h"
+#include "parser/html/lexing/tag_checker.h"
+
+using namespace html;
+
+namespace {
+
+constexpr ByteSet kPlainText = ByteSet::AllBut("<& \n");
+constexpr ByteSet kUpToMarkup = ByteSet::AllBut("<");
+constexpr ByteSet kUpToTagEnd = ByteSet::AllBut(">");
+constexpr ByteSet kAfterRawEndTagName = ByteSet::Of("> \n/");
+constexpr ByteSet kMarkupSigns = ByteSet::Of("!?%#");
+
+bool WantsContent(const Node& node) {
+    return node.type == Node::Type::StartTag && !node.Has(model::kEmpty);
+}
+
+bool AllowedInPre(const Node& node) {
+    return node.Is(TagId::P) || (node.Has(model::kInline | model::kUserDefined) && !node.Is(TagId::Param));
+}
+
+bool IsJavaScript(const Node& container) {
+    const auto namesIt = [&container](std::string_view attribute) {
+        const AttrValue* record = container.AttributeNamed(attribute);
+        return record && FindNoCase(record->value, "javascript") != std::string_view::npos;
+    };
+    return !container.attributes || namesIt("language") || namesIt("type");
+}
+
+void SetName(Node& node, const ElementName& name) {
+    node.name = name.text;
+    node.tag = name.tag;
+    node.id = name.id;
+}
+
+}  // namespace
+
+HtmlLexer::HtmlLexer(PageSource source, const Settings& settings, IKHtmlSax* receiver)
+    : settings_(settings), input_(source, settings), receiver_(receiver), root_(&nodes_.MakeNode(Node::Type::Root)) {
+    if (settings_.word2000)
+        names_.AddRuntimeTag(RuntimeTagKind::Inline, "o:p");
+    if (receiver_)
+        receiver_->SetLexer(*this);
+}
+
+Node* HtmlLexer::NextToken(LexerMode mode) {
+    if (stopped_)
+        return nullptr;
+    if (pushedBack_)
+        return std::exchange(pushedBack_, nullptr);
+    ++tokenCount_;
+    Node* token = ReadText(mode);
+    while (!token && input_.Peek() != StreamIn::kEnd) {
+        token = ReadMarkup(mode);
+        if (!token)
+            token = ReadText(mode);
+    }
+    afterTitleStart_ = token && token->type == Node::Type::StartTag && token->Is(TagId::Title);
+    return token;
+}
+
+// Null when markup or the end of the input comes before any text.
+Node* HtmlLexer::ReadText(LexerMode mode) {
+    const size_t start = text_.size();
+    const bool keepsWhite = mode == LexerMode::Pre || mode == LexerMode::NoMarkup;
+    const bool hasOwedSpace = std::exchange(insertSpace_, false) && mode != LexerMode::Block;
+    if (mode == LexerMode::Block)
+        input_.TakeRun(kWhite);
+    else if (hasOwedSpace)
+        text_ += ' ';
+
+    for (bool wasWhite = hasOwedSpace;;) {
+        const int c = input_.Peek();
+        if (c == '<' && StartsMarkup(mode))
+            break;
+        if (c == StreamIn::kEnd) {
+            if (text_.size() > start && text_.back() == ' ')
+                text_.pop_back();
+            break;
+        }
+        const bool isWhite = kWhite.Has(c);
+        if (kPlainText.Has(c))
+            text_ += input_.TakeRun(kPlainText);
+        else if (c == '&' && mode != LexerMode::NoMarkup)
+            ReadCharRef(input_, keepsWhite ? CharRefPlace::PreformattedText : CharRefPlace::Text, settings_, text_);
+        else if (!isWhite || keepsWhite)
+            text_ += static_cast<char>(input_.NextChar());
+        else if (input_.TakeRun(kWhite); !wasWhite)
+            text_ += ' ';
+        wasWhite = isWhite;
+    }
+    if (text_.size() == start)
+        return nullptr;
+    Node& text = MakeNode(Node::Type::Text, start);
+    text.hasOwedSpace = hasOwedSpace;
+    return &text;
+}
+
+// The input stands at a '<'.
+bool HtmlLexer::StartsMarkup(LexerMode mode) {
+    const int c = input_.Peek(1);
+    if (c == '/')
+        return IsAsciiLetter(input_.Peek(2));
+    if (mode == LexerMode::NoMarkup)
+        return false;
+    // The first text of a title runs up to an end tag, start tags included.
+    if (IsAsciiLetter(c))
+        return !(afterTitleStart_ && mode == LexerMode::Mixed);
+    return kMarkupSigns.Has(c);
+}
+
+Node* HtmlLexer::ReadMarkup(LexerMode mode) {
+    input_.Skip();
+    if (IsAsciiLetter(input_.Peek()))
+        return &ReadStartTag(mode);
+    switch (input_.NextChar()) {
+    case '/':
+        return ReadEndTag();
+    case '!':
+        return ReadDeclaration();
+    case '?':
+        return ReadInstruction();
+    case '%':
+        return ReadDelimited(Node::Type::Asp, "%>");
+    default:
+        return ReadDelimited(Node::Type::Jste, "#>");
+    }
+}
+
+Node& HtmlLexer::ReadTagName(Node::Type type) {
+    Node& node = MakeNode(type, text_.size());
+    SetName(node, names_.elements.Find(input_.TakeRun(kNameCharacters), settings_.inputXml));
+    if (settings_.inputXml)
+        node.tag = &CatchAllTag;
+    return node;
+}
+
+Node& HtmlLexer::ReadStartTag(LexerMode mode) {
+    Node& node = ReadTagName(Node::Type::StartTag);
+    if (!input_.Consume('>')) {
+        // Whatever ends the name counts as white space.
+        if (input_.Peek() != '/') {
+            input_.NextChar();
+            while (unicode::IsUtf8Continuation(static_cast<unsigned char>(input_.Peek())))
+                input_.Skip();
+        }
+        if (ReadAttributeList(node) == TagEnd::Empty)
+            node.type = Node::Type::StartEndTag;
+    }
+    if (input_.Peek() == '\n' && (mode != LexerMode::Pre || AllowedInPre(node)) &&
+        (WantsContent(node) || node.Is(TagId::Br))) {
+        input_.Skip();
+    }
+    const bool hasRepeatedAttribute = std::exchange(hasRepeatedAttribute_, false);
+    if (node.tag && !settings_.inputXml) {
+        VetTag(*this, node);
+        if (hasRepeatedAttribute)
+            MergeRepeatedAttributes(*this, node);
+    }
+    return node;
+}
+
+Node* HtmlLexer::ReadEndTag() {
+    Node& node = ReadTagName(Node::Type::EndTag);
+    input_.TakeRun(kUpToTagEnd);
+    if (input_.Consume('>'))
+        return &node;
+    DropToken(node);
+    return nullptr;
+}
+
+// Takes the end tag of that name, if the input stands at one.
+bool HtmlLexer::ConsumeEndTag(std::string_view name) {
+    if (input_.PeekText(2) != "</")
+        return false;
+    size_t nameStart = 2;
+    while (kWhite.Has(input_.Peek(nameStart)))
+        ++nameStart;
+    const size_t nameEnd = nameStart + name.size();
+    if (!EqualsNoCase(input_.PeekText(nameEnd).substr(nameStart), name) ||
+        !kAfterRawEndTagName.Has(input_.Peek(nameEnd))) {
+        return false;
+    }
+    input_.TakeRun(kUpToTagEnd);
+    input_.Consume('>');
+    return true;
+}
+
+void HtmlLexer::SkipEndTag(const Node& element) {
+    if (!pushedBack_)
+        ConsumeEndTag(element.name);
+}
+
+Node* HtmlLexer::ReadRawContent(const Node& container) {
+    const size_t start = text_.size();
+    const bool escapesEndTags = IsJavaScript(container);
+    while (!stopped_) {
+        text_ += input_.TakeRun(kUpToMarkup);
+        if (ConsumeEndTag(container.name) || !input_.Consume('<'))
+            break;
+        text_ += escapesEndTags && input_.Peek() == '/' ? "<\\" : "<";
+    }
+    return text_.size() > start ? &MakeNode(Node::Type::Text, start) : nullptr;
+}
+
+void HtmlLexer::SendTokens(LexerMode mode) {
+    input_.TrackOffsets();
+    tokenExtent_.end = input_.SourceOffset();
+    while (Node* token = NextToken(mode)) {
+        tokenExtent_ = {tokenExtent_.end, input_.SourceOffset()};
+        DispatchNode(*token);
+        DropToken(*token);
+        text_.clear();
+    }
+}
+
+void HtmlLexer::DispatchNode(Node& node) {
+    if (!receiver_ || stopped_)
+        return;
+    switch (node.type) {
+    case Node::Type::Text:
+        // The receiver had an owed space with the text that it was later trimmed from.
+        node.start += node.hasOwedSpace;
+        if (node.start < node.end)
+            receiver_->Text(&node);
+        node.start -= node.hasOwedSpace;
+        break;
+    case Node::Type::StartTag:
+        receiver_->StartElement(node);
+        break;
+    case Node::Type::EndTag:
+        receiver_->EndElement(node);
+        break;
+    case Node::Type::StartEndTag:
+        receiver_->StartElement(node);
+        if (!stopped_)
+            receiver_->Text(nullptr);
+        if (node.parent && node.Has(model::kRow))
+            DispatchCellFinished(node);
+        if (!stopped_)
+            receiver_->EndElement(node);
+        break;
+    case Node::Type::Comment:
+        receiver_->Comment(node);
+        break;
+    case Node::Type::CData:
+        receiver_->CData(node);
+        break;
+    case Node::Type::Section:
+        receiver_->Section(node);
+        break;
+    default:
+        break;
+    }
+}
+
+void HtmlLexer::DispatchCellFinished(const Node& cell) {
+    if (receiver_ && !stopped_)
+        receiver_->CellFinished(cell);
+}
+
+Node& HtmlLexer::ImpliedElement(TagId id) {
+    Node& element = MakeNode(Node::Type::StartTag, text_.size());
+    RetagNode(element, id);
+    return element;
+}
+
+void HtmlLexer::RetagNode(Node& node, TagId id) {
+    node.formerTag = node.tag;
+    SetName(node, names_.elements.Find(TagOf(id).name));
+    node.type = Node::Type::StartTag;
+    node.implicit = true;
+}
+
+AttrValue& HtmlLexer::AppendAttribute(Node& element, std::string_view name, std::string_view value) {
+    AttrValue** link = &element.attributes;
+    while (*link)
+        link = &(*link)->next;
+    *link = &nodes_.MakeAttribute(names_.attributes.Find(name));
+    nodes_.SetValue(**link, value);
+    return **link;
+}
+
+Node& HtmlLexer::MakeNodeWithText(Node::Type type, std::string_view text) {
+    text_ += text;
+    return MakeNode(type, text_.size() - text.size());
+}
+
+void HtmlLexer::ForgetTextFrom(size_t position) {
+    text_.resize(std::min(text_.size(), std::max(position, pinnedText_)));
+}

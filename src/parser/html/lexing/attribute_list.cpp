@@ -1,0 +1,172 @@
+// The lexer's part for the attributes of a start tag.
+
+#include "parser/html/lexer.h"
+#include "parser/html/lexing/char_refs.h"
+
+using namespace html;
+
+namespace {
+
+constexpr ByteSet kBetweenAttributes = ByteSet::Of(" \n=\"'");
+constexpr ByteSet kPlainName = ByteSet::AllBut("= \n>/<\"'");
+constexpr ByteSet kRestOfName = ByteSet::AllBut("= \n>/<");
+constexpr ByteSet kPlainQuoted = ByteSet::AllBut("\"'&\\ \n");
+constexpr ByteSet kPlainUnquoted = ByteSet::AllBut("\"'&\\ \n<>/");
+constexpr ByteSet kServerSigns = ByteSet::Of("%?@");
+
+}  // namespace
+
+HtmlLexer::TagEnd HtmlLexer::ReadAttributeList(Node& node) {
+    const auto prepend = [&node](AttrValue& record) { record.next = std::exchange(node.attributes, &record); };
+    for (;;) {
+        input_.TakeRun(kBetweenAttributes);
+        const int c = input_.Peek();
+        if (c == StreamIn::kEnd)
+            return TagEnd::EndOfInput;
+        if (input_.Consume('>'))
+            return TagEnd::Plain;
+        if (c == '/' && input_.Consume("/>"))
+            return TagEnd::Empty;
+        if (c == '<') {
+            const bool isAsp = input_.Consume("<%");
+            if (!isAsp && !input_.Consume("<?"))
+                return TagEnd::Plain;
+            if (Node* block = isAsp ? ReadDelimited(Node::Type::Asp, "%>") : ReadDelimited(Node::Type::Php, "?>"))
+                prepend(nodes_.MakeAttribute(*block));
+            // The tag may wait, pushed back, while the text of the row before it is freed.
+            PinText();
+            continue;
+        }
+
+        AttributeName& name = ReadAttributeName();
+        AttrValue& record = nodes_.MakeAttribute(name);
+        const bool tagGoesOn = ReadAttributeValue(name, record);
+        if (name.isValid) {
+            hasRepeatedAttribute_ |= std::exchange(name.lastToken, tokenCount_) == tokenCount_;
+            prepend(record);
+        } else {
+            nodes_.Delete(record);
+        }
+        if (!tagGoesOn)
+            return TagEnd::Plain;
+    }
+}
+
+AttributeName& HtmlLexer::ReadAttributeName() {
+    // A slash or a quote makes a name invalid; it only matters where such a name ends.
+    if (input_.Consume('/')) {
+        input_.TakeRun(kRestOfName);
+        return names_.attributes.Find("/");
+    }
+    AttributeName& name = names_.attributes.Find(input_.TakeRun(kPlainName), settings_.inputXml);
+    if (!IsQuote(input_.Peek()))
+        return name;
+    // A slip of the finger: width-"5" for width="5".
+    if (name.text.ends_with('-'))
+        return names_.attributes.Find(name.text.substr(0, name.text.size() - 1), settings_.inputXml);
+    input_.TakeRun(kRestOfName);
+    return names_.attributes.Find("\"");
+}
+
+// False when the value runs into the next tag, which ends this one.
+bool HtmlLexer::ReadAttributeValue(const AttributeName& name, AttrValue& record) {
+    if (!input_.Consume('=')) {
+        input_.TakeRun(kWhite);
+        if (input_.Peek() != '=' && !IsQuote(input_.Peek()))
+            return true;
+        input_.Skip();
+    }
+    input_.TakeRun(kWhite);
+
+    value_.clear();
+    bool tagGoesOn = true;
+    const int first = input_.Peek();
+    if (IsQuote(first)) {
+        record.delimiter = static_cast<char>(input_.NextChar());
+        ReadQuotedValue(name, record.delimiter);
+    } else if (first == '<') {
+        record.delimiter = ReadServerValue();
+    } else {
+        tagGoesOn = ReadUnquotedValue(name);
+    }
+    if (IsQuote(first) || !value_.empty())
+        nodes_.SetValue(record, value_);
+    return tagGoesOn;
+}
+
+void HtmlLexer::ReadQuotedValue(const AttributeName& name, char quote) {
+    for (;;) {
+        value_ += input_.TakeRun(kPlainQuoted);
+        if (input_.Peek() == '&') {
+            ReadAmpersand(name);
+            continue;
+        }
+        const int c = input_.NextChar();
+        if (c == quote || c == StreamIn::kEnd)
+            return;
+        if (c == '\\' && input_.Peek() == '\n')
+            continue;
+        if (!kWhite.Has(c) || settings_.literalAttributes)
+            value_ += static_cast<char>(c);
+        else if (c == '\n' && IsUrlAttribute(name.attribute))
+            continue;
+        else if (name.keepsSpaces || !value_.ends_with(' '))
+            value_ += ' ';
+    }
+}
+
+// False when it ends at a '<'.
+bool HtmlLexer::ReadUnquotedValue(const AttributeName& name) {
+    for (;;) {
+        value_ += input_.TakeRun(kPlainUnquoted);
+        switch (input_.Peek()) {
+        case '&':
+            ReadAmpersand(name);
+            break;
+        case '\\':
+            input_.Skip();
+            if (input_.Peek() != '\n')
+                value_ += '\\';
+            break;
+        case '/':
+            if (input_.Peek(1) == '>' && !IsUrlAttribute(name.attribute))
+                return true;
+            value_ += static_cast<char>(input_.NextChar());
+            break;
+        case '<':
+            return false;
+        default:
+            return true;
+        }
+    }
+}
+
+// A value that a server was meant to fill in, such as <%= name %>. Gives the quote that could enclose it, or 0.
+char HtmlLexer::ReadServerValue() {
+    value_ += static_cast<char>(input_.NextChar());
+    const bool isBlock = kServerSigns.Has(input_.Peek());
+    char delimiter = '"';
+    for (int openQuote = 0;;) {
+        const int c = input_.Peek();
+        if (c == StreamIn::kEnd || (c == '>' && openQuote))
+            return openQuote ? '\0' : delimiter;
+        if (!isBlock && !openQuote && value_.size() > 1 && (c == '>' || kWhite.Has(c)))
+            return delimiter;
+        value_ += static_cast<char>(input_.NextChar());
+        if (c == '>' && isBlock)
+            return delimiter;
+        if (c == openQuote) {
+            openQuote = 0;
+        } else if (IsQuote(c) && !openQuote) {
+            openQuote = c;
+            delimiter = c == '"' ? '\'' : delimiter;
+        }
+    }
+}
+
+void HtmlLexer::ReadAmpersand(const AttributeName& name) {
+    if (name.id == Attr::Id)
+        input_.Skip();
+    else
+        ReadCharRef(input_, CharRefPlace::AttributeValue, settings_, value_);
+}

@@ -1,0 +1,134 @@
+#include "parser/html/node_pool.h"
+
+#include <sanitizer/asan_interface.h>
+
+#include <cstring>
+
+namespace html {
+
+// Under AddressSanitizer, whatever part of a chunk is not handed out is poisoned, so that a stale node is caught.
+void* BlockPool::Allocate(size_t size) {
+    if (size > kLargestPooled) [[unlikely]]
+        return AllocateLarge(size);
+    const size_t blockSize = GrainsOf(size) * kGrain;
+    FreeBlock*& freeBlock = freeBlocks_[GrainsOf(size)];
+    if (freeBlock) {
+        ASAN_UNPOISON_MEMORY_REGION(freeBlock, blockSize);
+        return std::exchange(freeBlock, freeBlock->next);
+    }
+    if (unusedSize_ < blockSize) [[unlikely]]
+        AddChunk();
+    ASAN_UNPOISON_MEMORY_REGION(unused_, blockSize);
+    unusedSize_ -= blockSize;
+    return std::exchange(unused_, unused_ + blockSize);
+}
+
+void BlockPool::Free(const void* block, size_t size) {
+    if (size > kLargestPooled) [[unlikely]] {
+        largeBlocks_.erase(block);
+        return;
+    }
+    FreeBlock*& freeBlock = freeBlocks_[GrainsOf(size)];
+    freeBlock = std::construct_at(static_cast<FreeBlock*>(const_cast<void*>(block)), FreeBlock{freeBlock});
+    ASAN_POISON_MEMORY_REGION(block, GrainsOf(size) * kGrain);
+}
+
+// Chunks start small, because a page may hold thousands of fragments that are each parsed by themselves.
+void BlockPool::AddChunk() {
+    constexpr size_t kFirstChunkSize = 4096;
+    constexpr size_t kMostDoublings = 8;
+    const size_t size = kFirstChunkSize << std::min(chunks_.size(), kMostDoublings);
+    unused_ = chunks_.emplace_back(std::make_unique_for_overwrite<char[]>(size)).get();
+    unusedSize_ = size;
+    ASAN_POISON_MEMORY_REGION(unused_, size);
+}
+
+void* BlockPool::AllocateLarge(size_t size) {
+    auto block = std::make_unique_for_overwrite<char[]>(size);
+    void* address = block.get();
+    largeBlocks_.emplace(address, std::move(block));
+    return address;
+}
+
+template <class T>
+T& NodePool::Make() {
+    static_assert(std::is_trivially_destructible_v<T>, "the pool runs no destructors");
+    return *std::construct_at(static_cast<T*>(blocks_.Allocate(sizeof(T))));
+}
+
+Node& NodePool::MakeNode(Node::Type type, size_t start, size_t end) {
+    if (end > UINT32_MAX) [[unlikely]]
+        throw std::bad_alloc();
+    Node& node = Make<Node>();
+    node.type = type;
+    node.start = static_cast<uint32_t>(start);
+    node.end = static_cast<uint32_t>(end);
+    return node;
+}
+
+Node& NodePool::CopyElement(const Node& element, bool withAttributes) {
+    Node& copy = MakeNode(Node::Type::StartTag);
+    copy.name = element.name;
+    copy.tag = element.tag;
+    copy.id = element.id;
+    copy.implicit = true;
+    AttrValue** link = &copy.attributes;
+    for (const AttrValue* record = element.attributes; record && withAttributes; record = record->next) {
+        if (record->serverBlock)
+            continue;
+        AttrValue& recordCopy = Make<AttrValue>();
+        recordCopy = {record->name, {}, nullptr, record->attribute, nullptr, record->id, record->delimiter};
+        if (record->hasValue)
+            SetValue(recordCopy, record->value);
+        *link = &recordCopy;
+        link = &recordCopy.next;
+    }
+    return copy;
+}
+
+void NodePool::Delete(Node& node) {
+    for (Node* child = node.firstChild; child;)
+        Delete(*std::exchange(child, child->next));
+    DeleteAttributes(node);
+    blocks_.Free(&node, sizeof node);
+}
+
+AttrValue& NodePool::MakeAttribute(const AttributeName& name) {
+    AttrValue& record = Make<AttrValue>();
+    record.name = name.text;
+    record.attribute = name.attribute;
+    record.id = name.id;
+    return record;
+}
+
+AttrValue& NodePool::MakeAttribute(Node& serverBlock) {
+    AttrValue& record = Make<AttrValue>();
+    record.serverBlock = &serverBlock;
+    return record;
+}
+
+void NodePool::SetValue(AttrValue& record, std::string_view value) {
+    const std::string_view former = std::exchange(record.value, "");
+    if (!value.empty()) {
+        void* text = std::memcpy(blocks_.Allocate(value.size()), value.data(), value.size());
+        record.value = {static_cast<const char*>(text), value.size()};
+    }
+    record.hasValue = true;
+    if (!former.empty())
+        blocks_.Free(former.data(), former.size());
+}
+
+void NodePool::Delete(AttrValue& record) {
+    if (!record.value.empty())
+        blocks_.Free(record.value.data(), record.value.size());
+    if (record.serverBlock)
+        Delete(*record.serverBlock);
+    blocks_.Free(&record, sizeof record);
+}
+
+void NodePool::DeleteAttributes(Node& node) {
+    while (node.attributes)
+        Delete(*std::exchange(node.attributes, node.attributes->next));
+}
+
+}  // namespace html

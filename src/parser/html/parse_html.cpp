@@ -1,0 +1,80 @@
+#include "parser/html/parse_html.h"
+
+#include <cstdio>
+
+#include "parser/html/passes.h"
+#include "parser/html/tree/tree_builder.h"
+
+using namespace html;
+
+namespace {
+
+// A pass is a walk over the whole tree, which a page without its elements is spared.
+void RunPasses(HtmlLexer& lexer, const TagSet& tagsRead) {
+    const auto hasAny = [&tagsRead](std::initializer_list<TagId> ids) {
+        return std::any_of(ids.begin(), ids.end(), [&](TagId id) { return tagsRead[static_cast<size_t>(id)]; });
+    };
+    Node& root = lexer.MutableRoot();
+    if (hasAny({TagId::B, TagId::I}))
+        FoldNestedEmphasis(lexer, root);
+    if (hasAny({TagId::Ul, TagId::Ol, TagId::Dir, TagId::Menu})) {
+        ListsToIndents(lexer, root);
+        IndentsToDivs(lexer, root);
+    }
+    if (lexer.Options().logicalEmphasis)
+        UseLogicalEmphasis(lexer, root);
+    if (root.firstChild)
+        SettleDocType(lexer);
+}
+
+void BuildAndTidyTree(HtmlLexer& lexer) {
+    TreeBuilder builder(lexer);
+    builder.BuildTree();
+    if (!TreeLinksConsistent(lexer.Root()))
+        throw kHtmlParseFailed;
+    RunPasses(lexer, builder.TagsRead());
+}
+
+// Without a token mode, builds the tree.
+std::unique_ptr<HtmlLexer> Parse(PageSource source, Settings settings, IKHtmlSax* receiver,
+                                 std::optional<LexerMode> tokenMode) {
+    try {
+        settings.Adjust();
+        auto lexer = std::make_unique<HtmlLexer>(source, settings, receiver);
+        if (tokenMode)
+            lexer->SendTokens(*tokenMode);
+        else
+            BuildAndTidyTree(*lexer);
+        return lexer;
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "Fatal error: %s\n", "Out of memory!");
+        throw kHtmlParseOutOfMemory;
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<HtmlLexer> ParseHtmlStream(IStream& stream, HtmlEncoding encoding, const ParseOptions* options,
+                                           IKHtmlSax* receiver) {
+    Settings settings;
+    settings.ApplyEncoding(encoding);
+    std::optional<LexerMode> tokenMode;
+    if (options) {
+        settings.logicalEmphasis = options->logicalEmphasis;
+        settings.word2000 = options->word2000;
+        settings.generatorMark = options->generatorMark;
+        if (options->tokenMode)
+            tokenMode = options->preformattedTokens ? LexerMode::Pre : LexerMode::Mixed;
+    }
+    return Parse({.stream = &stream}, std::move(settings), receiver, tokenMode);
+}
+
+std::unique_ptr<HtmlLexer> ParseHtmlText(std::string_view utf8, IKHtmlSax* receiver) {
+    Settings settings;
+    settings.ApplyEncoding(HtmlEncoding::Utf8);
+    return BuildDocument({.bytes = utf8}, std::move(settings), receiver);
+}
+
+std::unique_ptr<HtmlLexer> html::BuildDocument(PageSource source, Settings settings, IKHtmlSax* receiver) {
+    return Parse(source, std::move(settings), receiver, std::nullopt);
+}

@@ -1,0 +1,159 @@
+#include "parser/html/passes.h"
+
+#include "parser/html/dictionary/doc_types.h"
+#include "parser/html/tree/links.h"
+#include "parser/html/tree/trimming.h"
+
+namespace html {
+namespace {
+
+Node* OnlyChild(const Node& node) {
+    return node.firstChild == node.lastChild ? node.firstChild : nullptr;
+}
+
+// The node's children take its place. Gives the node that now follows the one before it.
+Node* HoistChildren(HtmlLexer& lexer, Node& node) {
+    Node* const following = node.firstChild ? node.firstChild : node.next;
+    while (Node* child = node.firstChild) {
+        Unlink(*child);
+        InsertBefore(node, *child);
+    }
+    DeleteElement(lexer, node);
+    return following;
+}
+
+// Deletes the chain of only-child blockquotes under the element, whose content moves up. Gives their number.
+int AbsorbBlockquotes(HtmlLexer& lexer, Node& element) {
+    int count = 0;
+    Node* innermost = &element;
+    for (Node* child; (child = OnlyChild(*innermost)) && child->Is(TagId::Blockquote); ++count)
+        innermost = child;
+    if (count > 0) {
+        Node& chain = *element.firstChild;
+        while (Node* child = innermost->firstChild) {
+            Unlink(*child);
+            AppendChild(element, *child);
+        }
+        DeleteElement(lexer, chain);
+    }
+    return count;
+}
+
+void SetAttribute(HtmlLexer& lexer, Node& element, std::string_view name, std::string_view value) {
+    if (AttrValue* record = element.AttributeNamed(name))
+        lexer.Nodes().SetValue(*record, value);
+    else
+        lexer.AppendAttribute(element, name, value);
+}
+
+void AddLeftMargin(HtmlLexer& lexer, Node& element, int levels) {
+    constexpr int kEmsPerLevel = 2;
+    std::string style = "margin-left: " + std::to_string(levels * kEmsPerLevel) + "em";
+    // The list's own style comes last, so that it wins.
+    if (const AttrValue* own = element.AttributeNamed("style"); own && !own->value.empty())
+        style.append("; ").append(own->value);
+    SetAttribute(lexer, element, "style", style);
+}
+
+Node* FindChild(const Node& parent, Node::Type type) {
+    Node* child = parent.firstChild;
+    while (child && child->type != type)
+        child = child->next;
+    return child;
+}
+
+HtmlVersions GuessVersion(const Conformance& page, const Settings& settings) {
+    using namespace version;
+    const bool isXml = page.isXhtml || settings.inputXml || settings.outputXml;
+    for (const HtmlVersions candidate :
+         {kHtml20, isXml ? kUnknown : kHtml32, kXhtml11, kStrict, kTransitional, kFrameset}) {
+        if (page.versions & candidate)
+            return candidate;
+    }
+    return kUnknown;
+}
+
+HtmlVersions ChooseVersion(const Conformance& page, const Settings& settings) {
+    if (settings.docTypeMode == DocTypeMode::Strict)
+        return version::kStrict;
+    return settings.docTypeMode == DocTypeMode::Transitional ? version::kTransitional : GuessVersion(page, settings);
+}
+
+// Replaces the declaration, or gives the page one in front of its html element.
+bool Declare(HtmlLexer& lexer, Node* declaration, std::string_view publicId) {
+    Node* const html = FindChild(lexer.Root(), Node::Type::StartTag);
+    if (html && (lexer.Conformance().isXhtml || lexer.Options().inputXml))
+        SetAttribute(lexer, *html, "xmlns", kXhtmlNamespace);
+    if (!html && !declaration)
+        return false;
+    const std::string text = std::string("html PUBLIC \"").append(publicId).append("\"");
+    InsertBefore(declaration ? *declaration : *html, lexer.MakeNodeWithText(Node::Type::DocType, text));
+    if (declaration)
+        DeleteElement(lexer, *declaration);
+    return true;
+}
+
+}  // namespace
+
+void FoldNestedEmphasis(HtmlLexer& lexer, Node& root) {
+    const bool isEmphasis = root.Is(TagId::B) || root.Is(TagId::I);
+    for (Node* child = root.firstChild; child;) {
+        if (isEmphasis && child->tag == root.tag) {
+            child = HoistChildren(lexer, *child);
+        } else {
+            FoldNestedEmphasis(lexer, *child);
+            child = child->next;
+        }
+    }
+}
+
+void ListsToIndents(HtmlLexer& lexer, Node& root) {
+    for (Node* child = root.firstChild; child; child = child->next)
+        ListsToIndents(lexer, *child);
+    Node* const item = OnlyChild(root);
+    if (item && item->implicit && root.tag && root.tag->reader == ContentReader::List) {
+        HoistChildren(lexer, *item);
+        lexer.RetagNode(root, TagId::Blockquote);
+    }
+}
+
+void IndentsToDivs(HtmlLexer& lexer, Node& root) {
+    if (root.Is(TagId::Blockquote) && root.implicit) {
+        AddLeftMargin(lexer, root, 1 + AbsorbBlockquotes(lexer, root));
+        lexer.RetagNode(root, TagId::Div);
+    }
+    for (Node* child = root.firstChild; child; child = child->next)
+        IndentsToDivs(lexer, *child);
+}
+
+void UseLogicalEmphasis(HtmlLexer& lexer, Node& root) {
+    if (root.Is(TagId::I) || root.Is(TagId::B))
+        lexer.RetagNode(root, root.Is(TagId::I) ? TagId::Em : TagId::Strong);
+    for (Node* child = root.firstChild; child; child = child->next)
+        UseLogicalEmphasis(lexer, *child);
+}
+
+bool SettleDocType(HtmlLexer& lexer) {
+    const Settings& settings = lexer.Options();
+    const Conformance& page = lexer.Conformance();
+    Node* const declaration = FindChild(lexer.Root(), Node::Type::DocType);
+    if (settings.docTypeMode == DocTypeMode::Omit) {
+        if (declaration)
+            DeleteElement(lexer, *declaration);
+        return true;
+    }
+    if (settings.outputXml)
+        return true;
+    if (settings.docTypeMode == DocTypeMode::User)
+        return Declare(lexer, declaration, settings.doctype);
+    if (settings.docTypeMode == DocTypeMode::Auto && declaration) {
+        if (page.declaredVersion == version::kUnknown)
+            return false;
+        if (page.declaredVersion & page.versions)
+            return true;
+    }
+    const HtmlVersions chosen = ChooseVersion(page, settings);
+    return chosen != version::kUnknown && Declare(lexer, declaration, PublicIdOfVersion(chosen));
+}
+
+}  // namespace html

@@ -1,0 +1,160 @@
+// The readers of tables, row groups, column groups and rows. With a receiver, each of them frees its element however
+// that ends, so that a table of any length takes the memory of one row.
+
+#include "parser/html/tree/tree_builder.h"
+
+namespace html {
+namespace {
+
+// Text or an element that has no place in a table outside its cells.
+bool IsStrayContent(const Node& token) {
+    return token.IsText() || (token.IsElement() && token.Has(model::kBlock | model::kInline));
+}
+
+}  // namespace
+
+void TreeBuilder::ReadTable(Node& table) {
+    inlines_.CancelReopen();
+    const size_t outerBase = inlines_.RaiseBase();
+    Node* endTag = ReadChildren(table, LexerMode::Block, [&](Node& token) { return ReadTableToken(table, token); });
+    inlines_.RestoreBase(outerBase);
+    if (endTag)
+        Close(table, *endTag);
+    ReleaseDispatchedNode(table);
+}
+
+TreeBuilder::Step TreeBuilder::ReadTableToken(Node& table, Node& token) {
+    if (HasNoTag(token))
+        return Drop(token);
+    if (token.IsEndOf(TagId::Form) && table.implicit && table.parent->Is(TagId::Form))
+        return PushBack(token);
+    if (token.IsEndTag())
+        return token.Has(model::kBlock | model::kInline | model::kTable | model::kRow) ? Drop(token) : PushBack(token);
+    if (token.Has(model::kRow) || token.Is(TagId::Table))
+        return ReadInferred(table, TagId::Tr, token);
+    // Pages wrap rows in a form to avoid its margins; the rows stay the table's.
+    if (token.Is(TagId::Form)) {
+        Place(table, token);
+        return Step::Continue;
+    }
+    if (IsStrayContent(token))
+        return PutBeforeTable(table, token);
+    if (token.Has(model::kHead))
+        return SendToHead(token);
+    return token.Has(model::kTable) ? PlaceAndRead(table, token) : PushBack(token);
+}
+
+void TreeBuilder::ReadRowGroup(Node& group) {
+    Node* endTag = ReadChildren(group, LexerMode::Block, [&](Node& token) { return ReadRowGroupToken(group, token); });
+    if (endTag)
+        Close(group, *endTag);
+    ReleaseDispatchedNode(group);
+}
+
+TreeBuilder::Step TreeBuilder::ReadRowGroupToken(Node& group, Node& token) {
+    if (HasNoTag(token))
+        return Drop(token);
+    if (token.IsEndTag()) {
+        if (token.Is(TagId::Table))
+            return PushBack(token);
+        if (token.Is(TagId::Tr) || token.Has(model::kRow | model::kBlock | model::kInline))
+            return Drop(token);
+        if (EndsAncestor(token, group))
+            return PushBack(token);
+        const bool endsGroup = token.Has(model::kRowGroup);
+        Drop(token);
+        return endsGroup ? Step::End : Step::Continue;
+    }
+    if (IsStrayContent(token))
+        return PutBeforeTable(group, token);
+    if (token.Has(model::kHead))
+        return SendToHead(token);
+    if (token.Has(model::kRowGroup))
+        return PushBack(token);
+    return token.Is(TagId::Tr) ? PlaceAndRead(group, token) : ReadInferred(group, TagId::Tr, token);
+}
+
+void TreeBuilder::ReadColGroup(Node& group) {
+    Node* endTag = ReadChildren(group, LexerMode::Block, [&](Node& token) {
+        if (token.IsStartOf(TagId::Col))
+            return PlaceAndRead(group, token);
+        return HasNoTag(token) || token.Is(TagId::Col) || token.IsEndOf(TagId::Form) ? Drop(token) : PushBack(token);
+    });
+    // Text that ended the group is still to be placed, and lies in the group's part of the buffer.
+    lexer_.PinText();
+    if (endTag)
+        Close(group, *endTag);
+    ReleaseDispatchedNode(group);
+}
+
+void TreeBuilder::ReadRow(Node& row) {
+    // The cell that stray text was last added to, which must be trimmed again once no more can follow.
+    Node* extendedCell = nullptr;
+    Node* endTag = ReadChildren(row, LexerMode::Block, [&](Node& token) {
+        if (!token.IsText() || !row.lastChild || !row.lastChild->Is(TagId::Td))
+            return ReadRowToken(row, token);
+        if (extendedCell && extendedCell != row.lastChild)
+            TrimCell(lexer_, *extendedCell);
+        extendedCell = row.lastChild;
+        AppendChild(*extendedCell, token);
+        lexer_.NoteUnsentContent();
+        return Step::Continue;
+    });
+    if (extendedCell)
+        TrimCell(lexer_, *extendedCell);
+
+    // A row without a cell would not show.
+    const Node* const next = lexer_.PushedBackToken();
+    if (!row.firstChild && (endTag || (next && next->IsStartOf(TagId::Tr)))) {
+        Node& cell = lexer_.ImpliedElement(TagId::Td);
+        Place(row, cell);
+        lexer_.DispatchCellFinished(cell);
+    }
+    if (endTag)
+        Close(row, *endTag);
+    ReleaseDispatchedNode(row);
+}
+
+TreeBuilder::Step TreeBuilder::ReadRowToken(Node& row, Node& token) {
+    if (token.IsElement() && token.Has(model::kRow))
+        return ReadCell(row, token);
+    if (token.IsEndTag() && token.Has(model::kBlock | model::kInline | model::kRow))
+        return Drop(token);
+    if (token.Is(TagId::Tr) || token.Has(model::kRowGroup) || EndsAncestor(token, row))
+        return PushBack(token);
+    if (token.IsEndTag() || token.Is(TagId::Table))
+        return Drop(token);
+    if (token.Is(TagId::Form)) {
+        PushBack(token);
+        return ReadCell(row, lexer_.ImpliedElement(TagId::Td));
+    }
+    if (IsStrayContent(token))
+        return PutBeforeTable(row, token);
+    return token.Has(model::kHead) ? SendToHead(token) : Drop(token);
+}
+
+TreeBuilder::Step TreeBuilder::ReadCell(Node& row, Node& cell) {
+    const Scoped blocks(noBlocks_, false);
+    PlaceAndRead(row, cell);
+    inlines_.PopToBase();
+    return Step::Continue;
+}
+
+// `element` is the table or a part of it. The receiver is not told of the node, since the table has been sent.
+TreeBuilder::Step TreeBuilder::PutBeforeTable(Node& element, Node& node) {
+    // In preformatted text a row may stand without a table; the node then goes in front of what there is of one.
+    Node* table = &element;
+    while (!table->Is(TagId::Table) && (table->parent->Is(TagId::Table) || table->parent->Has(model::kRowGroup)))
+        table = table->parent;
+    InsertBefore(*table, node);
+    lexer_.NoteUnsentContent();
+    if (node.IsElement()) {
+        node.start = node.end = static_cast<uint32_t>(lexer_.TextSize());
+        const Scoped outside(outsideTable_, true);
+        ReadContent(node, LexerMode::Block);
+    }
+    lexer_.PinText();
+    return Step::Continue;
+}
+
+}  // namespace html
