@@ -146,7 +146,8 @@ void TextControlFromComputedStyle(SsXfValues& format, const Attribute& style) {
         format.Set(SsXfField::Wrap, &SsXfValues::wrap, whiteSpace == WhiteSpace::Normal);
     if (const TextControl control = style.GetMsoTextControl(); control != TextControl::Unset)
         format.Set(SsXfField::Shrink, &SsXfValues::shrink, control == TextControl::ShrinkToFit);
-    SetMapped(format, SsXfField::ReadingOrder, &SsXfValues::readingOrder, InitDirectionMap(), style.GetDirection());
+    if (const Direction direction = style.GetDirection(); direction != Direction::Unset)
+        SetMapped(format, SsXfField::ReadingOrder, &SsXfValues::readingOrder, InitDirectionMap(), direction);
 }
 
 void ProtectionFromComputedStyle(SsXfValues& format, const Attribute& style) {

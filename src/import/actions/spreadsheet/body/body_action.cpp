@@ -13,6 +13,13 @@ namespace {
 
 constexpr int32_t kLastColumn = 16383;
 
+// A conditional comment in a page's head can bring a body of its own.
+bool IsInHead(const RFNode* node) {
+    while (node && node->Id() != Html::Head)
+        node = node->Parent();
+    return node != nullptr;
+}
+
 // A style's parent is found only when its rule came earlier.
 void NamedStylesToXfs(SsBook& book, const StyleCollection& styles) {
     for (const StyleRecord& record : styles.Records()) {
@@ -115,8 +122,10 @@ void KActionSsBody::Execute(RFNode& source, RFNode* target, ITsfmBuilder& /*buil
     HtmlBody& body = Expect<HtmlBody>(&source);
     SsSheet& sheet = Expect<SsSheet>(target);
     SsBook& book = Expect<SsBook>(sheet.GetBook());
-    const BodyGrid& grid = body.Grid();
+    if (IsInHead(&body))
+        return;
 
+    const BodyGrid& grid = body.Grid();
     sheet.textTable |= grid.isTextTable;
     if (const StyleCollection* styles = StylesOfPage(&body))
         NamedStylesToXfs(book, *styles);

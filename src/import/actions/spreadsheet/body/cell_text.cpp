@@ -4,6 +4,7 @@
 
 #include "css/attribute.h"
 #include "import/actions/spreadsheet/action_nodes.h"
+#include "import/layout/node_classes.h"
 
 namespace spreadsheet {
 namespace {
@@ -22,11 +23,16 @@ bool IsSpaceRun(const RFNode* node) {
     return span && span->GetStyle() && span->GetStyle()->GetMsoSpacerun();
 }
 
+bool HasVisibleCharacter(WStringView text) {
+    return std::ranges::any_of(text, [](char16_t c) { return !IsSpace(c) && c != kNoBreakSpace; });
+}
+
 }  // namespace
 
 void CellText::Collect(RFNode& content) {
     text_.clear();
     runs_.clear();
+    atEdgeOfBlock_ = false;
     onlyPiece_ = nullptr;
     CollectCellText(content, content.Id() == RFNodeID::Text ? formats_.XfOfNode(content) : kSsNoXf);
 }
@@ -54,13 +60,23 @@ void CellText::CollectCellText(RFNode& node, SsXfIndex enclosingFormat) {
 
     const SsXfIndex format = formats_.XfOfNode(node);
     StartRun(format);
+    const bool isBlock = layout::IsBlock(node.Id());
+    atEdgeOfBlock_ |= isBlock && !text_.empty();
     for (RFNode& child : node.Children()) {
         if (IsPartOfCellText(child.Id()))
             CollectCellText(child, format == kSsNoXf ? enclosingFormat : format);
     }
+    atEdgeOfBlock_ |= isBlock && !text_.empty();
 }
 
 void CellText::AppendText(const RFTextNode& node) {
+    // The words and numbers of two paragraphs must not run together.
+    if (atEdgeOfBlock_ && HasVisibleCharacter(node.GetText())) {
+        if (text_.back() != u'\n')
+            text_ += u'\n';
+        atEdgeOfBlock_ = false;
+    }
+
     const size_t start = text_.size();
     text_ += node.GetText().View();
     const bool isSpaceRun = IsSpaceRun(node.Parent());

@@ -29,6 +29,7 @@ private:
     NodeFormats& formats_;
     WString text_;
     const WsString* onlyPiece_ = nullptr;  // set while the text is that of one node, which can then be shared
+    bool atEdgeOfBlock_ = false;
     std::vector<SsRun> runs_;
 };
 

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "import/model/css_text.h"
+#include "import/model/ss_color.h"
+#include "win32/screen.h"
+
+namespace {
+
+TEST(Color, TextsAreRead) {
+    const std::pair<WStringView, std::optional<COLORREF>> cases[] = {
+        {u"#FF8001", RGB(255, 128, 1)},
+        {u"#FE0000", RGB(254, 0, 0)},
+        {u"#fff", RGB(255, 255, 255)},
+        {u"#00ff00;", RGB(0, 255, 0)},
+        {u"rgb(1, 2,259)", RGB(1, 2, 3)},
+        {u"rgb(77", RGB(77, 0, 0)},
+        {u"BTNFACE", GetSysColor(15)},
+        {u"lightgrey", RGB(211, 211, 211)},
+        {u"Red", std::nullopt},
+        {u"#zz", std::nullopt},
+        {u"#", std::nullopt},
+        {u"", std::nullopt},
+    };
+    for (const auto& [text, color] : cases)
+        EXPECT_EQ(ParseCssColor(text), color) << WideToUtf8(text);
+}
+
+TEST(Color, HslIsOnAScaleOf240) {
+    const auto hsl = [](COLORREF color) {
+        const Hsl8 result = RgbToHsl8(color);
+        return std::tuple(result.hue, result.saturation, result.lightness);
+    };
+    EXPECT_EQ(hsl(RGB(0, 255, 0)), std::tuple(80, 240, 120));
+    EXPECT_EQ(hsl(RGB(255, 0, 128)), std::tuple(219, 240, 120));
+    EXPECT_EQ(hsl(RGB(153, 204, 255)), std::tuple(140, 240, 192));
+    EXPECT_EQ(hsl(RGB(128, 128, 128)), std::tuple(160, 0, 120));
+}
+
+TEST(Palette, GivesTheSameOrTheClosestColour) {
+    const std::pair<COLORREF, int> cases[] = {
+        {RGB(255, 0, 0), 10},      // not its fixed twin
+        {0xFFFF0000, 10},          // red again
+        {RGB(254, 0, 0), 10},      // its number is that of "no colour"
+        {RGB(51, 51, 51), 63},     //
+        {RGB(136, 136, 136), 23},  // the nearest grey
+        {RGB(250, 160, 5), 52},    // every channel is close
+        {RGB(20, 140, 30), 17},    // the best of the greens
+        {RGB(240, 10, 40), 10},    // a hue near the end of the circle is red
+        {RGB(0, 0, 20), 58},       // so dark that lightness counts far more than hue
+    };
+    const RefPtr<SsColorTbl> palette = MakeRef<SsColorTbl>();
+    for (const auto& [color, index] : cases)
+        EXPECT_EQ(palette->IndexOf(color), index) << std::hex << color;
+}
+
+TEST(Palette, ChangedColoursCountInTheirOwnBookOnly) {
+    const RefPtr<SsColorTbl> changed = MakeRef<SsColorTbl>();
+    changed->SetDefaultPalette();
+    const SsColorIndex before = changed->IndexOf(RGB(22, 92, 162));
+    changed->SetColor(10, RGB(20, 90, 160));
+    EXPECT_EQ(changed->IndexOf(RGB(22, 92, 162)), 10);
+    EXPECT_NE(changed->IndexOf(RGB(255, 0, 0)), 10) << "that position is no longer red";
+    EXPECT_NE(before, 10);
+    EXPECT_EQ(MakeRef<SsColorTbl>()->IndexOf(RGB(22, 92, 162)), before);
+}
+
+TEST(Palette, MayBeShort) {
+    const RefPtr<SsColorTbl> palette = MakeRef<SsColorTbl>();
+    const COLORREF colors[] = {0, 0xFF102030};
+    palette->SetPalette(colors);
+    EXPECT_EQ(palette->Find(1)->color, RGB(0x10, 0x20, 0x30));
+    EXPECT_EQ(palette->IndexOf(RGB(200, 10, 10)), 8);
+}
+
+}  // namespace
