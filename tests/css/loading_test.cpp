@@ -49,14 +49,16 @@ TEST_F(Loading, FindsAFileFromThePage) {
 
 TEST_F(Loading, ReadsOnlyRegularFiles) {
     ASSERT_EQ(mkfifo(folder_.Path("pipe").c_str(), 0600), 0);
-    for (const std::string& href : std::vector<std::string>{"missing.css", "pipe", "tmp", "/dev/zero", "", "gopher://127.0.0.1/a", std::string(9000, 'x')})
+    for (const std::string& href : std::vector<std::string>{"missing.css", "pipe", "tmp", "/dev/zero", "",
+                                                            "gopher://127.0.0.1/a", std::string(9000, 'x')})
         EXPECT_EQ(Link(page_, href), E_FAIL) << href.substr(0, 20);
 }
 
 TEST_F(Loading, DecodesTheText) {
     using namespace std::string_literals;
-    for (const std::string& bytes : {"p{face:\xC3\xA9}"s, "\xEF\xBB\xBFp{face:\xC3\xA9}"s,
-                                     "\xFF\xFEp\0{\0f\0a\0c\0e\0:\0\xE9\0}\0"s, "\xFE\xFF\0p\0{\0f\0a\0c\0e\0:\0\xE9\0}"s}) {
+    for (const std::string& bytes :
+         {"p{face:\xC3\xA9}"s, "\xEF\xBB\xBFp{face:\xC3\xA9}"s, "\xFF\xFEp\0{\0f\0a\0c\0e\0:\0\xE9\0}\0"s,
+          "\xFE\xFF\0p\0{\0f\0a\0c\0e\0:\0\xE9\0}"s}) {
         folder_.Write("a.css", bytes);
         ASSERT_EQ(Link(page_, "a.css"), S_OK);
         EXPECT_EQ(Paragraph()->GetFontFamily(), u"\u00E9") << bytes;
@@ -65,7 +67,8 @@ TEST_F(Loading, DecodesTheText) {
 
 TEST_F(Loading, FollowsEveryFormOfImport) {
     folder_.Write("red.css", kRedSheet);
-    for (std::string reference : {"url(red.css)", "url( \"red.css\" )", "url('red.css') screen", "\"red.css\"", "'red.css'"}) {
+    for (std::string reference :
+         {"url(red.css)", "url( \"red.css\" )", "url('red.css') screen", "\"red.css\"", "'red.css'"}) {
         folder_.Write("a.css", "@import url(missing.css); @import " + reference + "; p{top:1pt}");
         EXPECT_TRUE(LoadsRed(page_, "a.css")) << reference;
         EXPECT_EQ(Paragraph()->GetTop(), Points(1));
@@ -97,6 +100,11 @@ TEST_F(Loading, FetchesARemoteSheetIntoAPrivateFolder) {
     struct stat status;
     ASSERT_EQ(stat((folder_.Temp() + "/" + cache[0]).c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0700U);
+}
+
+TEST_F(Loading, FetchesFromAServerThatRefusesHeadRequests) {
+    const LoopbackServer server({{"/a.css", {.body = kRedSheet, .refusesHead = true}}});
+    EXPECT_TRUE(LoadsRed(page_, server.Url("/a.css")));
 }
 
 TEST_F(Loading, TriesAMissingRemoteSheetOnce) {

@@ -55,9 +55,11 @@ void LoopbackServer::Serve(int connection) {
     }
 
     const auto known = answers_.find(request.substr(request.find(' ') + 1));
-    const Answer answer = known != answers_.end() ? known->second : Answer{.body = "not found", .status = 404};
+    const bool isHead = request.starts_with("HEAD");
+    const bool isServed = known != answers_.end() && !(isHead && known->second.refusesHead);
+    const Answer answer = isServed ? known->second : Answer{.body = "not found", .status = 404};
     const std::string response = "HTTP/1.1 " + std::to_string(answer.status) + " -\r\nConnection: close\r\n" +
                                  "Content-Length: " + std::to_string(answer.body.size()) + "\r\n" + answer.headers +
-                                 "\r\n" + (request.starts_with("HEAD") ? "" : answer.body);
+                                 "\r\n" + (isHead ? "" : answer.body);
     send(connection, response.data(), response.size(), MSG_NOSIGNAL);
 }

@@ -14,6 +14,7 @@ public:
         int status = 200;
         // Whole lines, each ending in CR LF.
         std::string headers;
+        bool refusesHead = false;
     };
 
     explicit LoopbackServer(std::map<std::string, Answer> answers);
