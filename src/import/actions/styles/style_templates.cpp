@@ -40,21 +40,8 @@ private:
 };
 
 bool TakesPresentationalAttributes(RFNodeID id) {
-    switch (id) {
-    case Html::A:
-    case Html::Table:
-    case Html::Caption:
-    case Html::Tr:
-    case Html::Td:
-    case Html::Th:
-    case Html::B:
-    case Html::I:
-    case Html::Span:
-    case Html::Font:
-        return true;
-    default:
-        return id >= Html::P && id <= Html::H6;
-    }
+    constexpr RFNodeID kElements[] = {Html::Td, Html::Tr, Html::Th, Html::Table, Html::Caption, Html::A, Html::B, Html::I, Html::Span, Html::Font};
+    return (id >= Html::P && id <= Html::H6) || std::ranges::find(kElements, id) != std::end(kElements);
 }
 
 void AppendStyleRule(HtmlNode& element) {

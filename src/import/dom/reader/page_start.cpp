@@ -23,7 +23,8 @@ size_t ReadMore(IStream& stream, std::string& bytes, size_t count) {
 
 uint64_t FindPageStart(IStream& page) {
     constexpr size_t kBlockSize = 16 << 10;
-    constexpr std::string_view kLongestTag = "<table";
+    constexpr std::string_view kContentTags[] = {"<body", "<table", "<div", "<p>", "<p "};
+    constexpr size_t kLongestTag = 6;
 
     ThrowIfFailed(page.Seek(0, STREAM_SEEK_SET, nullptr));
     std::string window;
@@ -33,11 +34,11 @@ uint64_t FindPageStart(IStream& page) {
             const std::string_view tag = std::string_view(window).substr(at);
             if (StartsWithNoCase(tag, "<html"))
                 return windowStart + at;
-            if (StartsWithNoCase(tag, "<body") || StartsWithNoCase(tag, kLongestTag))
+            if (std::ranges::any_of(kContentTags, [tag](std::string_view name) { return StartsWithNoCase(tag, name); }))
                 return 0;
         }
         // A tag may lie across two blocks.
-        const size_t searched = window.size() - std::min(window.size(), kLongestTag.size());
+        const size_t searched = window.size() - std::min(window.size(), kLongestTag);
         window.erase(0, searched);
         windowStart += searched;
     }

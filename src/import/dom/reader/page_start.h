@@ -7,7 +7,7 @@
 
 #include "win32/stream.h"
 
-// The offset of "<html"; 0 when there is none, or when a body or table comes before it.
+// The offset of "<html"; 0 when there is none, or when content such as a table comes before it.
 uint64_t FindPageStart(IStream& page);
 
 // The address on the header's "SourceURL:" line; empty when there is none.
