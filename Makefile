@@ -26,7 +26,7 @@ fuzz: build/asan/build.ninja  ## runs every fuzzer for SECONDS
 
 bench: build/release/build.ninja
 	cmake --build --preset release
-	bench/run
+	@for bench in $(basename $(notdir $(wildcard bench/*_bench.cpp))); do echo; echo "== $$bench"; build/release/bin/$$bench || exit; done
 
 check: packages  ## formatting and the order of includes
 	@clang-format --dry-run --Werror $(SOURCES)
