@@ -107,10 +107,11 @@ TEST(Settings, RowsAndColumnsKeepTheirOwn) {
 }
 
 TEST(Borders, MoveFromTheTableOntoItsCells) {
-    const std::string bare = "<td style='border:none'>a";
+    const std::string bare = "<td style='border-style:none'>a";
     const std::pair<std::string, const char*> cases[] = {
         {"<table border><tr><td>a</tr></table><table border=' 0 '><tr><td>a</tr></table>", "ltrb .... "},
         {"<table border=1><tr>" + bare + bare + "<tr>" + bare + bare, "lt.. .tr. l..b ..rb "},
+        {"<table border=1><tr><td>a<tr><td>a<td style='border:none'>a<td>a<tr><td>a", "ltrb ltrb .... ltrb ltrb "},
         {"<table border=1><tr><td>a<br>b<br>c", "ltr. l.r. l.rb "},
         {"<table border=1><tr>" + bare + "<br>" + bare, "lt.b .trb "},
         {"<table><tr><td style='border-top:1pt solid'><table><tr><td>a</tr></table>", ".t.. "},
