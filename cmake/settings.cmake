@@ -19,6 +19,9 @@ add_link_options(LINKER:--as-needed)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 reports these two inside its own std::string and std::optional.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+    # Node ids are constants of their enum rather than enumerators, which GCC does not expect as case labels. Clang
+    # does, and still reports the cases that a switch misses.
+    add_compile_options(-Wno-switch)
 endif()
 
 if(OV_SANITIZE)
