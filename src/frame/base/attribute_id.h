@@ -16,6 +16,7 @@ enum class Attr : int32_t {
     LinkRow = 91,
     PictureWidth = 94,
     PictureHeight = 95,
+    LinkNote = 98,
     // The import has taken the element, or the serialiser must leave it out.
     Consumed = 101,
     PictureFirstRow = 103,
@@ -24,4 +25,9 @@ enum class Attr : int32_t {
     PictureLastRow = 106,
     // The style-rule node is a rule of the page's style sheet.
     SheetRule = 107,
+    // On a cell that a merged one covers: the place of that one.
+    MergeOwnerRow = 1000,
+    MergeOwnerColumn = 1001,
+    // On a merged cell: its style already has the borders of the area's last cell.
+    FarBordersCopied = 1002,
 };

@@ -46,6 +46,9 @@ public:
     // Replaces the value of an attribute that is there. With `append`, borders and diagonals are added once more.
     void SetAttribute(Attr id, WsString value, bool append = false);
     void SetAttributeByName(WStringView name, WsString value) override;
+    void RemoveAttribute(Attr id) {
+        std::erase_if(attributes_, [id](const HtmlAttr& attribute) { return attribute.id == id; });
+    }
     void ReserveAttributes(size_t count) { attributes_.reserve(count); }
 
     // Null when the element has none. Equal elements share one record.

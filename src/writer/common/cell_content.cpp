@@ -1,0 +1,31 @@
+#include "writer/common/cell_content.h"
+
+#include "writer/common/elements.h"
+#include "writer/common/style_sheet.h"
+
+namespace writer {
+
+void ApplyCellStyle(HtmlNode& cell, const CellStyle& style) {
+    cell.SetAttribute(Attr::Class, style.className);
+    if (!style.inlineStyle.empty())
+        AppendStyleRule(cell, style.inlineStyle);
+    if (!style.scriptFontClass.IsEmpty())
+        SetRun(AppendElement(cell, RFNodeID::Run), 0, style.scriptFontClass);
+}
+
+void AppendCellText(HtmlNode& cell, WsString text) {
+    cell.AppendNew<RFTextNode>(std::move(text));
+}
+
+void SetRun(HtmlNode& run, int32_t start, WsString fontClass) {
+    SetNumber(run, kRunStart, start);
+    run.SetAttribute(Attr::Class, std::move(fontClass));
+}
+
+void ReserveCellAttributes(HtmlNode& cell) {
+    // Class, column, value, height and width.
+    constexpr size_t kUsualAttributes = 5;
+    cell.ReserveAttributes(kUsualAttributes);
+}
+
+}  // namespace writer

@@ -1,0 +1,28 @@
+#pragma once
+
+// Fills a td. Its text and its runs stay raw until the page is written.
+
+#include "writer/common/format_css.h"
+
+namespace writer {
+
+// What one format gives to each of its cells.
+struct CellStyle {
+    WsString className;
+    CssDeclarations inlineStyle;
+    // A style attribute cannot raise or lower text, so a font that does comes as a run over all of it.
+    WsString scriptFontClass;
+};
+
+void ApplyCellStyle(HtmlNode& cell, const CellStyle& style);
+void AppendCellText(HtmlNode& cell, WsString text);
+void SetRun(HtmlNode& run, int32_t start, WsString fontClass);
+
+// Makes room at once for the attributes that a filled cell has by the time it is written.
+void ReserveCellAttributes(HtmlNode& cell);
+
+constexpr WStringView BooleanText(bool value) {
+    return value ? u"TRUE" : u"FALSE";
+}
+
+}  // namespace writer

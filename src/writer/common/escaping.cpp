@@ -1,0 +1,134 @@
+#include "writer/common/escaping.h"
+
+#include "frame/base/format.h"
+
+namespace {
+
+// The entity that stands for a character of markup; empty for any other character.
+constexpr WStringView EntityOf(char16_t c) {
+    switch (c) {
+    case '"':
+        return u"&quot;";
+    case '<':
+        return u"&lt;";
+    case '>':
+        return u"&gt;";
+    case '&':
+        return u"&amp;";
+    default:
+        return {};
+    }
+}
+
+constexpr bool BelongsInSpaceRun(char16_t c) {
+    constexpr char16_t kFirstPlainControl = 0x14;
+    return c == ' ' || c == kNoBreakSpace || (c < kFirstPlainControl && c != '\n');
+}
+
+constexpr bool IsPlainCellCharacter(char16_t c) {
+    return !BelongsInSpaceRun(c) && c != '\n' && EntityOf(c).empty();
+}
+
+void AppendEscaped(WString& out, char16_t c) {
+    if (const WStringView entity = EntityOf(c); !entity.empty())
+        out += entity;
+    else
+        out += c;
+}
+
+constexpr bool IsPlainFaceCharacter(char16_t c) {
+    return IsAsciiLetter(c) || IsAsciiDigit(c) || c == ' ' || c == '-' || c == '_' || c >= 0x80;
+}
+
+// Quotes do not protect these: the page's parser, or a simple reader of style sheets, would still act on them.
+constexpr bool IsUnsafeInQuotedFace(char16_t c) {
+    return c < ' ' || WStringView(u"\"'\\<>;{}*").find(c) != WStringView::npos;
+}
+
+// True for the character that would complete "</", "<!" or "->" and so end the style element or its comment.
+constexpr bool CompletesMarkup(char16_t previous, char16_t c) {
+    return (previous == '<' && (c == '/' || c == '!')) || (previous == '-' && c == '>');
+}
+
+}  // namespace
+
+WsString EscapeCellText(const WsString& text) {
+    const WStringView plain = text;
+    if (std::all_of(plain.begin(), plain.end(), IsPlainCellCharacter))
+        return text;
+
+    constexpr WStringView kOpenRun = u"<span style='mso-spacerun:yes'>";
+    constexpr WStringView kCloseRun = u"</span>";
+    WString out;
+    out.reserve(plain.size() + kOpenRun.size() + kCloseRun.size());
+    bool inRun = false;
+    for (const char16_t c : plain) {
+        if (BelongsInSpaceRun(c) != inRun) {
+            inRun = !inRun;
+            out += inRun ? kOpenRun : kCloseRun;
+        }
+        if (c == kNoBreakSpace)
+            out += u"&nbsp;";
+        else if (inRun)
+            out += kNoBreakSpace;
+        else if (c == '\n')
+            out += u"<br>";
+        else
+            AppendEscaped(out, c);
+    }
+    if (inRun)
+        out += kCloseRun;
+    return out;
+}
+
+namespace writer {
+
+WString QuoteAttribute(WStringView text) {
+    WString out;
+    out.reserve(text.size() + 2);
+    out += '"';
+    for (const char16_t c : text) {
+        if (c == '\n')
+            out += u"&#10;";
+        else if (c == '\r')
+            out += u"&#13;";
+        else
+            AppendEscaped(out, c);
+    }
+    out += '"';
+    return out;
+}
+
+WString FontFamilyValue(WStringView face) {
+    if (std::all_of(face.begin(), face.end(), IsPlainFaceCharacter))
+        return WString(face);
+
+    WString out = u"\"";
+    for (const char16_t c : face) {
+        if (IsUnsafeInQuotedFace(c))
+            AppendFormatWString(out, u"\\%06X", unsigned{c});
+        else
+            out += c;
+    }
+    return out + u'"';
+}
+
+WString NumberFormatValue(WStringView format) {
+    WString escaped;
+    char16_t previous = 0;
+    for (const char16_t c : format) {
+        if (c == '"' || c == '\'' || c < ' ') {
+            AppendFormatWString(escaped, u"\\%04X", unsigned{c});
+        } else {
+            if (c == '#' || c == ';' || c == '.' || c == '\\' || CompletesMarkup(previous, c))
+                escaped += '\\';
+            escaped += c;
+        }
+        previous = c;
+    }
+    // Without a locale of their own, the names of days are to be read as English.
+    const bool needsLanguage = Contains(escaped, u"ddd") && !Contains(escaped, u"[$-");
+    return (needsLanguage ? u"'[ENG]" : u"'") + escaped + u'\'';
+}
+
+}  // namespace writer

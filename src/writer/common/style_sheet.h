@@ -1,0 +1,33 @@
+#pragma once
+
+#include "writer/common/format_css.h"
+
+namespace writer {
+
+// Appends a style-rule node with the declarations. Under a cell, it is the cell's style attribute.
+HtmlNode& AppendStyleRule(RFNode& parent, const CssDeclarations& declarations);
+
+// Appends a rule of the style sheet that is written whether or not a cell asks for it.
+void AppendElementRule(RFNode& styleElement, WStringView selector, const CssDeclarations& declarations);
+
+// The rules of one family of numbered classes. Only those that a cell has used reach the page.
+class ClassRules {
+public:
+    static ClassRules OfFonts() { return ClassRules(u"font"); }
+    static ClassRules OfFormats() { return ClassRules(u"ov"); }
+
+    void Append(RFNode& styleElement, int32_t number, const CssDeclarations& declarations);
+
+    // Answers the name of the class, even when it has no rule.
+    WsString MarkRuleUsed(int32_t number);
+
+private:
+    explicit ClassRules(const char16_t* prefix) : prefix_(prefix) {}
+
+    WString ClassName(int32_t number) const;
+
+    const char16_t* prefix_;
+    std::vector<RefPtr<HtmlNode>> rules_;
+};
+
+}  // namespace writer

@@ -1,0 +1,168 @@
+#include "writer/html_clip_expoter/table.h"
+
+#include "frame/base/check.h"
+#include "nvo/number_format.h"
+#include "writer/common/escaping.h"
+#include "writer/common/link_record.h"
+#include "writer/html_clip_expoter/sinks/canvas_handler.h"
+#include "writer/html_clip_expoter/sinks/dispatcher.h"
+
+using namespace writer;
+
+namespace per_imp::ov_html {
+namespace {
+
+WString NumberText(const ExecToken& value) {
+    if (value.Type() == ov::TokenType::Integer)
+        return IntegerToText(value.integer);
+    constexpr int kSignificantDigits = 16;
+    constexpr int kCapacity = 78;
+    char16_t text[kCapacity] = {};
+    _ftog(value.number, text, kSignificantDigits, kCapacity);
+    return text;
+}
+
+// Sets the attribute that gives the cell its type, and answers the value as text; nothing for what is no constant.
+std::optional<WsString> WriteCellValue(HtmlNode& cell, const ExecToken& value, const char16_t* shownText) {
+    switch (value.Type()) {
+    case ov::TokenType::Integer:
+    case ov::TokenType::Double: {
+        const WString text = NumberText(value);
+        cell.SetAttribute(Attr::XNum, QuoteAttribute(text));
+        return text;
+    }
+    case ov::TokenType::Boolean:
+        cell.SetAttribute(Attr::XBool, QuoteAttribute(BooleanText(value.BoolValue())));
+        return BooleanText(value.BoolValue());
+    case ov::TokenType::String: {
+        // A bare x:str says that the cell's text is its value.
+        const WStringView text = ViewOf(msrGetStringResourceValue(value.string));
+        cell.SetAttribute(Attr::XStr, shownText && text != shownText ? QuoteAttribute(text) : WString());
+        return text;
+    }
+    case ov::TokenType::Error: {
+        Bstr text;
+        ThrowIfFailed(TokenToText(&value, text.Put()));
+        return text.View();
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+KTable::KTable(ExportTarget target, const ExpTableInfo& info, int64_t rows, int64_t columns)
+    : target_(std::move(target)),
+      grid_(target_.body->AppendNew<HtmlTable>()),
+      defaultRowHeight_(info.defaultRowHeight) {
+    grid_.Rows().SetDefaultSize(info.defaultRowHeight);
+    grid_.Columns().SetDefaultSize(info.defaultColumnWidth);
+    grid_.GrowTo(rows, columns);
+    grid_.WriteSize();
+}
+
+void KTable::SetColumnWidth(const ExpColumnInfo* columns, uint32_t count) {
+    for (const ExpColumnInfo& column : std::span(columns, columns ? count : 0)) {
+        if (!grid_.Columns().Has(column.first))
+            return;
+        grid_.Columns().SetSize(column.first, column.count, column.size);
+        if (column.flags & ExpColumnInfo::kHidden)
+            grid_.Columns().Hide(column.first, column.count);
+    }
+}
+
+void KTable::SetRowHeight(const ExpRowInfo* row) {
+    if (!row)
+        return;
+    // Also when there is no such row: its cells must not land in the one before.
+    currentRow_ = row->first;
+    if (row->size != defaultRowHeight_)
+        grid_.Rows().SetSize(row->first, row->count, row->size);
+    if (row->flags & ExpRowInfo::kHidden)
+        grid_.Rows().Hide(row->first, row->count);
+}
+
+void KTable::SetCell(const ExpCellInfo* cell, const ExpRunList* runs, const char16_t* shownText) {
+    HtmlNode* element = cell ? grid_.Cell(currentRow_, cell->column) : nullptr;
+    if (!element)
+        return;
+    ReserveCellAttributes(*element);
+
+    // Cells of the first format rely on the style sheet's rule for td.
+    if (const CellStyle* style = cell->xfIndex > 0 ? target_.styles.UseFormat(cell->xfIndex) : nullptr)
+        ApplyCellStyle(*element, *style);
+    WriteCellSpans(*cell);
+    SetNumber(*element, kCellColumn, cell->column);
+    if (std::optional<WsString> text = cell->value ? WriteCellValue(*element, *cell->value, shownText) : std::nullopt)
+        AppendCellText(*element, shownText ? WsString(shownText) : *text);
+    if (runs)
+        WriteCellRuns(*element, *runs);
+}
+
+void KTable::AddMergedCells(const ExpMergeRect* rect) {
+    if (rect)
+        grid_.Merge({rect->firstRow, rect->firstColumn, rect->lastRow, rect->lastColumn});
+}
+
+void KTable::AddHyperlink(const ExpHyperlinkInfo* link) {
+    if (!link)
+        return;
+    LinkRecord record{.target = WString(ViewOf(link->address)),
+                      .firstRow = link->firstRow,
+                      .firstColumn = link->firstColumn,
+                      .rowExtent = link->rowExtent,
+                      .columnExtent = link->columnExtent};
+    if (!ViewOf(link->location).empty())
+        record.SetLocation(link->location);
+    if (!ViewOf(link->tooltip).empty())
+        record.tip = link->tooltip;
+    record.AppendTo(*target_.body);
+}
+
+int32_t KTable::GetDrawingHandler(IKContentHandler** handler) {
+    using namespace html_clip_exp;
+    if (!handler)
+        return 0;
+    *handler = KDispatcher::Create<KCanvasHandler>(target_.body.Get(), target_.drawings).Detach();
+    return 1;
+}
+
+void KTable::EndTable() {
+    grid_.Finish();
+    for (const MergePair& pair : mergePairs_)
+        CopyMergeBorders(pair);
+}
+
+uint32_t* KTable::Slot18(uint32_t* value) {
+    if (value)
+        *value = 1;
+    return value;
+}
+
+void KTable::WriteCellSpans(const ExpCellInfo& cell) {
+    if (cell.rowExtent <= 0 && cell.columnExtent <= 0)
+        return;
+    const CellArea area = CellArea::OfExtents(currentRow_, cell.column, cell.rowExtent, cell.columnExtent);
+    if (grid_.SpanCell(area))
+        mergePairs_.push_back({grid_.Cell(area.firstRow, area.firstColumn), grid_.Cell(area.lastRow, area.lastColumn)});
+}
+
+void KTable::WriteCellRuns(HtmlNode& cell, const ExpRunList& runs) {
+    for (size_t run = 0; runs.starts && runs.fonts && run < runs.count; ++run)
+        SetRun(AppendElement(cell, RFNodeID::Run), runs.starts[run], target_.styles.UseFont(runs.fonts[run]));
+}
+
+// The right and bottom edges of a merged area belong to its last cell.
+void KTable::CopyMergeBorders(const MergePair& pair) {
+    HtmlNode* firstStyle = FindElement(pair.firstCell, RFNodeID::StyleRule);
+    const HtmlNode* lastStyle = FindElement(pair.lastCell, RFNodeID::StyleRule);
+    if (!firstStyle || !lastStyle)
+        return;
+    for (const Attr side : {Attr::BorderBottom, Attr::BorderRight}) {
+        if (const HtmlAttr* border = lastStyle->GetAttribute(side))
+            firstStyle->SetAttribute(side, border->value);
+    }
+}
+
+}  // namespace per_imp::ov_html

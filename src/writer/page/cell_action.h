@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+#include "frame/base/text_map.h"
+#include "import/transform/transformer.h"
+#include "writer/page/table_index.h"
+
+// Gets a td ready to be written: its size, the far borders of a merged area, and its text as markup.
+class KActionTD final : public ITsfmTemplAction {
+public:
+    explicit KActionTD(std::shared_ptr<writer::TableIndex> table) : table_(std::move(table)) {}
+
+    void Execute(RFNode& source, RFNode* target, ITsfmBuilder& builder) override;
+
+private:
+    // The lines that a cell spans along one axis. A span counts only those that are written, and so does this.
+    struct Extent {
+        int64_t pixels = 0;
+        bool isComplete = false;
+    };
+    struct RowExtent : Extent {
+        const RFNode* lastRow = nullptr;
+    };
+    struct ColumnExtent : Extent {
+        int32_t lastColumn = 0;
+    };
+    struct SizeTexts {
+        WsString pixels;
+        WsString points;
+    };
+
+    void FitIntoTable(HtmlNode& cell, const HtmlNode& row);
+    static RowExtent MeasureRows(const HtmlNode& firstRow, int32_t span);
+    ColumnExtent MeasureColumns(int32_t firstColumn, int32_t span) const;
+    void SetSize(HtmlNode& cell, HtmlNode* style, Attr id, int64_t pixels);
+    void CopyFarBorders(HtmlNode& style, const HtmlNode& lastCell);
+    void IndexRules(const RFNode& nodeInPage);
+
+    std::shared_ptr<writer::TableIndex> table_;
+    std::unordered_map<int64_t, SizeTexts> sizeTexts_;
+    std::optional<TextMap<const HtmlNode*>> rulesBySelector_;
+};

@@ -1,0 +1,85 @@
+#include "writer/page/cell_text.h"
+
+#include "writer/common/elements.h"
+#include "writer/common/escaping.h"
+
+namespace writer {
+namespace {
+
+// A text that has been escaped.
+class MarkupText final : public RFTextNode {
+public:
+    explicit MarkupText(const WsString& rawText) : RFTextNode(EscapeCellText(rawText)) {}
+};
+
+struct Run {
+    size_t start;
+    WsString className;
+};
+
+// The runs in the order of the text. Of two that start together, the later one holds.
+std::vector<Run> SortedRuns(const HtmlNode& cell) {
+    std::vector<Run> runs;
+    for (const RFNode& child : cell.Children()) {
+        if (const auto* run = child.Id() == RFNodeID::Run ? NodeCast<HtmlNode>(&child) : nullptr)
+            runs.push_back({Saturate<size_t>(GetNumber(*run, kRunStart)), run->AttributeText(Attr::Class)});
+    }
+    std::stable_sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.start < b.start; });
+    return runs;
+}
+
+// The nearest place at which the text can be cut: not past its end, nor between the halves of a surrogate pair.
+size_t CutPosition(WStringView text, size_t position) {
+    if (position >= text.size())
+        return text.size();
+    const bool isSecondHalf = text[position] >= 0xDC00 && text[position] <= 0xDFFF;
+    return isSecondHalf && position > 0 ? position - 1 : position;
+}
+
+WsString MakeSubString(WStringView text, size_t start, size_t end) {
+    start = CutPosition(text, start);
+    return text.substr(start, CutPosition(text, end) - start);
+}
+
+void AppendRichText(HtmlNode& cell, WStringView text, const std::vector<Run>& runs) {
+    cell.AppendNew<MarkupText>(MakeSubString(text, 0, runs.front().start));
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const WsString piece =
+            MakeSubString(text, runs[i].start, i + 1 < runs.size() ? runs[i + 1].start : text.size());
+        if (piece.IsEmpty())
+            continue;
+        HtmlNode& span = AppendElement(cell, Html::Span);
+        if (!runs[i].className.IsEmpty())
+            span.SetAttribute(Attr::Class, runs[i].className);
+        span.AppendNew<MarkupText>(piece);
+    }
+}
+
+bool IsRawText(const RFNode& node) {
+    return node.Id() == RFNodeID::Text && !NodeCast<MarkupText>(&node);
+}
+
+}  // namespace
+
+void ConvertCellText(HtmlNode& cell) {
+    const std::vector<Run> runs = SortedRuns(cell);
+    std::optional<WsString> text;
+    for (RFNode& child : cell.Children()) {
+        if (IsRawText(child)) {
+            const WsString& piece = NodeCast<RFTextNode>(&child)->GetText();
+            text ? * text += piece : text.emplace(piece);
+        } else if (child.Id() != RFNodeID::Run) {
+            continue;
+        }
+        cell.RemoveChild(&child);
+    }
+
+    if (!text)
+        return;
+    if (runs.empty())
+        cell.AppendNew<MarkupText>(*text);
+    else
+        AppendRichText(cell, *text, runs);
+}
+
+}  // namespace writer

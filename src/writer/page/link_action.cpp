@@ -1,0 +1,58 @@
+#include "writer/page/link_action.h"
+
+#include "writer/common/elements.h"
+#include "writer/common/escaping.h"
+#include "writer/common/table_grid.h"
+
+using namespace writer;
+
+namespace {
+
+std::vector<HtmlAttr> LinkAttributes(const HtmlNode& record) {
+    std::vector<HtmlAttr> attributes;
+    for (const Attr id : {Attr::Href, Attr::Title, Attr::LinkNote}) {
+        if (const HtmlAttr* attribute = record.GetAttribute(id))
+            attributes.push_back({id, QuoteAttribute(attribute->value)});
+    }
+    return attributes;
+}
+
+// Links cannot be nested, so one that the cell already has gives way.
+void WrapContent(HtmlNode& cell, const std::vector<HtmlAttr>& attributes) {
+    const auto link = MakeRef<HtmlNode>(Html::A);
+    for (const auto& [id, value] : attributes)
+        link->SetAttribute(id, value);
+
+    for (RFNode& child : cell.Children()) {
+        if (child.Id() == Html::A) {
+            for (RFNode& content : child.Children())
+                link->AppendChild(&content);
+            cell.RemoveChild(&child);
+        } else if (child.Id() != RFNodeID::StyleRule) {
+            link->AppendChild(&child);
+        }
+    }
+    cell.AppendChild(link.Get());
+}
+
+}  // namespace
+
+void KActionHyperlnk::Execute(RFNode& source, RFNode*, ITsfmBuilder& builder) {
+    if (const auto* record = NodeCast<HtmlNode>(&source); record && table_->SelectTableOf(*record))
+        Place(*record);
+    builder.RemoveNode();
+}
+
+void KActionHyperlnk::Place(const HtmlNode& record) {
+    const CellArea area = CellArea::OfExtents(GetNumber(record, Attr::LinkRow), GetNumber(record, Attr::LinkColumn),
+                                              GetNumber(record, kLinkRowExtent), GetNumber(record, kLinkColumnExtent));
+    const std::vector<HtmlAttr> attributes = LinkAttributes(record);
+    for (int32_t row = std::max(area.firstRow, 0); row <= area.lastRow && row < std::ssize(table_->Rows()); ++row) {
+        for (int32_t column = std::max(area.firstColumn, 0); column <= area.lastColumn; ++column) {
+            if (!table_->Cell({row, column}))
+                break;
+            if (HtmlNode* cell = table_->Cell(table_->OwnerOf({row, column})); cell && !IsHidden(*cell))
+                WrapContent(*cell, attributes);
+        }
+    }
+}

@@ -1,0 +1,91 @@
+#include "writer/page/picture_action.h"
+
+#include "frame/base/memory_blocks.h"
+#include "nvo/image.h"
+#include "writer/common/elements.h"
+#include "writer/common/picture_files.h"
+
+using namespace writer;
+
+namespace {
+
+constexpr Attr kAnchorAttributes[] = {
+    Attr::PictureFirstRow, Attr::PictureFirstColumn, Attr::PictureLastRow, Attr::PictureLastColumn,
+    Attr::MarginLeft,      Attr::MarginTop,          Attr::PictureWidth,   Attr::PictureHeight,
+};
+
+bool HasAnchor(const HtmlNode& record) {
+    return std::any_of(std::begin(kAnchorAttributes), std::end(kAnchorAttributes),
+                       [&record](Attr id) { return GetNumber(record, id) != 0; });
+}
+
+// The pixels from the start of line `from` to the start of line `to`.
+int64_t Distance(std::span<HtmlNode* const> lines, Attr size, int32_t from, int32_t to) {
+    int64_t pixels = 0;
+    for (int32_t line = std::max(from, 0); line < to && line < std::ssize(lines); ++line)
+        pixels += IsHidden(*lines[line]) ? 0 : GetNumber(*lines[line], size);
+    return pixels;
+}
+
+WString MarginText(const HtmlNode& record, Attr id, const char16_t* property, int64_t shift) {
+    if (!record.GetAttribute(id) && shift == 0)
+        return {};
+    return property + IntegerToText(GetNumber(record, id) + shift) + u';';
+}
+
+}  // namespace
+
+void KActionImg::Execute(RFNode& source, RFNode*, ITsfmBuilder& builder) {
+    const auto* record = NodeCast<HtmlNode>(&source);
+    if (!record || record->Id() != Html::Img)
+        return;
+    if (HasAnchor(*record) && table_->SelectTableOf(*record))
+        Place(*record);
+    builder.RemoveNode();
+}
+
+void KActionImg::Place(const HtmlNode& record) {
+    if (GetNumber(record, Attr::PictureLastRow) > std::ssize(table_->Rows()) ||
+        GetNumber(record, Attr::PictureLastColumn) > std::ssize(table_->Columns()))
+        return;
+
+    // A covered cell is not written, so a picture that starts in one is measured from the cell that covers it.
+    const TableIndex::Place anchor{GetNumber(record, Attr::PictureFirstRow),
+                                   GetNumber(record, Attr::PictureFirstColumn)};
+    const TableIndex::Place place = table_->OwnerOf(anchor);
+    HtmlNode* cell = table_->Cell(place);
+    const WStringView source = record.AttributeText(Attr::Src);
+    const std::optional<PixelSize> size = cell ? SizeOf(source) : std::nullopt;
+    if (!size)
+        return;
+    const WString left = MarginText(record, Attr::MarginLeft, u"margin-left:",
+                                    Distance(table_->Columns(), Attr::Width, place.column, anchor.column));
+    const WString top = MarginText(record, Attr::MarginTop, u"margin-top:",
+                                   Distance(table_->Rows(), Attr::Height, place.row, anchor.row));
+
+    HtmlNode& frame = AppendElement(*cell, Html::Span);
+    HtmlNode& picture = AppendElement(frame, Html::Img);
+    for (HtmlNode* element : {&frame, &picture}) {
+        SetNumber(*element, Attr::Width, size->width);
+        SetNumber(*element, Attr::Height, size->height);
+    }
+    frame.SetAttribute(Attr::Style, u"\"position:absolute;" + left + top + u'"');
+    picture.SetAttribute(Attr::Src, source);
+}
+
+std::optional<KActionImg::PixelSize> KActionImg::SizeOf(WStringView source) {
+    if (const auto known = sizesBySource_.find(source); known != sizesBySource_.end())
+        return known->second;
+
+    std::optional<PixelSize> size;
+    GlobalBlock bytes;
+    const HRESULT result = rud::CreateHGblFromFile(bytes, PathOfPictureSource(source).c_str());
+    if (result == E_OUTOFMEMORY)
+        throw std::bad_alloc();
+    if (SUCCEEDED(result)) {
+        const dro::VariantImage image = dro::VariantImage::fromRawData(GlobalView(bytes.get()));
+        size = {image.width, image.height};
+    }
+    sizesBySource_.emplace(source, size);
+    return size;
+}

@@ -1,0 +1,220 @@
+#include "writer/page/serializer.h"
+
+#include <unordered_map>
+
+#include "frame/base/check.h"
+#include "frame/base/format.h"
+#include "frame/base/name_tables.h"
+#include "writer/common/elements.h"
+
+namespace {
+
+constexpr size_t kHeaderSize = 105;
+constexpr std::string_view kLineBreak = "\r\n";
+
+int32_t OffsetIn(const BufferedStream& out) {
+    const uint64_t position = out.Tell();
+    // The header could not describe the page.
+    if (position > INT32_MAX)
+        ThrowDiskIoError(STG_E_WRITEFAULT);
+    return static_cast<int32_t>(position);
+}
+
+constexpr bool IsVoidElement(RFNodeID id) {
+    return id == Html::Meta || id == Html::Col || id == Html::Br || id == Html::Img;
+}
+
+class Serializer {
+public:
+    explicit Serializer(HtmlWriteState& state) : state_(state), out_(*state.out) {}
+
+    // Follows the tree's own links, so no depth of nesting can exhaust the stack.
+    void WriteTree(const RFNode& root) {
+        const RFNode* node = &root;
+        for (;;) {
+            if (WriteNode(*node)) {
+                if (node->HasChildren()) {
+                    node = node->FirstChild();
+                    continue;
+                }
+                WriteEndTag(*node);
+            }
+            while (node != &root && !node->NextSibling()) {
+                node = node->Parent();
+                WriteEndTag(*node);
+            }
+            if (node == &root)
+                return;
+            node = node->NextSibling();
+        }
+    }
+
+private:
+    // True when it has opened an element, whose children and end tag are to follow.
+    bool WriteNode(const RFNode& node) {
+        if (node.Id() == RFNodeID::Text || node.Id() == RFNodeID::Comment) {
+            if (const auto* text = NodeCast<RFTextNode>(&node))
+                node.Id() == RFNodeID::Text ? Put(text->GetText()) : WriteComment(text->GetText());
+            return false;
+        }
+
+        const auto* element = NodeCast<HtmlNode>(&node);
+        if (!element || node.Id() == RFNodeID::None)
+            return false;
+        if (node.Id() == RFNodeID::StyleRule) {
+            WriteStyleRule(*element);
+        } else if (writer::IsHidden(*element)) {
+            return false;
+        } else if (IsVoidElement(node.Id())) {
+            WriteVoidElement(*element);
+        } else if (node.Id() == Html::Style) {
+            WriteStyleElement(*element);
+        } else {
+            WriteStartTag(*element);
+            return true;
+        }
+        return false;
+    }
+
+    void WriteStartTag(const HtmlNode& element) {
+        if (element.Id() == Html::Td)
+            ++openCells_;
+        Put("<", NameOf(element.Id()));
+        WriteAttributes(element);
+        if (const HtmlNode* style = writer::FindElement(&element, RFNodeID::StyleRule))
+            WriteStyleAttribute(*style);
+        Put(">", PrettyBreak());
+    }
+
+    void WriteEndTag(const RFNode& element) {
+        Put(PrettyBreak(), "</", NameOf(element.Id()), ">", PrettyBreak());
+        if (element.Id() == Html::Td)
+            --openCells_;
+    }
+
+    // Inside a cell, a line break would show as a space.
+    std::string_view PrettyBreak() const { return openCells_ == 0 ? kLineBreak : std::string_view(); }
+
+    void WriteVoidElement(const HtmlNode& element) {
+        Put("<", NameOf(element.Id()));
+        WriteAttributes(element);
+        Put(">", kLineBreak);
+    }
+
+    void WriteAttributes(const HtmlNode& element) {
+        for (const auto& [id, value] : element.Attributes()) {
+            if (id == Attr::XStr && element.Id() == Html::Td && value.IsEmpty())
+                Put(" x:str");
+            else if (const std::string_view name = NameOf(id); !name.empty())
+                Put("  ", name, "=", value);
+        }
+    }
+
+    void WriteStyleAttribute(const HtmlNode& style) {
+        Put("  style=\"");
+        WriteDeclarations(style, {});
+        Put("\"");
+    }
+
+    void WriteStyleElement(const HtmlNode& element) {
+        Put("<style>", kLineBreak, "<!--");
+        for (const RFNode& child : element.Children()) {
+            if (const auto* rule = NodeCast<HtmlNode>(&child); rule && child.Id() == RFNodeID::StyleRule)
+                WriteStyleRule(*rule);
+        }
+        Put("-->", kLineBreak, "</style>", kLineBreak);
+    }
+
+    void WriteStyleRule(const HtmlNode& rule) {
+        if (rule.Parent()->Id() == Html::Td || !rule.GetAttribute(Attr::SheetRule))
+            return;
+        Put(rule.AttributeText(Attr::Name), kLineBreak, "{");
+        WriteDeclarations(rule, kLineBreak);
+        Put("}");
+    }
+
+    void WriteDeclarations(const HtmlNode& style, std::string_view separator) {
+        for (const auto& [id, value] : style.Attributes()) {
+            if (const std::string_view name = NameOf(id); !name.empty())
+                Put(name, ":", value, value.IsEmpty() ? "" : ";", separator);
+        }
+    }
+
+    void WriteComment(WStringView text) {
+        if (text == writer::kEndFragment)
+            state_.endFragment = OffsetIn(out_);
+        Put("<!--", text, "-->");
+        if (text == writer::kStartFragment) {
+            Put(kLineBreak);
+            state_.startFragment = OffsetIn(out_);
+        }
+    }
+
+    std::string_view NameOf(RFNodeID id) {
+        const auto [entry, isNew] = elementNames_.try_emplace(id);
+        if (isNew)
+            entry->second = WideToUtf8(GetElementName(id));
+        return entry->second;
+    }
+
+    // Empty for the attributes that are never written: a selector, and the notes that have no name.
+    std::string_view NameOf(Attr id) {
+        const auto [entry, isNew] = attributeNames_.try_emplace(id);
+        if (isNew && id != Attr::Name && ViewOf(GetAttributeName(id)) != u"(Unknown)")
+            entry->second = WideToUtf8(GetAttributeName(id));
+        return entry->second;
+    }
+
+    template <class... Pieces>
+    void Put(const Pieces&... pieces) {
+        (PutPiece(pieces), ...);
+    }
+
+    void PutPiece(std::string_view bytes) { out_.Write(bytes); }
+
+    void PutPiece(WStringView text) {
+        utf8_.clear();
+        AppendUtf8(utf8_, text);
+        out_.Write(utf8_);
+    }
+
+    HtmlWriteState& state_;
+    BufferedStream& out_;
+    int openCells_ = 0;
+    std::string utf8_;
+    std::unordered_map<RFNodeID, std::string> elementNames_;
+    std::unordered_map<Attr, std::string> attributeNames_;
+};
+
+}  // namespace
+
+HRESULT WriteHtmlTree(HtmlWriteState& state) {
+    if (!state.doc || !state.out)
+        return E_FAIL;
+    if (state.writeHeader) {
+        // The header always stands first, also on a stream that has been written to before.
+        state.out->Seek(0);
+        state.out->Write(std::string(kHeaderSize, '\0'));
+    }
+    state.startHtml = OffsetIn(*state.out);
+
+    const RFNode* html = state.doc->FindChild(Html::Html);
+    if (!html)
+        return S_FALSE;
+    Serializer(state).WriteTree(*html);
+    return S_OK;
+}
+
+void WriteClipboardHeader(HtmlWriteState& state) {
+    if (!state.out || !state.writeHeader)
+        return;
+    state.endHtml = OffsetIn(*state.out);
+    const WString header = FormatWString(
+        u"Version:1.0\r\nStartHTML:%010d\r\nEndHTML:%010d\r\nStartFragment:%010d\r\nEndFragment:%010d\r\n",
+        state.startHtml, state.endHtml, state.startFragment, state.endFragment);
+
+    // The offsets are only known once the page is written, so the header goes in last.
+    state.out->Seek(0);
+    state.out->Write(WideToUtf8(header));
+    state.out->Close(true);
+}
