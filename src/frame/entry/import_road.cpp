@@ -4,6 +4,7 @@
 #include "frame/base/host_objects.h"
 #include "frame/base/temp_folder.h"
 #include "frame/entry/html_import.h"
+#include "frame/entry/streaming_import.h"
 #include "import/book/book_writer.h"
 #include "import/book/value_recognition.h"
 #include "mht/mht_unpacker.h"
@@ -19,6 +20,7 @@ constexpr uint32_t kEncodingProbeBytes = 2048;
 // A developer who creates this file is told which road each import takes.
 constexpr char16_t kMarkerFile[] = u"C:\\4F7A2B91D06E35C8F1A94B2E7D603C5F";
 constexpr char16_t kMessageCaption[] = u"OV导入HTML";
+constexpr char16_t kStreamingRoadEnded[] = u"新流程完毕!";
 constexpr char16_t kDocumentRoadBegins[] = u"旧流程开始!";
 
 // The file to import and, when it came out of an archive, the folder that was unpacked.
@@ -69,9 +71,10 @@ HRESULT RunDocumentImport(const PageFile& page, IKBookImporter& importer) {
 
 HRESULT ImportHtmlFile(const PageFile& page, IKBookImporter& importer) {
     const bool reportsRoad = _XIsFileExist(kMarkerFile);
+    const bool streamed = SUCCEEDED(TryStreamingImport(page.path, importer));
     if (reportsRoad)
-        MessageBoxW(kDocumentRoadBegins, kMessageCaption);
-    return RunDocumentImport(page, importer);
+        MessageBoxW(streamed ? kStreamingRoadEnded : kDocumentRoadBegins, kMessageCaption);
+    return streamed ? S_OK : RunDocumentImport(page, importer);
 }
 
 HRESULT ImportIntoBook(IKBook& book, const PageFile& page) {

@@ -6,21 +6,13 @@
 #include "frame/base/com_object.h"
 #include "import/book/compile_sink.h"
 #include "import/book/xf_conversion.h"
-#include "nvo/number_format.h"
+#include "import/model/number_format.h"
 #include "win32/variant.h"
 
 namespace {
 
 constexpr char16_t kGeneralFormat[] = u"General";
 constexpr uint32_t kNoImpliedFormat = 0;
-
-bool IsSingleTextSection(const WString& numberFormat) {
-    ov::NumberFormat* compiled = nullptr;
-    _XNFCompile(numberFormat.c_str(), &compiled, nullptr);
-    const ov::NumberFormatPtr owner(compiled);
-    int isSingle = 0;
-    return compiled && SUCCEEDED(_XNF_OV_IsSingleStringSect(compiled, &isSingle)) && isSingle;
-}
 
 bool HasNumberFormat(const SsXf& format, const SsBook& book) {
     const SsXf* link = &format;

@@ -6,6 +6,8 @@
 #include "import/model/ss_cell.h"
 #include "nvo/number_format.h"
 
+inline constexpr WStringView kExcelNamespace = u"urn:schemas-microsoft-com:office:excel";
+
 /// What the attributes of a table cell say.
 struct DeclaredValue {
     /// Takes in one attribute; a later value attribute overrides an earlier one.

@@ -210,15 +210,7 @@ void AlignmentFromComputedStyle(SsXfValues& format, const Attribute& style, cons
 }
 
 void BordersFromComputedStyle(SsXfValues& format, const Attribute& style, const PaletteContext& palette) {
-    constexpr std::pair<BorderSide, ov::BorderSide> kSides[] = {
-        {BorderSide::Top, ov::BorderSide::Top},
-        {BorderSide::Bottom, ov::BorderSide::Bottom},
-        {BorderSide::Left, ov::BorderSide::Left},
-        {BorderSide::Right, ov::BorderSide::Right},
-        {BorderSide::DiagonalUp, ov::BorderSide::DiagonalUp},
-        {BorderSide::DiagonalDown, ov::BorderSide::DiagonalDown},
-    };
-    for (const auto& [cssSide, side] : kSides) {
+    for (const auto& [cssSide, side] : kCellBorderSides) {
         const Border border = style.GetBorder(cssSide);
         if (const auto line = BorderLineStyle(border))
             format.SetBorderStyle(side, *line);

@@ -191,3 +191,11 @@ const ov::NumberFormatOptions* GetNumFmtLocaleOptions() {
 WString NumberFormatFromCss(WStringView value) {
     return ConvertExcelNumberFormat(NormalizeNumberFormat(KeepLiterals(UnquoteCssText(value))));
 }
+
+bool IsSingleTextSection(const WString& numberFormat) {
+    ov::NumberFormat* compiled = nullptr;
+    _XNFCompile(numberFormat.c_str(), &compiled, nullptr);
+    const ov::NumberFormatPtr owner(compiled);
+    int isSingle = 0;
+    return compiled && SUCCEEDED(_XNF_OV_IsSingleStringSect(compiled, &isSingle)) && isSingle;
+}

@@ -20,3 +20,6 @@ const ov::NumberFormatOptions* GetNumFmtLocaleOptions();
 
 /// The host's format text for the value of mso-number-format as the page wrote it, with its quotes and escapes.
 WString NumberFormatFromCss(WStringView value);
+
+/// Whether the format is one text section, as "@" is.
+bool IsSingleTextSection(const WString& numberFormat);

@@ -40,12 +40,12 @@ ConditionalComment ParseConditionalComment(WStringView comment, bool readsVml) {
 
     if (const std::optional<int32_t> version = TakeVersion(text, u"[if gte mso ")) {
         if (*version > kHighestMsoVersion)
-            return {Kind::Unsupported};
+            return {Kind::Unsupported, text};
         return {Trim(text).starts_with(u"<xml>") ? Kind::Xml : Kind::Html, text};
     }
     if (Take(text, u"[if mso]>"))
         return {Kind::Xml, text};
     if (const std::optional<int32_t> version = TakeVersion(text, u"[if gte vml "); version && readsVml)
-        return *version > kHighestVmlVersion ? ConditionalComment{Kind::Unsupported} : ConditionalComment{Kind::Vml, text};
+        return *version > kHighestVmlVersion ? ConditionalComment{Kind::Unsupported, text} : ConditionalComment{Kind::Vml, text};
     return {};
 }

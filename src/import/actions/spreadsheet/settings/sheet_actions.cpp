@@ -4,13 +4,12 @@
 #include "import/actions/spreadsheet/settings/setting_table.h"
 #include "import/actions/spreadsheet/settings/settings_actions.h"
 #include "import/model/css_text.h"
+#include "import/model/cell_value.h"
 
 using namespace cssengine;
 using namespace spreadsheet;
 
 namespace {
-
-constexpr WStringView kExcelNamespace = u"urn:schemas-microsoft-com:office:excel";
 
 constexpr Setting<SsSheet> kSheetNameSetting[] = {{Xl::Name, Text<&SsSheet::name>}};
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "import/stream/dispatcher.h"
+
+// Runs the streaming importer over one page. The source, the factory and the importer stay the caller's.
+class KHtmlDispathRunner {
+public:
+    KHtmlDispathRunner(const FilterMedium& source, IOVModuleCreateHelper& factory, IKBookImporter& importer)
+        : source_(source), dispatcher_(importer, source, factory) {}
+
+    // E_FAIL when the importer gave up; the host's book is then as empty as it was before.
+    HRESULT Run();
+
+private:
+    void Parse(IStream& page);
+
+    const FilterMedium& source_;
+    KHtmlDispath dispatcher_;
+};

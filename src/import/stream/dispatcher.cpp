@@ -1,0 +1,289 @@
+#include "import/stream/dispatcher.h"
+
+#include "import/dom/reader/conditional_comment.h"
+#include "import/model/cell_value.h"
+#include "parser/html/lexer.h"
+
+using stream::ValueRule;
+
+namespace {
+
+enum class Role {
+    Unsupported,
+    // Has an end, and holds rows or cells or is a cell.
+    Container,
+    Inline,
+    // Closed at once: it has no content, or none but its text.
+    Empty,
+    StyleSource,
+    // Neither shows nor styles anything.
+    Unseen,
+};
+
+Role RoleOf(RFNodeID id) {
+    switch (id) {
+    case Html::Html:
+    case Html::Body:
+    case Html::Div:
+    case Html::NoScript:
+    case Html::Table:
+    case Html::ColGroup:
+    case Html::THead:
+    case Html::TBody:
+    case Html::Tr:
+    case Html::Td:
+    case Html::Th:
+        return Role::Container;
+    case Html::A:
+    case Html::B:
+    case Html::Span:
+    case Html::Font:
+        return Role::Inline;
+    case Html::Br:
+    case Html::Col:
+        return Role::Empty;
+    case Html::Style:
+    case Html::Link:
+        return Role::StyleSource;
+    case Html::Head:
+    case Html::Title:
+    case Html::Meta:
+    case Html::Script:
+        return Role::Unseen;
+    default:
+        return Role::Unsupported;
+    }
+}
+
+bool IsCell(RFNodeID id) {
+    return id == Html::Td || id == Html::Th;
+}
+
+bool MayHold(RFNodeID parent, RFNodeID child) {
+    switch (child) {
+    case Html::Html:
+        return parent == RFNodeID::None;
+    case Html::Body:
+        return parent == Html::Html;
+    case Html::Div:
+    case Html::NoScript:
+        return parent == Html::Body || parent == Html::Div;
+    case Html::Table:
+        return parent == Html::Body || parent == Html::Div || IsCell(parent);
+    case Html::Tr:
+        return parent == Html::Table || parent == Html::THead || parent == Html::TBody;
+    case Html::Td:
+    case Html::Th:
+        return parent == Html::Tr;
+    default:
+        return parent == Html::Table;
+    }
+}
+
+bool IsBlank(std::string_view utf8) {
+    return std::ranges::all_of(Utf8ToWide(utf8), [](char16_t c) { return IsSpace(c) || c == kNoBreakSpace; });
+}
+
+// The table itself has left the tree by the time its cell is finished.
+bool HoldsOnlyItsTable(const Node& cell) {
+    for (const Node* child = cell.firstChild; child; child = child->next) {
+        if (child->IsText() || (child->IsElement() && child->id != Html::Br && child->id != Html::Table))
+            return false;
+    }
+    return !stream::HasSpans(cell);
+}
+
+}  // namespace
+
+KHtmlDispath::KHtmlDispath(IKBookImporter& importer, const FilterMedium& source, IOVModuleCreateHelper& factory)
+    : writer_(importer, source, factory, styles_) {}
+
+void KHtmlDispath::Abort() {
+    ok_ = false;
+    if (lexer_)
+        lexer_->Stop();
+}
+
+void KHtmlDispath::Require(bool condition) {
+    if (!condition)
+        Abort();
+}
+
+bool KHtmlDispath::IsInCell() const {
+    return !open_.empty() && IsCell(open_.back().id);
+}
+
+void KHtmlDispath::AddWorksheet(WStringView name, const SsShWinInfo& window) {
+    Require(!hasSeenBody_ && SUCCEEDED(writer_.AddSheet(name, &window)));
+    tables_.SetWorksheetSeen();
+}
+
+void KHtmlDispath::StartElement(const Node& element) {
+    if (!ok_)
+        return;
+    if (!IsCell(element.id) && stream::HasSpans(element))
+        return Abort();
+    switch (RoleOf(element.id)) {
+    case Role::Unsupported:
+        return Abort();
+    case Role::Container:
+        return Open(element);
+    case Role::Inline:
+        return Require(IsInCell());
+    case Role::Empty:
+        return StartEmptyElement(element);
+    case Role::StyleSource:
+        return StartStyleSource(element);
+    case Role::Unseen:
+        // After a body, a head makes the parser start the page again.
+        return Require(!sections_.SkipsElements() && (element.id != Html::Head || !hasSeenBody_));
+    }
+}
+
+void KHtmlDispath::StartStyleSource(const Node& element) {
+    // On the document road a style sheet reaches the cells before it too, and may change their values.
+    Require(!tables_.HasSeenTable() && !sections_.SkipsElements());
+    if (ok_ && element.id == Html::Link)
+        styles_.FollowLink(element, *lexer_);
+}
+
+void KHtmlDispath::StartEmptyElement(const Node& element) {
+    if (element.id != Html::Col || sections_.SkipsElements())
+        return;
+    if (!tables_.IsInTable() || element.depth != open_.size() + 1 || !open_.back().style)
+        return Abort();
+    writer_.SetColumns(element, *styles_.StyleOf(element, open_.back().style.Get(), *lexer_)->computed);
+}
+
+void KHtmlDispath::Open(const Node& element) {
+    // A row is the only element that may end without its end tag.
+    if (element.id == Html::Tr && element.depth == open_.size() && open_.back().id == Html::Tr)
+        Close();
+    OpenElement* parent = open_.empty() ? nullptr : &open_.back();
+    if (element.depth != open_.size() + 1 || !MayHold(parent ? parent->id : RFNodeID::None, element.id) ||
+        lexer_->HasUnsentContent())
+        return Abort();
+
+    RefPtr<stream::ElementStyle> style;
+    if (!sections_.SkipsElements()) {
+        if (parent && !parent->style)
+            return Abort();
+        if (parent)
+            parent->holdsBlock |= element.id != Html::NoScript;
+        style = styles_.StyleOf(element, parent ? parent->style.Get() : nullptr, *lexer_);
+        Begin(element, *style);
+    }
+    open_.push_back({element.id, std::move(style)});
+}
+
+void KHtmlDispath::Begin(const Node& element, stream::ElementStyle& style) {
+    if (element.id == Html::Tr) {
+        tables_.OnRowStart();
+        Require(SUCCEEDED(writer_.BeginRow(element, style)));
+    } else if (element.id == Html::Table) {
+        BeginTable(element);
+    } else if (element.id == Html::Body) {
+        Require(!std::exchange(hasSeenBody_, true));
+        Require(ok_ && (tables_.WorksheetSeen() || SUCCEEDED(writer_.OpenDefaultSheet())));
+    } else if (element.id == Html::Html) {
+        const AttrValue* prefix = element.AttributeNamed("xmlns:x");
+        isExcelPage_ = prefix && Utf8ToWide(prefix->value) == kExcelNamespace;
+    }
+}
+
+void KHtmlDispath::BeginTable(const Node& table) {
+    const bool isText = isExcelPage_ && table.AttributeNamed("x:str");
+    if (!tables_.OnTableStart(isText))
+        return Abort();
+    if (tables_.IsNested())
+        writer_.GiveRowToNestedTable();
+    const ValueRule excelRule = isText ? ValueRule::Text : ValueRule::ByNumberFormat;
+    writer_.BeginTable(isExcelPage_ ? excelRule : ValueRule::Recognise);
+}
+
+void KHtmlDispath::CellFinished(const Node& cell) {
+    if (!ok_)
+        return;
+    if (!IsInCell() || cell.depth != open_.size())
+        return Abort();
+    stream::ElementStyle* style = open_.back().style.Get();
+    // The parser gives every empty row a cell, which has no end tag.
+    if (cell.implicit && !cell.firstChild)
+        return Close();
+    if (!style)
+        return;
+    if (tables_.IsTopLevel() && tables_.IsNested())
+        return Require(open_.back().holdsBlock && HoldsOnlyItsTable(cell));
+
+    const std::optional<stream::CellSpans> spans = stream::ReadCellSpans(cell, *style->computed);
+    Require(spans && (spans->IsSingle() || tables_.IsTopLevel()) && tables_.OnCell() &&
+            SUCCEEDED(writer_.WriteCell(cell, *style, *spans, *lexer_)));
+}
+
+void KHtmlDispath::Text(const Node* text) {
+    if (!ok_ || !text)
+        return;
+    const RFNodeID parent = text->parent->id;
+    if (parent == Html::Style) {
+        styles_.AddStyleSheet(Utf8ToWide(lexer_->TextOf(*text)));
+    } else if (RoleOf(parent) == Role::Unseen) {
+        return;
+    } else if (sections_.SkipsElements() || (IsInCell() && !open_.back().style)) {
+        // The document road keeps the text of such a section, but not the elements that place it.
+        Require(IsInCell() && !open_.back().style && IsBlank(lexer_->TextOf(*text)));
+    } else if (!IsInCell()) {
+        Require(Trim(lexer_->TextOf(*text)).empty());
+        tables_.OnBlankContent();
+    }
+}
+
+void KHtmlDispath::EndElement(const Node& endTag) {
+    const Role role = RoleOf(endTag.id);
+    if (!ok_ || (role != Role::Container && role != Role::Unsupported))
+        return;
+    if (open_.empty() || open_.back().id != endTag.id)
+        return Abort();
+    Close();
+}
+
+void KHtmlDispath::Close() {
+    const OpenElement closed = std::move(open_.back());
+    open_.pop_back();
+    if (!closed.style)
+        return;
+    if (closed.id == Html::Table) {
+        Require(tables_.OnTableEnd());
+        writer_.EndTable();
+    } else if (closed.id == Html::Div && !closed.holdsBlock) {
+        tables_.OnBlankContent();
+    }
+}
+
+void KHtmlDispath::Comment(const Node& comment) {
+    if (!ok_ || !Trim(lexer_->TextOf(comment)).starts_with('['))
+        return;
+    const WString text = Utf8ToWide(lexer_->TextOf(comment));
+    islands_.Read(ParseConditionalComment(text, /*readsVml=*/true).content);
+}
+
+void KHtmlDispath::Section(const Node& section) {
+    if (!ok_)
+        return;
+    Require(section.name.empty());
+    sections_.HandleSection(lexer_->TextOf(section));
+}
+
+void KHtmlDispath::EndParse(bool completed) {
+    // A parse that has failed has taken its lexer with it.
+    const HtmlLexer* lexer = std::exchange(lexer_, nullptr);
+    Require(completed && !lexer->HasUnsentContent());
+}
+
+void KHtmlDispath::EndDocument() {
+    Require(hasSeenBody_ && std::ranges::none_of(open_, IsCell, &OpenElement::id));
+    open_.clear();
+    if (ok_)
+        writer_.Finish();
+    else
+        writer_.Abandon();
+}

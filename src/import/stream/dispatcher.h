@@ -1,0 +1,72 @@
+#pragma once
+
+#include <vector>
+
+#include "import/dom/reader/section_stack.h"
+#include "import/stream/sheet/sheet_writer.h"
+#include "import/stream/table_tracker.h"
+#include "import/stream/xml_import.h"
+#include "parser/html/html_sax.h"
+
+// Turns the events of the HTML parser into rows and cells of the host's first sheet, without building a document.
+//
+// A page has the same values, formulas and merges on this road as on the document road. Where that cannot be
+// promised, the dispatcher gives up: it stops the parser, and at the end the host discards what it was given.
+class KHtmlDispath final : public IKHtmlSax {
+public:
+    KHtmlDispath(IKBookImporter& importer, const FilterMedium& source, IOVModuleCreateHelper& factory);
+
+    void Abort();
+    bool IsOk() const { return ok_; }
+
+    // Against which linked style sheets are resolved.
+    void SetBaseUrl(WStringView url) { styles_.SetBaseUrl(url); }
+    // For a worksheet that an island describes.
+    void AddWorksheet(WStringView name, const SsShWinInfo& window);
+    // The parse has returned or failed, and its lexer is about to go.
+    void EndParse(bool completed);
+
+    void StartElement(const Node& element) override;
+    void Text(const Node* text) override;
+    void EndElement(const Node& endTag) override;
+    void Comment(const Node& comment) override;
+    void Section(const Node& section) override;
+    void CData(const Node&) override { Abort(); }
+    void SetLexer(HtmlLexer& lexer) override { lexer_ = &lexer; }
+    void StartDocument() override { writer_.BeginDocument(); }
+    void EndDocument() override;
+    void Reserved9(void*) override { Abort(); }
+    void Reserved10(void*) override { Abort(); }
+    void Reserved11(void*) override { Abort(); }
+    void Reserved12(void*) override { Abort(); }
+    void CellFinished(const Node& cell) override;
+
+private:
+    // An element that holds rows or cells, or a cell. What is inside a cell is read when the cell is finished.
+    struct OpenElement {
+        RFNodeID id = RFNodeID::None;
+        // Null inside a section that is only meant for browsers.
+        RefPtr<stream::ElementStyle> style;
+        bool holdsBlock = false;
+    };
+
+    void Require(bool condition);
+    bool IsInCell() const;
+    void StartStyleSource(const Node& element);
+    void StartEmptyElement(const Node& element);
+    void Open(const Node& element);
+    void Begin(const Node& element, stream::ElementStyle& style);
+    void BeginTable(const Node& table);
+    void Close();
+
+    bool ok_ = true;
+    HtmlLexer* lexer_ = nullptr;
+    KHtmlCellAttrCache styles_;
+    KHtmlSheetWriter writer_;
+    KXmlImport islands_{*this};
+    KHtmlTableTracker tables_;
+    SectionStack sections_;
+    std::vector<OpenElement> open_;
+    bool isExcelPage_ = false;
+    bool hasSeenBody_ = false;
+};

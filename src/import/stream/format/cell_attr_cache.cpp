@@ -1,0 +1,89 @@
+#include "import/stream/format/cell_attr_cache.h"
+
+#include "import/dom/reader/presentational_attributes.h"
+
+using stream::ElementStyle;
+
+namespace {
+
+// A page that gives every row an id of its own must not fill the memory with styles that never come again.
+constexpr size_t kMostStyles = 8192;
+
+bool BearsOnStyle(const AttrValue& attribute, const Node& element) {
+    if (element.id == Html::Font)
+        return true;
+    switch (attribute.id) {
+    case Attr::Class:
+    case Attr::Id:
+    case Attr::Style:
+    case Attr::Href:
+        return true;
+    case Attr::XNum:
+    case Attr::XStr:
+    case Attr::XFmla:
+    case Attr::Height:
+    case Attr::Width:
+        return false;
+    default:
+        return IsPresentationalAttribute(attribute.name);
+    }
+}
+
+}  // namespace
+
+void KHtmlCellAttrCache::AddStyleSheet(WStringView text) {
+    engine_->ParseStyleSheet(text);
+    known_.clear();
+}
+
+void KHtmlCellAttrCache::FollowLink(const Node& link, const HtmlLexer& lexer) {
+    styling_.Open(link, lexer);
+    engine_->PopElement();
+    known_.clear();
+}
+
+// A known style keeps its parent alive, so the parent's address can stand for it.
+void KHtmlCellAttrCache::BuildKey(const Node& element, const ElementStyle* parent) {
+    key_.assign(reinterpret_cast<const char*>(&parent), sizeof parent);
+    key_ += element.name;
+    for (const AttrValue* attribute = element.attributes; attribute; attribute = attribute->next) {
+        if (!BearsOnStyle(*attribute, element))
+            continue;
+        key_ += '\0';
+        key_ += attribute->name;
+        key_ += '\0';
+        // A link looks the same wherever it leads.
+        if (attribute->id != Attr::Href)
+            key_ += attribute->value;
+    }
+}
+
+RefPtr<ElementStyle> KHtmlCellAttrCache::StyleOf(const Node& element, ElementStyle* parent, const HtmlLexer& lexer) {
+    BuildKey(element, parent);
+    if (const auto found = known_.find(key_); found != known_.end())
+        return found->second;
+
+    RefPtr<ElementStyle> style = MakeRef<ElementStyle>();
+    style->id = element.id;
+    style->parent = parent;
+    style->depth = parent ? parent->depth + 1 : 0;
+    OpenInEngine(style.Get(), &element, lexer);
+    style->computed = engine_->GetCurrentStyle();
+
+    if (known_.size() >= kMostStyles)
+        known_.clear();
+    known_.emplace(key_, style);
+    return style;
+}
+
+// Makes the element the engine's innermost one; null closes them all.
+void KHtmlCellAttrCache::OpenInEngine(ElementStyle* style, const Node* element, const HtmlLexer& lexer) {
+    const size_t count = style ? style->depth + 1 : 0;
+    if (style && (openInEngine_.size() < count || openInEngine_[style->depth] != style)) {
+        OpenInEngine(style->parent.Get(), element->parent, lexer);
+        styling_.Open(*element, lexer);
+        openInEngine_.emplace_back(style);
+    }
+    for (; openInEngine_.size() > count; openInEngine_.pop_back())
+        engine_->PopElement();
+}

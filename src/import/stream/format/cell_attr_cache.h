@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frame/base/text_map.h"
+#include "import/dom/reader/element_styling.h"
+#include "import/stream/format/element_style.h"
+
+// Stands between the page and the CSS engine, so that the cascade runs once for each distinct list of attributes and
+// not once for each cell. The engine is told what the document road tells it, and so gives the same styles.
+class KHtmlCellAttrCache {
+public:
+    KHtmlCellAttrCache() : engine_(CreateCSSParser()), styling_(*engine_) {}
+
+    void SetBaseUrl(WStringView url) { engine_->SetBaseUrl(url); }
+    void AddStyleSheet(WStringView text);
+    // Loads the style sheet that the link element names, if it names one.
+    void FollowLink(const Node& link, const HtmlLexer& lexer);
+
+    // `parent` is the style of the element's parent, null for the root.
+    RefPtr<stream::ElementStyle> StyleOf(const Node& element, stream::ElementStyle* parent, const HtmlLexer& lexer);
+
+private:
+    void BuildKey(const Node& element, const stream::ElementStyle* parent);
+    void OpenInEngine(stream::ElementStyle* style, const Node* element, const HtmlLexer& lexer);
+
+    std::unique_ptr<cssengine::CSSParser> engine_;
+    ElementStyling styling_;
+    // The elements that are open in the engine, which lags behind the page for as long as all styles are known.
+    std::vector<RefPtr<stream::ElementStyle>> openInEngine_;
+    TextMap<RefPtr<stream::ElementStyle>, std::string> known_;
+    std::string key_;
+};

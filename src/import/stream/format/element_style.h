@@ -1,0 +1,23 @@
+#pragma once
+
+#include "css/attribute.h"
+#include "frame/base/node_id.h"
+
+namespace stream {
+
+struct CellFormat;
+
+// The style of an element, shared by all that have the same tag, the same styling attributes and such ancestors.
+struct ElementStyle : RefCounted {
+    RFNodeID id = RFNodeID::None;
+    // Null for the page's root.
+    RefPtr<ElementStyle> parent;
+    size_t depth = 0;
+    RefPtr<cssengine::Attribute> computed;
+    // Filled in by CellFormats when it is first asked for.
+    CellFormat* format = nullptr;
+
+    bool IsCell() const { return id == Html::Td || id == Html::Th; }
+};
+
+}  // namespace stream

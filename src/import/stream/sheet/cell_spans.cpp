@@ -1,0 +1,46 @@
+#include "import/stream/sheet/cell_spans.h"
+
+#include "win32/number_text.h"
+
+namespace stream {
+namespace {
+
+int SpanOf(const AttrValue& attribute) {
+    return std::max(Saturate<int>(ReadIntegerPrefix(attribute.value).value), 1);
+}
+
+}  // namespace
+
+std::optional<CellSpans> ReadCellSpans(const Node& cell, const cssengine::Attribute& style) {
+    using cssengine::MsoIgnore;
+
+    CellSpans spans;
+    bool hasIgnoreAttribute = false;
+    for (const AttrValue* attribute = cell.attributes; attribute; attribute = attribute->next) {
+        if (attribute->id == Attr::ColSpan)
+            spans.columns = SpanOf(*attribute);
+        else if (attribute->id == Attr::RowSpan)
+            spans.rows = SpanOf(*attribute);
+        hasIgnoreAttribute |= attribute->id == Attr::MsoIgnore;
+    }
+    if (spans.IsSingle())
+        return spans;
+
+    const MsoIgnore ignored = style.GetMsoIgnore();
+    if (hasIgnoreAttribute || Has(ignored, MsoIgnore::RowSpan | MsoIgnore::ColSpanRowSpan))
+        return std::nullopt;
+    if (spans.columns > 1 && (spans.rows > 1 || cell.id == Html::Th))
+        return std::nullopt;
+    spans.merges = spans.rows > 1 || !Has(ignored, MsoIgnore::ColSpan);
+    return spans;
+}
+
+bool HasSpans(const Node& element) {
+    for (const AttrValue* attribute = element.attributes; attribute; attribute = attribute->next) {
+        if ((attribute->id == Attr::ColSpan || attribute->id == Attr::RowSpan) && SpanOf(*attribute) > 1)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace stream

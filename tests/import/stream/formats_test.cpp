@@ -1,0 +1,92 @@
+#include <gmock/gmock.h>
+
+#include "import/stream/format/hsl_palette.h"
+#include "support/both_roads.h"
+#include "support/files.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+KComPtr<host::Workbook> Stream(const std::string& table, const std::string& styleSheet = "") {
+    const ScratchFolder folder;
+    KComPtr<host::Workbook> book = StreamFile(folder.Write("page.htm", "<style>" + styleSheet + "</style>" + table));
+    return book ? book : throw std::runtime_error("the streaming road gave up");
+}
+
+TEST(StreamedFormats, ColoursFindTheirNearestPaletteEntry) {
+    const std::pair<COLORREF, int> cases[] = {
+        {RGB(255, 0, 0), 10},
+        {RGB(255, 255, 255), 9},
+        {RGB(0, 0, 0), 8},
+        {RGB(64, 64, 64), 63},
+        {RGB(255, 128, 0), 47},
+        // Hue 66, vivid and dull: yellows, not greys.
+        {RGB(230, 255, 0), 13},
+        {RGB(170, 180, 80), 13},
+    };
+    const HslPalette palette;
+    for (const auto& [color, index] : cases)
+        EXPECT_EQ(palette.NearestPaletteIndex(color), index) << std::hex << color;
+}
+
+TEST(StreamedFormats, AStyleBecomesAFormat) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"font:italic 700 1e9pt Verdana;color:red;text-decoration:underline line-through",
+         R"({"name": "Verdana", "size": 409, "bold": true, "italic": true, "strikethrough": true, )"
+         R"("underline": "single", "color": "#FF0000"})"},
+        {R"(mso-number-format:"yyyy\-mm\-dd\0022 h\0022")", R"("number_format": "yyyy-mm-dd\" h\"")"},
+        {"background:yellow", R"(}, "fill": "#FFFF00"})"},
+        {"background:yellow;mso-pattern:red gray-25",
+         R"("fill": "#FFFF00", "pattern": "25% gray", "pattern_color": "#FF0000")"},
+        {"border-left:1pt solid blue;border-top:.5pt dashed black",
+         R"({"left": {"style": "medium", "color": "#0000FF"}, "top": {"style": "dashed", "color": "#000000"}})"},
+        {"mso-protection:unlocked hidden", R"("locked": false, "formula_hidden": true)"},
+    };
+    for (const auto& [declarations, json] : cases) {
+        const auto book = Stream("<table><tr><td class=c>a</td></tr></table>", ".c{" + std::string(declarations) + "}");
+        EXPECT_THAT(ToJson(*book), HasSubstr(json));
+    }
+}
+
+TEST(StreamedFormats, EqualCellsAreToldApartByWhatIsAroundThem) {
+    const std::string cell = "<td class=c>a</td>";
+    const auto book = Stream("<table style='border:1pt solid'><tr>" + cell + "</tr><tr class=sum>" + cell + "</tr><tr>" +
+                                 cell + "<th>a</th></tr></table><table><tr>" + cell + "</tr></table>",
+                             ".sum .c {font-style:italic}");
+    EXPECT_FALSE(FormatAt(*book, "A1").font.italic);
+    EXPECT_TRUE(FormatAt(*book, "A2").font.italic);
+    EXPECT_EQ(CellAt(*book, "A3").format, CellAt(*book, "A1").format);
+    EXPECT_TRUE(FormatAt(*book, "B3").font.bold);
+    EXPECT_EQ(FormatAt(*book, "A1").attributes.BorderStyle(ov::BorderSide::Top), ov::LineStyle::Medium);
+    EXPECT_EQ(FormatAt(*book, "A4").attributes.BorderStyle(ov::BorderSide::Top), ov::LineStyle::None);
+}
+
+TEST(StreamedFormats, ARecognisedValueBringsItsNumberFormat) {
+    const auto book = Stream("<table><tr><td>5%</td><td>5</td><td class=d>5%</td></tr></table>",
+                             ".d {mso-number-format:'0.0%'}");
+    EXPECT_EQ(FormatAt(*book, "A1").numberFormat, u"0%");
+    EXPECT_EQ(FormatAt(*book, "B1").numberFormat, u"General");
+    EXPECT_EQ(FormatAt(*book, "C1").numberFormat, u"0.0%");
+}
+
+TEST(StreamedFormats, RunsStartFromTheCellsFontAndReturnToIt) {
+    const auto book = Stream("<table><tr><td><b>a</b>b<font color=red>c</font></td><td><b>whole</b></td></tr></table>",
+                             "td {font-size:9pt;font-family:Verdana}");
+    EXPECT_THAT(ToJson(*book), HasSubstr(R"("runs": [{"start": 0, "font": {"name": "Verdana", "size": 9, "bold": true}}, )"
+                                         R"({"start": 1, "font": {"name": "Verdana", "size": 9}}, )"
+                                         R"({"start": 2, "font": {"name": "Verdana", "size": 9, "color": "#FF0000"}}])"));
+    EXPECT_TRUE(FormatAt(*book, "B1").font.bold);
+    EXPECT_TRUE(book->SheetAt(0)->Data().cells.RunsOf(0, 1).empty());
+}
+
+TEST(StreamedFormats, EqualFormatsReachTheHostOnceEvenWhenNoTwoRowsAreAlike) {
+    std::string rows;
+    for (int row = 0; row < 5000; ++row)
+        rows += "<tr id=r" + std::to_string(row) + " height=20><td>a</td><td class=c>a</td></tr>";
+    const auto book = Stream("<table>" + rows + "</table>", "table .c {font-style:italic}");
+    EXPECT_LE(book->Data().formats.Count(), 4);
+    EXPECT_TRUE(FormatAt(*book, "B5000").font.italic);
+}
+
+}  // namespace

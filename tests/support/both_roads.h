@@ -1,0 +1,13 @@
+#pragma once
+
+// Holds the streaming road to its promise: the values, formulas and merges of the document road, or nothing.
+
+#include <string>
+
+#include "support/import.h"
+
+// The file by the streaming road, whatever its size; null when the road gives up.
+KComPtr<host::Workbook> StreamFile(const std::string& path);
+
+// The values, formulas and merges of every sheet that has any, one to a line.
+std::string ContentOf(const host::Workbook& book);
