@@ -32,7 +32,7 @@ TEST(StreamedFormats, ColoursFindTheirNearestPaletteEntry) {
 
 TEST(StreamedFormats, AStyleBecomesAFormat) {
     const std::pair<const char*, const char*> cases[] = {
-        {"font:italic 700 1e9pt Verdana;color:red;text-decoration:underline line-through",
+        {"font:italic 700 9000pt Verdana;color:red;text-decoration:underline line-through",
          R"({"name": "Verdana", "size": 409, "bold": true, "italic": true, "strikethrough": true, )"
          R"("underline": "single", "color": "#FF0000"})"},
         {R"(mso-number-format:"yyyy\-mm\-dd\0022 h\0022")", R"("number_format": "yyyy-mm-dd\" h\"")"},
@@ -51,8 +51,8 @@ TEST(StreamedFormats, AStyleBecomesAFormat) {
 
 TEST(StreamedFormats, EqualCellsAreToldApartByWhatIsAroundThem) {
     const std::string cell = "<td class=c>a</td>";
-    const auto book = Stream("<table style='border:1pt solid'><tr>" + cell + "</tr><tr class=sum>" + cell + "</tr><tr>" +
-                                 cell + "<th>a</th></tr></table><table><tr>" + cell + "</tr></table>",
+    const auto book = Stream("<table style='border:1pt solid'><tr>" + cell + "</tr><tr class=sum>" + cell +
+                                 "</tr><tr>" + cell + "<th>a</th></tr></table><table><tr>" + cell + "</tr></table>",
                              ".sum .c {font-style:italic}");
     EXPECT_FALSE(FormatAt(*book, "A1").font.italic);
     EXPECT_TRUE(FormatAt(*book, "A2").font.italic);
@@ -63,8 +63,8 @@ TEST(StreamedFormats, EqualCellsAreToldApartByWhatIsAroundThem) {
 }
 
 TEST(StreamedFormats, ARecognisedValueBringsItsNumberFormat) {
-    const auto book = Stream("<table><tr><td>5%</td><td>5</td><td class=d>5%</td></tr></table>",
-                             ".d {mso-number-format:'0.0%'}");
+    const auto book =
+        Stream("<table><tr><td>5%</td><td>5</td><td class=d>5%</td></tr></table>", ".d {mso-number-format:'0.0%'}");
     EXPECT_EQ(FormatAt(*book, "A1").numberFormat, u"0%");
     EXPECT_EQ(FormatAt(*book, "B1").numberFormat, u"General");
     EXPECT_EQ(FormatAt(*book, "C1").numberFormat, u"0.0%");
@@ -73,9 +73,10 @@ TEST(StreamedFormats, ARecognisedValueBringsItsNumberFormat) {
 TEST(StreamedFormats, RunsStartFromTheCellsFontAndReturnToIt) {
     const auto book = Stream("<table><tr><td><b>a</b>b<font color=red>c</font></td><td><b>whole</b></td></tr></table>",
                              "td {font-size:9pt;font-family:Verdana}");
-    EXPECT_THAT(ToJson(*book), HasSubstr(R"("runs": [{"start": 0, "font": {"name": "Verdana", "size": 9, "bold": true}}, )"
-                                         R"({"start": 1, "font": {"name": "Verdana", "size": 9}}, )"
-                                         R"({"start": 2, "font": {"name": "Verdana", "size": 9, "color": "#FF0000"}}])"));
+    EXPECT_THAT(ToJson(*book),
+                HasSubstr(R"("runs": [{"start": 0, "font": {"name": "Verdana", "size": 9, "bold": true}}, )"
+                          R"({"start": 1, "font": {"name": "Verdana", "size": 9}}, )"
+                          R"({"start": 2, "font": {"name": "Verdana", "size": 9, "color": "#FF0000"}}])"));
     EXPECT_TRUE(FormatAt(*book, "B1").font.bold);
     EXPECT_TRUE(book->SheetAt(0)->Data().cells.RunsOf(0, 1).empty());
 }

@@ -1,0 +1,29 @@
+// Hands any text to all that reads what a user could type: the recogniser, the compiler and the number formats.
+
+#include <cmath>
+#include <cstdlib>
+
+#include "host/book/workbook.h"
+#include "host/formula/compiler.h"
+#include "host/formula/recogniser.h"
+#include "nvo/number_format.h"
+#include "win32/code_page.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::u16string text = Utf8ToWide({reinterpret_cast<const char*>(data), size});
+    if (!std::isfinite(host::Recognise(text).value))
+        std::abort();
+
+    const KComPtr<host::Workbook> book = MakeComObject<host::Workbook>();
+    book->AddSheet(u"Data", ov::SheetKind::Worksheet);
+    host::Compile(*book, text, {.flags = ov::CompileOptions::kDefinition});
+    for (const RangeRef& range : host::CompileRanges(*book, text, {.row = 5, .column = 5})) {
+        if (!host::AreaOf(&range) || range.lastSheet != 0)
+            std::abort();
+    }
+
+    ov::NumberFormat* format = nullptr;
+    _XNFCompileForExcel(text.c_str(), &format, nullptr);
+    _XNFRelease(format);
+    return 0;
+}
