@@ -89,7 +89,7 @@ TEST_F(Loading, BoundsImportsThatWouldNeverEnd) {
 }
 
 TEST_F(Loading, FetchesARemoteSheetIntoAPrivateFolder) {
-    const LoopbackServer server({{"/css/a%20b.css", {kRedSheet}}});
+    const LoopbackServer server({{"/css/a%20b.css", {.body = kRedSheet}}});
     EXPECT_TRUE(LoadsRed(page_, server.Url("/css/a b.css")));
     EXPECT_THAT(server.Requests(), ElementsAre("HEAD /css/a%20b.css", "GET /css/a%20b.css"));
     EXPECT_TRUE(LoadsRed(server.Url("/web/page.htm"), "../css/a%20b.css"));
@@ -116,13 +116,13 @@ TEST_F(Loading, TriesAMissingRemoteSheetOnce) {
 }
 
 TEST_F(Loading, RefusesAPageSentInPlaceOfASheet) {
-    const LoopbackServer server({{"/a.css", {"p{color:red}<BODY>Sorry"}}});
+    const LoopbackServer server({{"/a.css", {.body = "p{color:red}<BODY>Sorry"}}});
     EXPECT_EQ(Link(page_, server.Url("/a.css")), E_FAIL);
     EXPECT_EQ(Paragraph()->GetColor(), Color{});
 }
 
 TEST_F(Loading, NeverTakesAMissingFileToTheNetwork) {
-    const LoopbackServer server({{"/a.css", {kRedSheet}}});
+    const LoopbackServer server({{"/a.css", {.body = kRedSheet}}});
     EXPECT_EQ(Link(page_, server.Url("/a.css").substr(std::string_view("http://").size())), E_FAIL);
     EXPECT_THAT(server.Requests(), IsEmpty());
 }

@@ -1,7 +1,9 @@
 #include "nvo/download_cache.h"
 
 #include <gmock/gmock.h>
-#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include "support/files.h"
 #include "support/loopback_server.h"
@@ -18,7 +20,7 @@ TEST(DownloadCache, MakesTheStandardDigest) {
 
 TEST(DownloadCache, KeepsOnlyWholeDownloadsAndOnlyInAPrivateFolder) {
     const ScratchFolder folder;
-    const LoopbackServer server({{"/a", {"0123456789"}}});
+    const LoopbackServer server({{"/a", {.body = "0123456789"}}});
     const std::string url = server.Url("/a");
     std::u16string path;
 
@@ -29,7 +31,10 @@ TEST(DownloadCache, KeepsOnlyWholeDownloadsAndOnlyInAPrivateFolder) {
     ASSERT_TRUE(_XUrlDownloadToCacheFile({.url = url.c_str(), .timeoutSeconds = 10}, path));
     EXPECT_EQ(ReadFile(WideToUtf8(path)), "0123456789");
 
-    ASSERT_EQ(chmod((folder.Temp() + "/" + left[0]).c_str(), 0777), 0);
+    // Somebody has put a link where the folder belongs.
+    const std::string cache = folder.Temp() + "/" + left[0];
+    ASSERT_EQ(std::rename(cache.c_str(), folder.Path("elsewhere").c_str()), 0);
+    ASSERT_EQ(symlink(folder.Path("elsewhere").c_str(), cache.c_str()), 0);
     EXPECT_FALSE(_XUrlDownloadToCacheFile({.url = url.c_str(), .timeoutSeconds = 10}, path));
 }
 
