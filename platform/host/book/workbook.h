@@ -43,6 +43,7 @@ struct BookData {
     ov::BookProtectionFlags protection;
     std::map<std::u16string, XfNumFmt> numberFormats;  // those lent to a filter
     XfRecord defaultFormat;                            // likewise
+    int chartItemCount = 0;                            // the points and labels that its charts store
 };
 
 class Workbook : public Implements<IKBook> {

@@ -63,8 +63,8 @@ void WriteAreas(JsonWriter& json, const PageSetupData& setup) {
         json.Field("title_columns", ColumnName(columns->firstColumn) + ':' + ColumnName(columns->lastColumn));
     const auto writeRow = [&](int row) { json.Value(row + 1); };
     const auto writeColumn = [&](int column) { json.Value(ColumnName(column)); };
-    json.List("breaks_before_rows", setup.rowBreaks, writeRow, JsonLayout::OneLine);
-    json.List("breaks_before_columns", setup.columnBreaks, writeColumn, JsonLayout::OneLine);
+    json.List("breaks_after_rows", setup.rowBreaks, writeRow, JsonLayout::OneLine);
+    json.List("breaks_after_columns", setup.columnBreaks, writeColumn, JsonLayout::OneLine);
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ struct IKSheetPageSetup : IUnknown {
     static constexpr IID kIid = MakeGuid("183B1A6E-52A9-4A60-A3AC-158993426DBA");
 
     virtual HRESULT Bind(IKSheet* sheet) = 0;
-    // A new page starts at the first row, or column, of the range.
+    // A page ends with the first row, or column, of the range.
     virtual HRESULT AddRowBreak(const RangeRef* range) = 0;
     virtual HRESULT AddColumnBreak(const RangeRef* range) = 0;
     // The record stays the service's, and is changed in place.

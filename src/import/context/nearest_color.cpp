@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr double kGreyHue = 66;
+constexpr double kFullCircle = 360;
 constexpr double kLightFrom = 0.9;
 constexpr double kSaturatedFrom = 0.33;
 
@@ -17,22 +17,21 @@ struct Hls {
     double hue = 0;  // degrees
     double lightness = 0;
     double saturation = 0;
-    // Kept apart from the hue, because a yellow-green has the hue that greys are given.
-    bool grey = false;
+    bool grey = false;  // it has no hue
 };
 
 Hls RgbToHls(double red, double green, double blue) {
     const auto [low, high] = std::minmax({red, green, blue});
     const double lightness = (high + low) * 0.5;
     if (high == low)
-        return {kGreyHue, lightness, 0, true};
+        return {0, lightness, 0, true};
 
     const double spread = high - low;
     const double sector = high == red     ? (green - blue) / spread
                           : high == green ? (blue - red) / spread + 2
                                           : (red - green) / spread + 4;
     const double hue = sector * 60;
-    return {hue < 0 ? hue + 360 : hue, lightness, spread / (lightness >= 0.5 ? 2 - high - low : high + low)};
+    return {hue < 0 ? hue + kFullCircle : hue, lightness, spread / (lightness >= 0.5 ? 2 - high - low : high + low)};
 }
 
 Hls ColorToHls(uint32_t color) {
@@ -49,7 +48,7 @@ bool IsPale(const Hls& color) {
 using Distance = std::array<double, 3>;
 
 Distance DistanceBetween(const Hls& target, const Hls& entry) {
-    const double hue = std::abs(entry.hue - target.hue);
+    const double hue = entry.grey == target.grey ? std::abs(entry.hue - target.hue) : kFullCircle;
     const double lightness = std::abs(entry.lightness - target.lightness);
     const double saturation = std::abs(entry.saturation - target.saturation);
     if (IsPale(target))
