@@ -4,7 +4,7 @@
 
 class HtmlLexer;
 
-// Receives each node as the parser places it, in document order. So that memory does not grow with the page, the
+// Receives each node as the parser places it, in document order. So that memory does not grow with a table, the
 // parser frees what it has finished: a node and its text last only until the element around them ends, and inside a
 // table cell until the row ends. Addresses are used again; Node::depth tells where a new node stands.
 //

@@ -30,6 +30,15 @@ bool IsJavaScript(const Node& container) {
     return !container.attributes || namesIt("language") || namesIt("type");
 }
 
+void ClassifySpan(Node& span) {
+    const AttrValue* style = span.AttributeNamed("style");
+    const auto styleHas = [style](std::string_view property) {
+        return style && FindNoCase(style->value, property) != std::string_view::npos;
+    };
+    span.isSpaceRun = styleHas("mso-spacerun");
+    span.isIgnoredSpan = styleHas("mso-ignore") || span.AttributeNamed("mso-ignore");
+}
+
 void SetName(Node& node, const ElementName& name) {
     node.name = name.text;
     node.tag = name.tag;
@@ -159,6 +168,8 @@ Node& HtmlLexer::ReadStartTag(LexerMode mode) {
         VetTag(*this, node);
         if (hasRepeatedAttribute)
             MergeRepeatedAttributes(*this, node);
+        if (node.Is(TagId::Span))
+            ClassifySpan(node);
     }
     return node;
 }

@@ -104,6 +104,10 @@ struct Node {
     bool lineBreak : 1 = false;
     // The text begins with a space that was trimmed off the end of the inline element before it.
     bool hasOwedSpace : 1 = false;
+    // Two kinds of span that Office writes: around spaces that are part of a value (mso-spacerun), and around markup
+    // that is only there for browsers, such as the table that positions a drawing (mso-ignore).
+    bool isSpaceRun : 1 = false;
+    bool isIgnoredSpan : 1 = false;
 
     // GetElementId(name), or else GetQualifiedElementId(name).
     RFNodeID id = RFNodeID::None;

@@ -18,13 +18,6 @@ bool IsMistypedEndTag(const Node& token, const Node& element) {
     return token.Has(model::kInline) && !nests && element.firstChild && !token.attributes;
 }
 
-// Office wraps the table that positions a drawing in such a span.
-bool IsIgnoredSpan(const Node& span) {
-    const AttrValue* style = span.AttributeNamed("style");
-    return span.AttributeNamed("mso-ignore") ||
-           (style && FindNoCase(style->value, "mso-ignore") != std::string_view::npos);
-}
-
 bool SplitsHeading(const Node& token) {
     return token.Is(TagId::Center) || token.Is(TagId::Div);
 }
@@ -115,7 +108,7 @@ TreeBuilder::Step TreeBuilder::ReadInlineElement(Node*& element, Node& child, Le
     if (child.Is(TagId::Hr) && (element->Has(model::kHeading) || element->Is(TagId::Dt)))
         return SplitAtRule(element, child);
     const bool isHeldBySpan =
-        element->Is(TagId::Span) && (child.Has(model::kHeading) || (child.Is(TagId::Table) && IsIgnoredSpan(*element)));
+        element->Is(TagId::Span) && (child.Has(model::kHeading) || (child.Is(TagId::Table) && element->isIgnoredSpan));
     if (isHeldBySpan || child.Has(model::kInline))
         return PlaceInline(*element, child, mode);
     if (child.Is(TagId::CatchAll))

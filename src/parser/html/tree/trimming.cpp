@@ -9,12 +9,6 @@ bool FlowsWithText(const Node& element) {
     return element.Has(model::kInline) && !element.Has(model::kField);
 }
 
-// Office wraps spaces that are part of a value in such a span.
-bool IsSpaceRun(const Node& element) {
-    const AttrValue* style = element.Is(TagId::Span) ? element.AttributeNamed("style") : nullptr;
-    return style && FindNoCase(style->value, "mso-spacerun") != std::string_view::npos;
-}
-
 // Puts the space that was at that place of the buffer in front of the element, if there is anything to part it from.
 void KeepSpaceOutside(HtmlLexer& lexer, Node& element, uint32_t space) {
     Node* outermost = &element;
@@ -56,7 +50,7 @@ bool TrimTextEdge(HtmlLexer& lexer, Node& text, Edge edge) {
 // True for an element whose white space, or whose mere presence, shows.
 bool StopsTrimming(const Node& element) {
     return element.Has(model::kEmpty | model::kField | model::kObject) || element.Is(TagId::Table) ||
-           element.Has(model::kRow) || element.tag->reader == ContentReader::Pre || IsSpaceRun(element);
+           element.Has(model::kRow) || element.tag->reader == ContentReader::Pre || element.isSpaceRun;
 }
 
 // True once the edge of what shows has been reached.
@@ -95,7 +89,7 @@ bool IsPrunable(const Node& element, const Settings& settings) {
 
 void TrimLeadingSpace(HtmlLexer& lexer, Node& element) {
     Node* const text = element.firstChild;
-    if (!text || !text->IsText() || !lexer.TextOf(*text).starts_with(' ') || IsSpaceRun(element))
+    if (!text || !text->IsText() || !lexer.TextOf(*text).starts_with(' ') || element.isSpaceRun)
         return;
     if (FlowsWithText(element))
         KeepSpaceOutside(lexer, element, text->start);

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include "frame/base/files.h"
+#include "frame/base/memory_blocks.h"
+#include "markup.h"
+#include "nvo/encoding.h"
+#include "parser/decode/encoding_detection.h"
+#include "parser/decode/utf7.h"
+#include "parser/decode/utf8_conversion.h"
+#include "support/files.h"
+
+using namespace std::string_literals;
+using namespace std::string_view_literals;
+
+namespace {
+
+const std::string kMark = "\xEF\xBB\xBF";
+
+std::string Decode(std::string_view bytes) {
+    KComPtr<IStream> utf8;
+    EXPECT_EQ(ConvertStreamToUtf8(CreateStreamFromBuffer(bytes).Get(), utf8.Put()), S_OK);
+    return utf8 ? ReadToEnd(*utf8).value() : "";
+}
+
+std::string Meta(std::string_view charset) {
+    return "<meta http-equiv=Content-Type content=\"text/html; charset=" + std::string(charset) + "\">";
+}
+
+TEST(GuessEncoding, WeighsMarkThenValidityThenDeclarationThenStatistics) {
+    const std::pair<std::string, UINT> cases[] = {
+        {kMark + Meta("gbk") + "\xB1\xB1", CP_UTF8},
+        {"\xFF\xFE<\0"s, CP_UTF16LE},
+        {"\xFE\xFF\0<"s, CP_UTF16BE},
+        {"<\0p\0>\0"s, CP_UTF16LE},
+        {Meta("gbk") + "é and half of \xE5\x8C", CP_UTF8},
+        {Meta("GB2312") + "\xB1\xB1", CP_GBK},
+        {"<META CHARSET = 'windows-1251'>", 1251},
+        {"<?xml version='1.0' encoding='Shift_JIS'?>", CP_SHIFT_JIS},
+        {"Content-Type: text/html;\r\n charset=\"big5\"\r\n\r\n<p>", 950},
+        {"<meta content=3D\"text/html; charset=3Deuc-kr\">", 949},
+        {"<!--" + Meta("gbk") + "--><script charset=gbk></script>charset=gbk", CP_UTF8},
+        {Meta("unicode") + Meta("nonsense"), CP_UTF8},
+        {"<p>tr\xE8s brul\xE9", CP_WESTERN},
+        {Repeat("<td class=plain>\xCF\xF0\xE8\xE2\xE5\xF2, \xEA\xE0\xEA \xE4\xE5\xEB\xE0 "
+                "\xF1\xE5\xE3\xEE\xE4\xED\xFF</td>",
+                5),
+         1251},
+    };
+    for (const auto& [sample, codePage] : cases) {
+        int32_t score = kWorstEncodingScore;
+        EXPECT_EQ(_XGuessEncoding(sample.data(), sample.data() + sample.size(), &score), codePage) << sample;
+        EXPECT_LE(score, kWorstTrustedEncodingScore);
+    }
+    EXPECT_EQ(GuessCodePage(""), GetACP());
+}
+
+TEST(GuessEncoding, ReadsOnlySoMuchOfAFile) {
+    const ScratchFolder folder;
+    folder.Write("a.htm", "<p>text</p>" + Meta("gbk"));
+    EXPECT_EQ(GuessFileEncoding(folder.WidePath("a.htm"), nullptr, 2048), CP_GBK);
+    EXPECT_EQ(GuessFileEncoding(folder.WidePath("a.htm"), nullptr, 10), CP_UTF8);
+    EXPECT_EQ(GuessFileEncoding(folder.WidePath("absent.htm"), nullptr, 2048), 0u);
+}
+
+TEST(Decoding, IsLikelyUtf8) {
+    EXPECT_FALSE(IsLikelyUtf8(""));
+    EXPECT_FALSE(IsLikelyUtf8("only ASCII"));
+    EXPECT_FALSE(IsLikelyUtf8("abé"));
+    EXPECT_TRUE(IsLikelyUtf8("北ab"));
+    EXPECT_FALSE(IsLikelyUtf8(Repeat("é", 19) + "\xFF\xFF.."));
+    EXPECT_TRUE(IsLikelyUtf8(Repeat("é", 24) + "\xFF\xFF.."));
+}
+
+TEST(Decoding, Utf8IsNotCopied) {
+    for (const std::string& bytes :
+         {"<td>=A1+SUM(B1) +- a+ZeVnLA-"s, "é"s, kMark, ""s, Meta("gbk") + Repeat("北", 40) + "\xFF</p>"}) {
+        const KComPtr<IStream> page = CreateStreamFromBuffer(bytes);
+        KComPtr<IStream> utf8;
+        ASSERT_EQ(ConvertStreamToUtf8(page.Get(), utf8.Put()), S_OK);
+        EXPECT_TRUE(utf8 == page) << bytes;
+        EXPECT_EQ(ReadToEnd(*utf8), bytes);
+    }
+}
+
+// Each text is long enough for its characters to straddle blocks, at either parity.
+TEST(Decoding, ConvertsDeclaredCodePages) {
+    const struct {
+        std::string_view charset;
+        std::string_view bytes;
+        std::string_view text;
+    } cases[] = {
+        {"windows-1252", "caf\xE9 \x80+-", "café €+-"},
+        {"gbk", "\xB1\xB1\xBE\xA9\x81\x40 ", "北京丂 "},
+        {"gbk", "\xB1\xB1\xBE\xA9", "北京"},
+        {"shift_jis", "\x95\x5C\x8E\xA6,", "表示,"},
+        {"iso-2022-jp", "\x1B$B$\"$$\x1B(B.", "あい."},
+        {"utf-7", "+ZeVnLA-1+-~ ", "日本1+~ "},
+    };
+    for (const auto& row : cases) {
+        for (const char* padding : {"", " "}) {
+            const std::string head = Meta(row.charset) + padding;
+            EXPECT_TRUE(Decode(head + Repeat(row.bytes, 40000)) == kMark + head + Repeat(row.text, 40000))
+                << row.charset;
+        }
+    }
+}
+
+TEST(Decoding, ConvertsUtf16) {
+    EXPECT_EQ(Decode("\xFF\xFE"), kMark);
+    EXPECT_EQ(Decode("\xFE\xFF\0a\x03\xA9\0"sv), kMark + "aΩ");
+    EXPECT_EQ(Decode("\xFF\xFE\x3D\xD8z\0"sv), kMark + "\uFFFDz");
+    // The mark puts every pair across a multiple of four bytes, and the second text ends exactly with a block.
+    EXPECT_TRUE(Decode("\xFF\xFE" + Repeat("\x3D\xD8\0\xDE"sv, 50000)) == kMark + Repeat("😀", 50000));
+    EXPECT_TRUE(Decode("\xFE\xFF" + Repeat("\0a"sv, 65535)) == kMark + Repeat("a", 65535));
+}
+
+TEST(Decoding, FindsTheOnlyTellingBytesAtTheEndOfALongPage) {
+    const std::string start = Repeat("<td>plain</td>", 100000);
+    EXPECT_TRUE(Decode(start + "<td>un caf\xE9 tr\xE8s serr\xE9</td>") ==
+                kMark + start + "<td>un café très serré</td>");
+}
+
+TEST(Decoding, RefusesMalformedUtf7) {
+    for (const char* bytes : {"a++b", "+a=", "+AGF-", "\x80", "+"})
+        EXPECT_FALSE(DecodeUtf7(bytes)) << bytes;
+}
+
+TEST(Decoding, AFailingStreamGivesNothing) {
+    const std::string page = Meta("gbk") + Repeat("\xB1\xB1", 100);
+    for (const size_t goodBytes : {size_t{10}, page.size() + 10}) {
+        KComPtr<IStream> utf8;
+        EXPECT_EQ(ConvertStreamToUtf8(rud::MakeObject<ShortReadStream>(page, 7, goodBytes).Get(), utf8.Put()),
+                  STG_E_READFAULT);
+        EXPECT_FALSE(utf8);
+    }
+}
+
+}  // namespace
