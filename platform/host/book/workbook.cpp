@@ -1,11 +1,16 @@
 #include "host/book/workbook.h"
 
 #include "host/book/book_settings.h"
+#include "host/drawing/drawing_manager.h"
 #include "host/formula/book_calc.h"
 #include "host/text.h"
 #include "nvo/sheet_name.h"
 
 namespace host {
+
+Workbook::Workbook() {
+    services_[ov::BookService::DrawingManager] = KComPtr<IKDrawingManager>(MakeComObject<DrawingManager>(*this));
+}
 
 size_t Workbook::CellCount() const {
     size_t count = 0;

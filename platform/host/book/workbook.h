@@ -48,6 +48,8 @@ struct BookData {
 
 class Workbook : public Implements<IKBook> {
 public:
+    Workbook();
+
     BookData& Data() { return data_; }
     const BookData& Data() const { return data_; }
     const std::vector<KComPtr<Sheet>>& Sheets() const { return sheets_; }

@@ -10,10 +10,6 @@ using ov::XfField;
 
 constexpr const char* kUnderlines[] = {"none", "single", "double", "single accounting", "double accounting"};
 constexpr const char* kEscapements[] = {"baseline", "superscript", "subscript"};
-constexpr const char* kHAligns[] = {"general", "left",    "center",        "right",
-                                    "fill",    "justify", "center across", "distributed"};
-constexpr const char* kVAligns[] = {"top", "center", "bottom", "justify", "distributed"};
-constexpr const char* kReadingOrders[] = {"context", "left to right", "right to left"};
 constexpr const char* kSides[] = {"left", "right", "top", "bottom", "diagonal_up", "diagonal_down"};
 constexpr const char* kLineStyles[] = {"none",
                                        "thin",

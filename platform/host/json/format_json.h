@@ -9,6 +9,11 @@
 
 namespace host {
 
+inline constexpr const char* kHAligns[] = {"general", "left",    "center",        "right",
+                                           "fill",    "justify", "center across", "distributed"};
+inline constexpr const char* kVAligns[] = {"top", "center", "bottom", "justify", "distributed"};
+inline constexpr const char* kReadingOrders[] = {"context", "left to right", "right to left"};
+
 // Left out for "no colour" and "automatic".
 void WritePaletteColor(JsonWriter& json, std::string_view key, int index, const Palette& palette);
 

@@ -1,5 +1,6 @@
 #include "host/json/sheet_json.h"
 
+#include "host/drawing/drawing_json.h"
 #include "host/formula/reference_text.h"
 #include "host/json/page_setup_json.h"
 #include "host/json/rules_json.h"
@@ -119,6 +120,7 @@ void WriteSheetFields(JsonWriter& json, const Sheet& sheet, const FormatList& fo
     WriteSheetProtection(json, sheet);
     WriteSheetView(json, sheet);
     WritePageSetup(json, sheet);
+    WriteDrawings(json, sheet);
 }
 
 }  // namespace

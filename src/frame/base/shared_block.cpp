@@ -1,27 +1,20 @@
 #include "frame/base/shared_block.h"
 
 #include <algorithm>
-#include <atomic>
 #include <new>
 
 #include "nvo/memory.h"
+#include "nvo/shared_block_header.h"
 
 namespace {
 
-struct Header {
-    std::atomic<uint32_t> references;
-    uint32_t size;
-};
+using Header = SharedBlockHeader;
 
 // Its own reference is never given up, so it is never freed.
 struct {
     Header header{1, sizeof(char16_t)};
     char16_t text[1] = {};
 } emptyString;
-
-Header& HeaderOf(const void* payload) {
-    return static_cast<Header*>(const_cast<void*>(payload))[-1];
-}
 
 }  // namespace
 
@@ -33,17 +26,17 @@ void* AllocSharedBlock(uint32_t size) {
 }
 
 void AddRefSharedBlock(const void* payload) {
-    ++HeaderOf(payload).references;
+    ++Header::Of(payload).references;
 }
 
 void ReleaseSharedBlock(const void* payload) {
-    Header& header = HeaderOf(payload);
+    Header& header = Header::Of(payload);
     if (--header.references == 0)
         _XFastDeallocate(&header, sizeof header + header.size);
 }
 
 uint32_t SharedBlockSize(const void* payload) {
-    return HeaderOf(payload).size;
+    return Header::Of(payload).size;
 }
 
 const char16_t* AllocSharedWString(uint32_t length, const char16_t* characters) {

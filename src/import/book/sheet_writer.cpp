@@ -7,6 +7,7 @@
 #include "import/book/sheet_view.h"
 #include "import/context/fetch.h"
 #include "import/context/sheet_names.h"
+#include "import/drawing/sheet_drawings.h"
 #include "ov/protection.h"
 
 namespace {
@@ -126,6 +127,8 @@ void KSsBookWriter::WriteSheet(const SsSheet& sheet, int index) {
     WriteSheetFlags(*sheet.flags, *importer_, index);
     WriteCells(sheet, index);
     WriteSheetView(sheet, index);
+    if (SUCCEEDED(EnsureSheetDrawingLayer(context_, index)))
+        ImportSheetDrawings(context_, sheet, index);
     WriteHyperlinks(sheet, index);
     WriteAutoFilter(sheet, index);
     WriteValidations(sheet, index);

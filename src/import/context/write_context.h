@@ -4,11 +4,12 @@
 #include <cstdint>
 
 #include "frame/base/text.h"
+#include "import/context/drawing_state.h"
 #include "ov/book.h"
 #include "win32/com_ptr.h"
 
 // What the workbook writer shares with the drawing and chart import for the length of one write.
-struct KSsWriteContext {
+struct KSsWriteContext : DrawingState {
     explicit KSsWriteContext(KComPtr<IKBook> targetBook) : book(std::move(targetBook)) {}
 
     // The palette's entry as 0xFFRRGGBB; black for an index outside it.

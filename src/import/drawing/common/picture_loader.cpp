@@ -1,0 +1,88 @@
+#include "import/drawing/common/picture_loader.h"
+
+#include "frame/base/files.h"
+#include "frame/base/memory_blocks.h"
+#include "frame/base/paths.h"
+#include "frame/base/url_download.h"
+#include "import/context/write_context.h"
+#include "win32/file_system.h"
+
+namespace {
+
+constexpr uint32_t kDownloadSeconds = 6;
+
+// A few kilobytes of compressed metafiles can stand for any amount of memory, so the book has a limit as well.
+constexpr uint64_t kMaxBookPictureBytes = 384 << 20;
+
+std::optional<std::string> ReadPictureFile(const WString& path) {
+    KComPtr<IStream> stream = OpenRegularFile(path);
+    if (!stream)
+        return std::nullopt;
+    // A file of this name that is not compressed after all is read as it is.
+    KComPtr<IStream> inflated;
+    if (EndsWithNoCase(path, u".wmz") && _XCreateStreamFromWmz(path.c_str(), kMaxResourceBytes, inflated.Put()))
+        stream = inflated;
+    return ReadToEnd(*stream, kMaxResourceBytes);
+}
+
+std::optional<uint32_t> AddPicture(KSsWriteContext& context, std::string_view bytes) {
+    const auto image = dro::VariantImage::fromRawData(bytes);
+    if (image.format == dro::PictureFormat::Unknown || bytes.size() > kMaxBookPictureBytes - context.pictureBytes)
+        return std::nullopt;
+    context.pictureBuffers.push_back({.file = CreateHGblFromBuffer(bytes), .image = image});
+    context.pictureBytes += bytes.size();
+    return static_cast<uint32_t>(context.pictureBuffers.size() - 1);
+}
+
+template <class Load>
+std::optional<uint32_t> LoadOnce(KSsWriteContext& context, const WString& address, Load load) {
+    const auto [known, isNew] = context.pictureNumbers.try_emplace(address);
+    if (isNew)
+        known->second = load();
+    return known->second;
+}
+
+std::optional<uint32_t> LoadFromUrl(KSsWriteContext& context, const WString& url) {
+    return LoadOnce(context, url, [&] { return AddPicture(context, KUrlDownload(url, kDownloadSeconds).Bytes()); });
+}
+
+std::optional<uint32_t> LoadFromFile(KSsWriteContext& context, const WString& path) {
+    // A file has endless spellings, and each would get a copy of its own.
+    const std::optional<WString> finalPath = GetFinalPathNameW(path);
+    if (!finalPath)
+        return std::nullopt;
+    return LoadOnce(context, *finalPath, [&] {
+        const std::optional<std::string> bytes = ReadPictureFile(path);
+        return bytes ? AddPicture(context, *bytes) : std::nullopt;
+    });
+}
+
+}  // namespace
+
+WString ResolvePictureSource(WStringView source, WStringView base) {
+    // The parts of an archive that a "cid:" reference names are unpacked beside the page.
+    constexpr WStringView kContentId = u"cid:";
+    source = Trim(source);
+    if (source.starts_with(kContentId))
+        source.remove_prefix(kContentId.size());
+
+    const std::string reference = WideToUtf8(source);
+    if (reference.empty() || IsUrl(reference))
+        return WString(source);
+    const std::string page = WideToUtf8(base);
+    const bool leadsToUrl = IsUrl(page) && IsRelativePath(reference);
+    std::string resolved;
+    ResolveRelativePath(resolved, leadsToUrl ? reference : UnescapeUrl(reference), page);
+    return Utf8ToWide(resolved);
+}
+
+std::optional<uint32_t> LoadPicture(KSsWriteContext& context, WStringView source) {
+    const WString address =
+        ResolvePictureSource(source, context.sheetBasePath.empty() ? context.sourcePath : context.sheetBasePath);
+    const std::string narrow = WideToUtf8(address);
+    if (IsDownloadableUrl(narrow))
+        return LoadFromUrl(context, address);
+    if (narrow.empty() || IsUrl(narrow))
+        return std::nullopt;
+    return LoadFromFile(context, LocalPathOfReference(address));
+}

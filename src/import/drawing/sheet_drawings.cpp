@@ -1,0 +1,45 @@
+#include "import/drawing/sheet_drawings.h"
+
+#include "frame/base/host_objects.h"
+#include "import/context/fetch.h"
+#include "import/drawing/shapes/drawing_acceptor.h"
+#include "import/drawing/shapes/drawing_adaptor.h"
+#include "import/drawing/vml/drawing_walk.h"
+#include "import/model/ss_sheet.h"
+
+namespace {
+
+KComPtr<IKDrawingManager> GetDrawingManager(IKBook& book) {
+    return FindService<IKDrawingManager>(book, ov::BookService::DrawingManager);
+}
+
+KComPtr<IKDrawingLayer> GetSheetDrawingLayer(IKSheet* sheet) {
+    return sheet ? FindService<IKDrawingLayer>(*sheet, ov::SheetService::DrawingLayer) : nullptr;
+}
+
+}  // namespace
+
+HRESULT EnsureSheetDrawingLayer(KSsWriteContext& context, int sheetIndex) {
+    const KComPtr<IKDrawingManager> manager = GetDrawingManager(*context.book);
+    if (!manager)
+        return E_ACCESSDENIED;
+    const KComPtr<IKSheet> sheet = Fetch(context.book, &IKBook::GetSheet, sheetIndex);
+    KComPtr<IKDrawingLayer> layer = GetSheetDrawingLayer(sheet.Get());
+    return layer ? S_OK : manager->CreateDrawingLayer(sheet.Get(), layer.Put());
+}
+
+void ImportSheetDrawings(KSsWriteContext& context, const SsSheet& sheet, int sheetIndex) {
+    context.sheetIndex = sheetIndex;
+    if (sheet.vmlShapes.Entries().empty() && sheet.pictures.empty())
+        return;
+    const KComPtr<IKSheet> hostSheet = Fetch(context.book, &IKBook::GetSheet, sheetIndex);
+    if (!GetSheetDrawingLayer(hostSheet.Get()))
+        return;
+
+    const auto document = Fetch(GetDrawingManager(*context.book), &IKDrawingManager::GetDrawingDocument);
+    const KComPtr<IKBlipStore> pictures = Fetch(document, &IKDrawingDocument::GetBlipStore);
+    const auto adaptor = rud::MakeObject<KOvDrawingAdaptor>(context, sheetIndex, pictures.Get());
+    KComPtr<IIOAcceptor> acceptor;
+    if (SUCCEEDED(CreateDrawingAcceptor(pictures.Get(), adaptor.Get(), acceptor.Put())))
+        vml::DrawingWalk(context, *hostSheet, *acceptor, *adaptor).Run(sheet);
+}
