@@ -121,16 +121,19 @@ WString UnescapeCssText(WStringView text) {
     return out;
 }
 
-WString UnquoteCssText(WStringView text) {
+WStringView WithoutQuotes(WStringView text) {
     if (text.size() >= 2 && text.front() == text.back() && (text.front() == u'"' || text.front() == u'\''))
-        text = text.substr(1, text.size() - 2);
-    return UnescapeCssText(text);
+        return text.substr(1, text.size() - 2);
+    return text;
+}
+
+WString UnquoteCssText(WStringView text) {
+    return UnescapeCssText(WithoutQuotes(text));
 }
 
 WString ResolveFontFace(WStringView family) {
-    constexpr size_t kLongestFace = 31;
-    const WString requested = UnescapeCssText(family);
-    const WString face = GetTextFaceW(requested).substr(0, kLongestFace);
+    const WString requested = UnescapeCssText(family.substr(0, kLongestFontFace * kLongestCssEscape));
+    const WString face = GetTextFaceW(requested).substr(0, kLongestFontFace);
     return face.empty() ? requested : face;
 }
 

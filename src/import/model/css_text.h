@@ -12,6 +12,15 @@ std::optional<COLORREF> ParseCssColor(WStringView text);
 /// Resolves the backslash escapes of a CSS text. Of a doubled backslash the first one stays.
 WString UnescapeCssText(WStringView text);
 
+/// The most characters that a CSS text spends on one: a backslash and four digits.
+inline constexpr size_t kLongestCssEscape = 5;
+
+/// The host keeps no more of a font's name than this.
+inline constexpr size_t kLongestFontFace = 31;
+
+/// The text without one pair of enclosing quotes.
+WStringView WithoutQuotes(WStringView text);
+
 /// Takes one pair of enclosing quotes off a CSS text and resolves its escapes.
 WString UnquoteCssText(WStringView text);
 

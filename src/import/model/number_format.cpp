@@ -189,7 +189,10 @@ const ov::NumberFormatOptions* GetNumFmtLocaleOptions() {
 }
 
 WString NumberFormatFromCss(WStringView value) {
-    return ConvertExcelNumberFormat(NormalizeNumberFormat(KeepLiterals(UnquoteCssText(value))));
+    // The host keeps 255 characters. Every style that inherits a longer text would pay for all of it.
+    constexpr size_t kLongestValue = 256 * kLongestCssEscape;
+    const WString unescaped = UnescapeCssText(WithoutQuotes(value).substr(0, kLongestValue));
+    return ConvertExcelNumberFormat(NormalizeNumberFormat(KeepLiterals(unescaped)));
 }
 
 bool IsSingleTextSection(const WString& numberFormat) {

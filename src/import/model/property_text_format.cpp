@@ -214,7 +214,7 @@ SsFontValues FontFromStyleProperties(const StyleProperties& properties, const Pa
     read(StyleSlot::Color, SsFontField::Color, &SsFontValues::color,
          [&](WStringView text) { return palette.IndexOf(ParseCssColor(text)); });
     read(StyleSlot::FontFamily, SsFontField::Face, &SsFontValues::face,
-         [](WStringView text) { return text.substr(0, text.find(u',')); });
+         [](WStringView text) { return text.substr(0, std::min(text.find(u','), kLongestFontFace)); });
     read(StyleSlot::FontStyle, SsFontField::Italic, &SsFontValues::italic, IsWord(u"italic"));
     read(StyleSlot::FontWeight, SsFontField::Weight, &SsFontValues::weight, _wtoi);
     read(StyleSlot::MsoFontCharset, SsFontField::Charset, &SsFontValues::charset, _wtoi);

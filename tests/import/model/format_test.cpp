@@ -123,6 +123,14 @@ TEST_F(Format, Fills) {
     EXPECT_EQ(fill(OfTexts({{StyleSlot::Background, u"yellow"}, {StyleSlot::MsoPattern, u"red\tgray-50"}})), patterned);
 }
 
+TEST_F(Format, TextsLongerThanTheHostKeepsAreCut) {
+    const std::string zeros(100'000, '0');
+    const SsXfValues format = OfCss("mso-number-format:'" + zeros + "';font-family:f" + zeros);
+    EXPECT_TRUE(format.numberFormat.starts_with(WString(255, u'0')));
+    EXPECT_LT(format.numberFormat.size(), 2000u);
+    EXPECT_EQ(FontOf(format).face.size(), 31u);
+}
+
 TEST_F(Format, PropertyTexts) {
     SsXfValues parent;
     parent.SetStyleName(u"Comma");

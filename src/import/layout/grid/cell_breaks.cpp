@@ -1,5 +1,8 @@
 #include "import/layout/grid/cell_breaks.h"
 
+#include <algorithm>
+#include <array>
+
 #include "frame/base/numbers.h"
 #include "import/dom/text_node.h"
 #include "import/layout/node_classes.h"
@@ -35,6 +38,12 @@ bool BelongsToCell(const RFNode& br, const RFNode& cell) {
     while (ancestor && ancestor != &cell && ancestor->Id() != Html::Td && !IsForeign(ancestor->Id()))
         ancestor = ancestor->Parent();
     return ancestor == &cell;
+}
+
+// A cell that spells out its value is one cell: each of its lines would get the whole value again.
+bool DeclaresValue(const HtmlNode& cell) {
+    return std::ranges::any_of(std::array{Attr::XNum, Attr::XStr, Attr::XFmla, Attr::XBool, Attr::XErr},
+                               [&](Attr id) { return !cell.AttributeText(id).empty(); });
 }
 
 void MarkConsumed(HtmlNode& element) {
@@ -117,7 +126,11 @@ private:
     }
 
     RefPtr<HtmlNode> CopyWithoutContent(const HtmlNode& element) {
-        budget_.Reserve(2 + element.Attributes().size());
+        // The copies share their texts, but each line is read on its own later.
+        constexpr size_t kCharactersPerPosition = 256;
+        budget_.Reserve(2);
+        for (const HtmlAttr& attribute : element.Attributes())
+            budget_.Reserve(1 + attribute.value.Length() / kCharactersPerPosition);
         RefPtr<HtmlNode> copy = CopyElement(element);
         if (RFNode* rule = element.LastChild(); rule && rule->Id() == RFNodeID::StyleRule)
             AppendDeepCopy(*copy, *rule);
@@ -158,7 +171,7 @@ Lines CopyWithoutOuterBreaks(HtmlTD& cell, std::span<HtmlNode* const> breaks) {
 }  // namespace
 
 void CellBreaks::Note(HtmlNode& br) {
-    if (!BelongsToCell(br, cell_))
+    if (!BelongsToCell(br, cell_) || DeclaresValue(cell_))
         return;
     if (!layout_)
         layout_ = ComputeBreakLayout(cell_);
@@ -180,7 +193,8 @@ std::unique_ptr<GtaGrid> CellBreaks::SplitCell(const GtaCell& placed, StyleEdito
     grid->cells.reserve(lines.size());
     for (const RefPtr<HtmlNode>& line : lines) {
         cell_.AppendChild(line.Get());
-        const BodyCell area{.node = line.Get(), .row = static_cast<uint32_t>(grid->cells.size()), .rowSpan = rowsPerLine};
+        const BodyCell area{
+            .node = line.Get(), .row = static_cast<uint32_t>(grid->cells.size()), .rowSpan = rowsPerLine};
         grid->cells.push_back({area, placed.height, placed.width, placed.tableColumn});
     }
     return grid;

@@ -43,6 +43,12 @@ TEST(Cells, Formulas) {
     EXPECT_EQ(model.Cell(0, 1).ArrayRange(), u"B1:B2");
 }
 
+TEST(Cells, ALineBreakDoesNotRepeatADeclaredValue) {
+    const Model model(ExcelPage("", Row("<td x:num='5'>5<br>kg")));
+    EXPECT_EQ(model.Cell(0, 0).text, u"5");
+    EXPECT_EQ(model.Sheet().grid->lastRow, 0);
+}
+
 TEST(Cells, TextIsWhatThePageShows) {
     const std::pair<std::string, WStringView> cases[] = {
         {"in <st1:City>Paris</st1:City>", u"in Paris"},

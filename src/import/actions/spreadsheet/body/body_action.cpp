@@ -74,7 +74,14 @@ void ImportGrid(const BodyGrid& grid, SsBook& book, SsSheet& sheet, DefinedNames
 
 void ImportRows(const BodyGrid& grid, const SsBook& book, SsSheet& sheet) {
     int32_t index = 0;
+    WsString className;
+    SsXfIndex format = kSsNoXf;
     for (const BodyRowInfo& source : grid.rows) {
+        // One tr may stand for any number of rows.
+        if (source.className != className)
+            format = FormatOfSelector(book, source.className);
+        className = source.className;
+
         SsRowInfo& row = sheet.rows->Add();
         row.row = index++;
         row.height = source.height;
@@ -82,7 +89,7 @@ void ImportRows(const BodyGrid& grid, const SsBook& book, SsSheet& sheet) {
         row.customHeight = source.heightSetByUser;
         row.outlineLevel = static_cast<uint8_t>(source.outlineLevel);
         row.outlineParent = source.outlineParent;
-        row.formatIndex = FormatOfSelector(book, source.className);
+        row.formatIndex = format;
     }
 }
 
