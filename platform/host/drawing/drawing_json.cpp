@@ -1,5 +1,6 @@
 #include "host/drawing/drawing_json.h"
 
+#include "host/chart/chart_json.h"
 #include "host/drawing/drawing_layer.h"
 #include "host/drawing/property_json.h"
 #include "host/formula/reference_text.h"
@@ -121,6 +122,7 @@ void WriteShapeFields(JsonWriter& json, const Shape& shape, const Palette& palet
         WriteDiagram(json, data.diagram);
     if (data.kind == ShapeKind::Group)
         WriteRectangle(json, "group_space", data.childRect);
+    WriteChartJson(json, data.content.Get());
     WriteShapes(json, "children", data.children, palette);
 }
 

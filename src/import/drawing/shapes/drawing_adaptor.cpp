@@ -4,6 +4,7 @@
 #include "frame/base/numbers.h"
 #include "import/context/fetch.h"
 #include "import/context/write_context.h"
+#include "import/drawing/chart/web_chart.h"
 #include "import/drawing/common/sheet_metrics.h"
 #include "import/drawing/shapes/acceptors/shape_info.h"
 #include "import/drawing/shapes/shape_values.h"
@@ -131,8 +132,14 @@ KComPtr<IKShape> KOvDrawingAdaptor::CreatePlainShape(ov::ShapeKind kind, bool ne
     return shape;
 }
 
-KComPtr<IKShape> KOvDrawingAdaptor::CreateChartShape(uint32_t /*shapeId*/) {
-    return nullptr;
+KComPtr<IKShape> KOvDrawingAdaptor::CreateChartShape(uint32_t shapeId) {
+    if (!writeContext_.isChartShape)
+        return nullptr;
+    const chart::HostChart made = chart::CreateHostChart(writeContext_, *sheet_);
+    const auto shape = Fetch(drawingLayer_, &IKDrawingLayer::CreateChartShape, ov::ShapeKind::Chart, made.frame.Get());
+    if (shape)
+        charts_.try_emplace(shapeId, made.chart);
+    return shape;
 }
 
 bool KOvDrawingAdaptor::Anchor(IKShape& shape, const PendingShape& pending) {

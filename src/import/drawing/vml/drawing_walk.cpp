@@ -2,6 +2,8 @@
 
 #include "frame/base/check.h"
 #include "frame/base/numbers.h"
+#include "import/context/fetch.h"
+#include "import/drawing/chart/web_chart.h"
 #include "import/drawing/common/picture_loader.h"
 #include "import/drawing/shapes/stream/prop_bag.h"
 #include "import/drawing/vml/anchor.h"
@@ -122,9 +124,9 @@ void DrawingWalk::SendShapeAttributes(const VmlShapeEntry& entry, std::optional<
     Send(shape.shapeAttributes);
 }
 
-void DrawingWalk::FillChart(const HtmlNode& /*element*/) {
-    KComPtr<IUnknown> chart;
-    charts_.GetChart(context_.shapeNumber, chart.Put());
+void DrawingWalk::FillChart(const HtmlNode& element) {
+    if (const auto chart = Query<IKChart>(Fetch(&charts_, &IChartAdaptor::GetChart, context_.shapeNumber).Get()))
+        ImportWebChart(element, *chart, context_);
 }
 
 void DrawingWalk::ImportRules(const std::vector<ShapeRule>& rules) {
