@@ -5,7 +5,7 @@
 #include "css/record/border_fields.h"
 #include "css/record/field_traits.h"
 #include "css/values/declaration.h"
-#include "frame/base/text.h"
+#include "frame/base/text_map.h"
 
 namespace cssengine {
 
@@ -13,8 +13,8 @@ template <class Type>
 Type Attribute::Get(Field field) const {
     Type value{};
     if constexpr (std::is_same_v<Type, WStringView>) {
-        if (const WsString* text = content_.texts.Find(field))
-            value = text->View();
+        if (const HashedText* stored = content_.texts.Find(field))
+            value = stored->text;
     } else {
         Unpack(Load(field), value);
     }
@@ -24,7 +24,7 @@ Type Attribute::Get(Field field) const {
 template <class Type>
 void Attribute::Set(Field field, Type value) {
     if constexpr (std::is_same_v<Type, WStringView>)
-        AssignText(field, WsString(value));
+        AssignText(field, {TextHash()(value), value});
     else
         Assign(field, Pack(value));
 }
@@ -95,8 +95,8 @@ void Attribute::Assign(Field field, PackedValue value) {
     Store(field, value);
 }
 
-void Attribute::AssignText(Field field, const WsString& text) {
-    const bool isEmpty = text.View().empty();
+void Attribute::AssignText(Field field, const HashedText& text) {
+    const bool isEmpty = text.text.IsEmpty();
     if (!BeginAssignment(field, isEmpty))
         return;
     if (isEmpty)
@@ -196,22 +196,16 @@ RefPtr<Attribute> Attribute::Clone() const {
 }
 
 size_t Attribute::Hash() const {
-    // One long text may be inherited by any number of elements, and must not be read again for each.
-    constexpr size_t kHashedTextLength = 256;
-    constexpr uint64_t kGoldenRatio = 0x9E3779B97F4A7C15;
-
-    uint64_t hash = 0;
-    const auto mix = [&hash](uint64_t word) { hash = std::rotl((hash ^ word) * kGoldenRatio, 29); };
+    size_t hash = 0;
+    const auto mix = [&hash](size_t word) { hash = HashCombine(hash, word); };
     for (uint64_t word : content_.flags.Words())
         mix(word);
     for (const auto& [field, value] : content_.values.Entries()) {
         mix(uint64_t{static_cast<uint16_t>(field)} << 48 | uint64_t{static_cast<uint8_t>(value.kind)} << 40 |
             uint64_t{static_cast<uint8_t>(value.unit)} << 32 | value.bits);
     }
-    for (const auto& entry : content_.texts.Entries()) {
-        mix(entry.value.View().size());
-        mix(std::hash<WStringView>{}(entry.value.View().substr(0, kHashedTextLength)));
-    }
+    for (const auto& entry : content_.texts.Entries())
+        mix(entry.value.hash);
     for (const TabStop& stop : content_.tabStops)
         mix(std::bit_cast<uint32_t>(stop.position.number));
     return hash;

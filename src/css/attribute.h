@@ -86,10 +86,18 @@ public:
     size_t Hash() const;
 
 private:
+    // One long text may pass to any number of records. They share it, and it is hashed once.
+    struct HashedText {
+        size_t hash = 0;
+        WsString text;
+
+        bool operator==(const HashedText&) const = default;
+    };
+
     struct Content {
         PropertySet flags;
         SparseFields<PackedValue> values;
-        SparseFields<WsString> texts;
+        SparseFields<HashedText> texts;
         std::vector<TabStop> tabStops;
         WsString name;
 
@@ -106,7 +114,7 @@ private:
     PackedValue Load(Field field) const;
     void Store(Field field, PackedValue value);
     void Assign(Field field, PackedValue value);
-    void AssignText(Field field, const WsString& text);
+    void AssignText(Field field, const HashedText& text);
     bool BeginAssignment(Field field, bool isUnset);
     void MergeProperty(const Attribute& source, CssPropertyId id);
     void MergeField(const Attribute& source, Field field);

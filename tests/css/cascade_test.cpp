@@ -47,6 +47,16 @@ TEST(Cascade, MatchesAndOrdersDescendantRules) {
         EXPECT_EQ(StyleOf(sheet, path)->GetColor(), color) << WideToUtf8(sheet);
 }
 
+TEST(Cascade, TellsApartEveryIdThatASelectorNames) {
+    const std::unique_ptr<CSSParser> engine = CreateCSSParser();
+    engine->ParseStyleSheet(u"#one, p a#two:link, a#form:field {color:red}");
+    for (const char16_t* id : {u"ONE", u"two", u"form:field"}) {
+        EXPECT_EQ(StyleOf(*engine, {{u"p"}, {u"a", u"", u"form:other"}})->GetColor(), Color{});
+        EXPECT_EQ(StyleOf(*engine, {{u"p"}, {u"a", u"", u"other"}})->GetColor(), Color{});
+        EXPECT_EQ(StyleOf(*engine, {{u"p"}, {u"a", u"", id}})->GetColor(), kRed) << WideToUtf8(id);
+    }
+}
+
 TEST(Cascade, KeepsChildAndUniversalRulesFromPassingDown) {
     EXPECT_EQ(StyleOf(u"tr>td{color:red}", {{u"tr"}, {u"td"}, {u"p"}})->GetColor(), Color{});
     EXPECT_EQ(StyleOf(u"tr>td{color:red}", {{u"tr"}, Styled(u"td", u"color:blue"), {u"p"}})->GetColor(), kBlue);
@@ -56,8 +66,8 @@ TEST(Cascade, KeepsChildAndUniversalRulesFromPassingDown) {
 
 TEST(Cascade, InheritsWhatTheTwoTagsAllow) {
     const std::pair<Id, std::string> properties[] = {
-        {Id::Color, "color"},           {Id::FontWeight, "weight"},   {Id::TextAlign, "align"},
-        {Id::VerticalAlign, "valign"},  {Id::BackgroundColor, "fill"}, {Id::BorderStyle, "border"},
+        {Id::Color, "color"},          {Id::FontWeight, "weight"},    {Id::TextAlign, "align"},
+        {Id::VerticalAlign, "valign"}, {Id::BackgroundColor, "fill"}, {Id::BorderStyle, "border"},
         {Id::Width, "width"},
     };
     struct Case {
@@ -80,7 +90,8 @@ TEST(Cascade, InheritsWhatTheTwoTagsAllow) {
     };
     for (const Case& test : cases) {
         const RefPtr<Attribute> style = StyleOf(
-            u".p{color:red;font-weight:bold;text-align:right;vertical-align:top;background:red;border-style:solid;width:1pt}",
+            u".p{color:red;font-weight:bold;text-align:right;vertical-align:top;background:red;border-style:solid;"
+            u"width:1pt}",
             {{test.parent, u"p"}, {test.child}});
         std::string inherited;
         for (const auto& [id, name] : properties)
@@ -109,7 +120,8 @@ TEST(Cascade, CountsFontSizesFromTheBasefont) {
     const auto pointsOf = [&](const WString& size) {
         return StyleOf(*engine, {Styled(u"font", u"size:" + size)})->GetFontSize().number;
     };
-    const std::pair<WString, float> cases[] = {{u"2", 10}, {u"+1", 14}, {u"-5", 7.5F}, {u"9", 36}, {u"x", 7.5F}, {u"+2147483647", 36}};
+    const std::pair<WString, float> cases[] = {{u"2", 10}, {u"+1", 14},  {u"-5", 7.5F},
+                                               {u"9", 36}, {u"x", 7.5F}, {u"+2147483647", 36}};
     for (const auto& [size, points] : cases)
         EXPECT_EQ(pointsOf(size), points) << WideToUtf8(size);
 

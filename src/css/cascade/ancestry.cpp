@@ -6,6 +6,11 @@ namespace cssengine {
 namespace {
 
 constexpr size_t kMaxRememberedSignatures = 1 << 15;
+// Ordering the descendant rules that match one element is quadratic. Real pages stay below a few dozen.
+constexpr size_t kMaxMatches = 128;
+// Thousands of sheets deep inside a page would each have all their ancestors read again. Past this, a late sheet's new
+// names are only looked for on the elements that open after it.
+constexpr size_t kMaxRebuiltLevels = 1 << 15;
 
 struct Match {
     const DescendantRule* rule;
@@ -61,7 +66,7 @@ void Ancestry::Push(const ElementNames& names) {
     }
     SortAndDeduplicate(level.names);
     for (WString& name : names.AsParent()) {
-        if (rules_.IsParentName(name) && level.parentNames.size() < kMaxMatches)
+        if (rules_.IsParentName(name))
             level.parentNames.push_back(std::move(name));
     }
     level.signature = SignatureWith(level);
@@ -87,6 +92,13 @@ void Ancestry::Truncate(size_t depth) {
         for (AncestorName name : levels_.back().names)
             depthsOfName_[name].pop_back();
     }
+}
+
+void Ancestry::NoteNewNames() {
+    if (rebuiltLevels_ >= kMaxRebuiltLevels)
+        return;
+    rebuiltLevels_ += Depth();
+    Truncate(0);
 }
 
 std::span<const WString> Ancestry::ParentNames() const {

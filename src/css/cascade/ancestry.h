@@ -15,16 +15,14 @@ public:
     // Ancestries with the same signature match the same rules in the same order.
     using Signature = uint64_t;
 
-    // Of the descendant rules that match one element, and of its parent's names, no more than this are used: ordering
-    // them is quadratic. Real pages stay below a few dozen.
-    static constexpr size_t kMaxMatches = 256;
-
     explicit Ancestry(const ContextRules& rules) : rules_(rules) {}
 
     // Adds the innermost ancestor.
     void Push(const ElementNames& names);
     // Keeps the outermost `depth` ancestors at most.
     void Truncate(size_t depth);
+    // The rules now ask for more names, so the ancestors must be pushed anew.
+    void NoteNewNames();
     size_t Depth() const { return levels_.size(); }
 
     Signature GetSignature() const { return levels_.empty() ? 0 : levels_.back().signature; }
@@ -51,6 +49,7 @@ private:
     std::vector<std::vector<size_t>> depthsOfName_;  // Ascending.
     std::map<std::tuple<Signature, std::vector<AncestorName>, std::vector<WString>>, Signature> signatures_;
     Signature lastSignature_ = 0;
+    size_t rebuiltLevels_ = 0;
 };
 
 }  // namespace cssengine

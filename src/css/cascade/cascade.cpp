@@ -34,19 +34,21 @@ void Cascade::SetAttributes(WStringView classes, WStringView id, WStringView dec
     element.classes = classes;
     element.id = id;
 
-    const StyleKey withoutDeclarations{.base = element.style.computed.Get(),
-                                       .tag = element.tag,
-                                       .ancestry = ancestry_.GetSignature(),
-                                       .classes = classes,
-                                       .id = rules_.MentionsIds() ? id : WStringView()};
-    StyleKey withDeclarations = withoutDeclarations;
-    withDeclarations.declarations = declarations;
+    const StyleKey key{.base = element.style.computed.Get(),
+                       .tag = element.tag,
+                       .ancestry = ancestry_.GetSignature(),
+                       .classes = classes,
+                       .id = rules_.MayMatchId(id) ? id : WStringView()};
+    const auto matched = [&] { return Remembered(matchedStyles_, key, [&] { return WithMatchingRules(element); }); };
+    if (declarations.empty()) {
+        element.style = matched();
+        return;
+    }
 
-    element.style = Remembered(completedStyles_, withDeclarations, [&] {
-        if (declarations.empty())
-            return WithMatchingRules(element);
-        ElementStyle style =
-            Remembered(completedStyles_, withoutDeclarations, [&] { return WithMatchingRules(element); });
+    StyleKey keyWithDeclarations = key;
+    keyWithDeclarations.declarations = declarations;
+    element.style = Remembered(declaredStyles_, keyWithDeclarations, [&] {
+        ElementStyle style = matched();
         style.ApplyDeclarations(declarations, *element.tag, basefontSize);
         return style;
     });
@@ -106,9 +108,10 @@ void Cascade::ForgetIfRulesChanged() {
         return;
     knownRevision_ = rules_.Revision();
     openedStyles_.Clear();
-    completedStyles_.Clear();
+    matchedStyles_.Clear();
+    declaredStyles_.Clear();
     if (std::exchange(knownNameCount_, rules_.Contexts().NameCount()) != rules_.Contexts().NameCount())
-        ancestry_.Truncate(0);
+        ancestry_.NoteNewNames();
 }
 
 // Makes the ancestry that of the innermost element. Most Office pages have no rule that asks for it.

@@ -52,8 +52,10 @@ private:
     Ancestry ancestry_;  // Of some of the outermost elements; brought up to date when it is needed.
     TextMap<Tag> tags_;
     StylePool pool_;
-    StyleCache openedStyles_;
-    StyleCache completedStyles_;
+    StyleCache openedStyles_{1 << 12};
+    // Room for all the classes of a workbook, which declarations that never repeat cannot push out.
+    StyleCache matchedStyles_{1 << 16};
+    StyleCache declaredStyles_{1 << 12};
     size_t knownRevision_ = 0;
     size_t knownNameCount_ = 0;
 };

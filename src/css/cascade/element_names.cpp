@@ -4,8 +4,10 @@ namespace cssengine {
 
 ElementNames::ElementNames(const Tag& tag, WStringView classes, WStringView id) : tag_(tag) {
     const WString classList = ToLowerAscii(StripCommentMarkup(classes));
-    for (WStringView name : SplitByString(classList, u" "))
-        classes_.push_back(u'.' + WString(name));
+    for (WStringView name : SplitByString(classList, u" ")) {
+        if (classes_.size() < kMaxClasses)
+            classes_.push_back(u'.' + WString(name));
+    }
     if (!id.empty())
         id_ = u'#' + ToLowerAscii(StripCommentMarkup(id));
 }

@@ -9,6 +9,9 @@ namespace cssengine {
 // The simple selectors that name one element.
 class ElementNames {
 public:
+    // Further classes are ignored. Real pages stay far below this.
+    static constexpr size_t kMaxClasses = 128;
+
     // `classes` and `id` as the attributes have them.
     ElementNames(const Tag& tag, WStringView classes, WStringView id);
 

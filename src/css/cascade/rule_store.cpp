@@ -8,6 +8,14 @@
 namespace cssengine {
 namespace {
 
+// Each member of a selector list may come to hold a record of its own. A workbook has at most 64,000 cell formats.
+constexpr size_t kMaxRules = 100000;
+
+// An id up to the first character that could also end it in a selector.
+WStringView IdStem(WStringView id) {
+    return id.substr(0, id.find_first_of(u" >:#"));
+}
+
 RefPtr<Attribute> MergedCopy(const Attribute& record) {
     RefPtr<Attribute> copy = CreateAttribute();
     copy->Merge(&record, MergeScope::All);
@@ -35,13 +43,17 @@ void RuleStore::AddRule(WStringView ruleText) {
 }
 
 void RuleStore::InsertRule(const Selector& selector, const RefPtr<Attribute>& record) {
+    if (rules_.size() == kMaxRules && !FindRule(selector.GetText()))
+        return;
     ++revision_;
     const auto [position, isNew] = indexOfSelector_.try_emplace(selector.GetText(), rules_.size());
     const size_t index = position->second;
     if (isNew) {
         rules_.push_back({&position->first, record});
         contexts_.Add(selector, index);
-        mentionsIds_ = mentionsIds_ || selector.GetText().find(u'#') != WString::npos;
+        const WStringView text = selector.GetText();
+        for (size_t sign = text.find(u'#'); sign != WStringView::npos; sign = text.find(u'#', sign + 1))
+            idStems_.emplace(IdStem(text.substr(sign + 1)));
     } else if (rules_[index].record != record) {
         Edit(rules_[index].record).Merge(record.Get(), MergeScope::All);
     }
@@ -77,6 +89,10 @@ void RuleStore::ResolveParentChain(size_t index) {
 const Attribute* RuleStore::FindRule(WStringView selector) const {
     const auto position = indexOfSelector_.find(selector);
     return position != indexOfSelector_.end() ? rules_[position->second].record.Get() : nullptr;
+}
+
+bool RuleStore::MayMatchId(WStringView id) const {
+    return !id.empty() && !idStems_.empty() && idStems_.contains(IdStem(ToLowerAscii(StripCommentMarkup(id))));
 }
 
 std::vector<RefPtr<Attribute>> RuleStore::GetRules(size_t firstRule) const {

@@ -28,8 +28,8 @@ public:
     // The rules whose selectors also name an element's parent or ancestors.
     const ContextRules& Contexts() const { return contexts_; }
 
-    // False while no selector holds a "#", when an element's id cannot matter.
-    bool MentionsIds() const { return mentionsIds_; }
+    // False when no selector names this value of the id attribute, so that it cannot matter.
+    bool MayMatchId(WStringView id) const;
 
     // Changes whenever a rule does.
     size_t Revision() const { return revision_; }
@@ -48,7 +48,7 @@ private:
     TextMap<size_t> indexOfSelector_;
     ContextRules contexts_;
     std::vector<size_t> rulesWithParent_;
-    bool mentionsIds_ = false;
+    TextSet<> idStems_;
     size_t revision_ = 0;
 };
 

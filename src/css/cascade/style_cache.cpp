@@ -1,11 +1,6 @@
 #include "css/cascade/style_cache.h"
 
 namespace cssengine {
-namespace {
-
-constexpr size_t kMaxEntries = 1 << 15;
-
-}  // namespace
 
 const ElementStyle* StyleCache::Find(const StyleKey& key) const {
     const auto found = entries_.find(key);
@@ -13,7 +8,7 @@ const ElementStyle* StyleCache::Find(const StyleKey& key) const {
 }
 
 void StyleCache::Add(const StyleKey& key, const ElementStyle& result) {
-    if (entries_.size() >= kMaxEntries)
+    if (entries_.size() >= capacity_)
         Clear();
     entries_.emplace(BasicStyleKey<WString>{key.base, key.tag, key.parentTag, key.ancestry, WString(key.classes),
                                             WString(key.id), WString(key.declarations)},

@@ -32,6 +32,8 @@ using StyleKey = BasicStyleKey<WStringView>;
 // has a style of its own.
 class StyleCache {
 public:
+    explicit StyleCache(size_t capacity) : capacity_(capacity) {}
+
     // Null when the step must be computed. Valid until the cache changes.
     const ElementStyle* Find(const StyleKey& key) const;
     void Add(const StyleKey& key, const ElementStyle& result);
@@ -60,6 +62,7 @@ private:
         ElementStyle result;
     };
 
+    size_t capacity_;
     std::unordered_map<BasicStyleKey<WString>, Entry, KeyHash, KeyEqual> entries_;
 };
 

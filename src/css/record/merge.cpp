@@ -73,8 +73,8 @@ void Attribute::MergeField(const Attribute& source, Field field) {
     if (storage == Storage::Packed) {
         Assign(field, source.Load(field));
     } else if (storage == Storage::Text) {
-        const WsString* text = source.content_.texts.Find(field);
-        AssignText(field, text ? *text : WsString());
+        const HashedText* text = source.content_.texts.Find(field);
+        AssignText(field, text ? *text : HashedText());
     }
 }
 
