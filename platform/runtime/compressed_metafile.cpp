@@ -8,7 +8,7 @@
 
 namespace {
 
-// Inflates one gzip member from stream to stream.
+// Inflates one gzip member into a stream in memory.
 class Inflater {
 public:
     Inflater() {
@@ -31,7 +31,7 @@ public:
             if ((status != Z_OK && status != Z_STREAM_END) || state_.total_out > maxBytes)
                 return false;
             if (FAILED(out.Write(output_, sizeof output_ - state_.avail_out, nullptr)))
-                return false;
+                throw std::bad_alloc();
         }
         return true;
     }
@@ -53,9 +53,10 @@ private:
 BOOL _XCreateStreamFromWmz(const char16_t* path, uint64_t maxBytes, IStream** stream) {
     KComPtr<IStream> file;
     KComPtr<IStream> memory;
-    if (!path || FAILED(CreateFileStream(path, STGM_READ, file.Put())) ||
-        FAILED(CreateStreamOnHGlobal(nullptr, true, memory.Put())))
+    if (!path || FAILED(CreateFileStream(path, STGM_READ, file.Put())))
         return false;
+    if (FAILED(CreateStreamOnHGlobal(nullptr, true, memory.Put())))
+        throw std::bad_alloc();
     if (!Inflater().Run(*file, *memory, maxBytes) || FAILED(memory->Seek(0, STREAM_SEEK_SET, nullptr)))
         return false;
     *stream = memory.Detach();

@@ -17,6 +17,15 @@ KComPtr<IKDrawingLayer> GetSheetDrawingLayer(IKSheet* sheet) {
     return sheet ? FindService<IKDrawingLayer>(*sheet, ov::SheetService::DrawingLayer) : nullptr;
 }
 
+HRESULT OpenSheetDrawingImport(KSsWriteContext& context, int sheetIndex, IIOAcceptor** acceptor,
+                               IChartAdaptor** charts) {
+    const auto document = Fetch(GetDrawingManager(*context.book), &IKDrawingManager::GetDrawingDocument);
+    const KComPtr<IKBlipStore> pictures = Fetch(document, &IKDrawingDocument::GetBlipStore);
+    const auto adaptor = rud::MakeObject<KOvDrawingAdaptor>(context, sheetIndex, pictures.Get());
+    adaptor.CopyTo(charts);
+    return CreateDrawingAcceptor(pictures.Get(), adaptor.Get(), acceptor);
+}
+
 }  // namespace
 
 HRESULT EnsureSheetDrawingLayer(KSsWriteContext& context, int sheetIndex) {
@@ -33,13 +42,9 @@ void ImportSheetDrawings(KSsWriteContext& context, const SsSheet& sheet, int she
     if (sheet.vmlShapes.Entries().empty() && sheet.pictures.empty())
         return;
     const KComPtr<IKSheet> hostSheet = Fetch(context.book, &IKBook::GetSheet, sheetIndex);
-    if (!GetSheetDrawingLayer(hostSheet.Get()))
-        return;
-
-    const auto document = Fetch(GetDrawingManager(*context.book), &IKDrawingManager::GetDrawingDocument);
-    const KComPtr<IKBlipStore> pictures = Fetch(document, &IKDrawingDocument::GetBlipStore);
-    const auto adaptor = rud::MakeObject<KOvDrawingAdaptor>(context, sheetIndex, pictures.Get());
     KComPtr<IIOAcceptor> acceptor;
-    if (SUCCEEDED(CreateDrawingAcceptor(pictures.Get(), adaptor.Get(), acceptor.Put())))
-        vml::DrawingWalk(context, *hostSheet, *acceptor, *adaptor).Run(sheet);
+    KComPtr<IChartAdaptor> charts;
+    if (GetSheetDrawingLayer(hostSheet.Get()) &&
+        SUCCEEDED(OpenSheetDrawingImport(context, sheetIndex, acceptor.Put(), charts.Put())))
+        vml::DrawingWalk(context, *hostSheet, *acceptor, *charts).Run(sheet);
 }

@@ -14,15 +14,13 @@ constexpr uint32_t kDownloadSeconds = 6;
 // A few kilobytes of compressed metafiles can stand for any amount of memory, so the book has a limit as well.
 constexpr uint64_t kMaxBookPictureBytes = 384 << 20;
 
-std::optional<std::string> ReadPictureFile(const WString& path) {
-    KComPtr<IStream> stream = OpenRegularFile(path);
-    if (!stream)
-        return std::nullopt;
-    // A file of this name that is not compressed after all is read as it is.
+KComPtr<IStream> OpenPictureStream(const WString& path) {
+    const KComPtr<IStream> file = OpenRegularFile(path);
     KComPtr<IStream> inflated;
-    if (EndsWithNoCase(path, u".wmz") && _XCreateStreamFromWmz(path.c_str(), kMaxResourceBytes, inflated.Put()))
-        stream = inflated;
-    return ReadToEnd(*stream, kMaxResourceBytes);
+    if (file && EndsWithNoCase(path, u".wmz"))
+        _XCreateStreamFromWmz(path.c_str(), kMaxResourceBytes, inflated.Put());
+    // A file of that name which is not compressed after all is read as it is.
+    return inflated ? inflated : file;
 }
 
 std::optional<uint32_t> AddPicture(KSsWriteContext& context, std::string_view bytes) {
@@ -52,7 +50,8 @@ std::optional<uint32_t> LoadFromFile(KSsWriteContext& context, const WString& pa
     if (!finalPath)
         return std::nullopt;
     return LoadOnce(context, *finalPath, [&] {
-        const std::optional<std::string> bytes = ReadPictureFile(path);
+        const KComPtr<IStream> stream = OpenPictureStream(path);
+        const std::optional<std::string> bytes = stream ? ReadToEnd(*stream, kMaxResourceBytes) : std::nullopt;
         return bytes ? AddPicture(context, *bytes) : std::nullopt;
     });
 }
