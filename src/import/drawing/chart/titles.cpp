@@ -32,7 +32,8 @@ bool IsOn(IKChartFont& font, HRESULT (IKChartFont::*getter)(VARIANT_BOOL*)) {
 
 void FontBlockFromChartFont(XfFont& block, IKChartFont* font) {
     if (!font) {
-        block = {.height = kFallbackHeight};
+        block = XfFont();
+        block.height = kFallbackHeight;
         block.SetFace(kFallbackFace);
         return;
     }
