@@ -2,6 +2,18 @@
 
 #include <CLI/CLI.hpp>
 
+#include "host/formula/reference_text.h"
+#include "win32/code_page.h"
+
+namespace {
+
+host::Area ReadRange(const std::string& text) {
+    const std::optional<host::Area> range = host::ParseArea(Utf8ToWide(text));
+    return range ? *range : throw CLI::ValidationError("RANGE", text + " is not a range such as B2:C3");
+}
+
+}  // namespace
+
 std::variant<Request, int> ReadCommandLine(int argc, char** argv) {
     Request request;
     CLI::App app("Plays the spreadsheet application for the HTML filter.", "ovhost");
@@ -12,6 +24,18 @@ std::variant<Request, int> ReadCommandLine(int argc, char** argv) {
     importCommand->add_flag_callback(
         "--summary", [&] { request.action = Action::Summarise; },
         "Print only the counts of sheets, cells and restarts");
+
+    CLI::App* exportCommand = app.add_subcommand("export", "Open a file and save it as HTML");
+    exportCommand->callback([&] { request.action = Action::Export; });
+    exportCommand->add_option("FILE", request.file, "The page or archive")->required();
+    exportCommand->add_option("OUT", request.output, "The page to write")->required();
+
+    CLI::App* copyCommand = app.add_subcommand("copy", "Open a file and copy a range of its first sheet as HTML");
+    copyCommand->callback([&] { request.action = Action::Copy; });
+    copyCommand->add_option("FILE", request.file, "The page or archive")->required();
+    const auto setRange = [&](const std::string& text) { request.range = ReadRange(text); };
+    copyCommand->add_option_function<std::string>("RANGE", setRange, "The cells, such as B2:C3")->required();
+    copyCommand->add_option("OUT", request.output, "The file that takes the clipboard's text")->required();
 
     try {
         app.parse(argc, argv);

@@ -3,12 +3,16 @@
 #include <string>
 #include <variant>
 
-enum class Action { Import, Summarise };
+#include "host/book/area.h"
+
+enum class Action { Import, Summarise, Export, Copy };
 
 // What the user asked for.
 struct Request {
     Action action = Action::Import;
     std::string file;
+    host::Area range;
+    std::string output;
 };
 
 inline constexpr int kFailureStatus = 1;

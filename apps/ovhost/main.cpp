@@ -3,6 +3,7 @@
 
 #include "command_line.h"
 #include "host/json/book_json.h"
+#include "host/save/page_file.h"
 #include "plugin.h"
 
 namespace {
@@ -16,6 +17,12 @@ void Run(const Request& request) {
         break;
     case Action::Summarise:
         host::WriteSummaryJson(*book, std::cout);
+        break;
+    case Action::Export:
+        host::SaveBookToFile(application.Filter(), *book, request.output);
+        break;
+    case Action::Copy:
+        host::CopyRangeToFile(application.Filter(), *book, request.range, request.output);
         break;
     }
     if (!std::cout)

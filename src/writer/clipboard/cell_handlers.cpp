@@ -65,6 +65,8 @@ HRESULT KOvCellHandler::Read(const AttributeReader& attributes) {
                                                               attributes.Int(ContentAttr::ColumnExtent, 0)));
     SetNumber(*cell_, kCellColumn, column);
     WriteValue(*cell_, attributes);
+    if (Contains(NodeText(cell_), u"\n"))
+        Context().styles.UseLineBreaks();
     return hasSpans ? S_OK : S_FALSE;
 }
 

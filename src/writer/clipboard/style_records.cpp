@@ -85,10 +85,11 @@ void ClipStyleList::WriteStyleSheet(RFNode& styleElement) {
     const CssWriter css(palette_, CssDialect::Copied);
     for (int32_t font = 0; HasFont(font); ++font)
         fontRules_.Append(styleElement, font, css.FontRule(fonts_[font]));
+    lineBreakRule_ = &AppendLineBreakRule(styleElement);
     for (int32_t style = 0; HasStyle(style); ++style) {
         const FormatSources format = SourcesOf(style);
         if (style == 0)
-            AppendElementRule(styleElement, u"td", css.FormatRule(format, format));
+            MarkRuleUsed(AppendSheetRule(styleElement, u"td", css.FormatRule(format, format)));
         else
             styleRules_.Append(styleElement, style, css.FormatRule(format, format));
     }
@@ -102,6 +103,11 @@ const CellStyle* ClipStyleList::UseStyle(int32_t number) {
     if (style == cellStyles_.end())
         style = cellStyles_.emplace(first, MakeCellStyle(first)).first;
     return &style->second;
+}
+
+void ClipStyleList::UseLineBreaks() {
+    if (lineBreakRule_)
+        MarkRuleUsed(*lineBreakRule_);
 }
 
 // Completes each style once, ancestors first. A chain that loops ends where it meets itself.
@@ -122,7 +128,7 @@ void ClipStyleList::MergeParentStyles() {
 }
 
 CellStyle ClipStyleList::MakeCellStyle(int32_t number) {
-    CellStyle style{.className = styleRules_.MarkRuleUsed(number),
+    CellStyle style{.className = styleRules_.Use(number),
                     .inlineStyle = CssWriter(palette_, CssDialect::Copied).InlineStyle(SourcesOf(number))};
     const std::optional<int32_t> font = styles_[number].head.font;
     if (font && fonts_[*font].escapement != ov::Escapement::None)

@@ -39,7 +39,9 @@ public:
 
     // Both mark the rules that they name. A style number outside the list has no style.
     const writer::CellStyle* UseStyle(int32_t number);
-    WsString UseFont(int32_t number) { return fontRules_.MarkRuleUsed(number); }
+    WsString UseFont(int32_t number) { return fontRules_.Use(number); }
+    // A copy has the rule for line breaks only when one of its cells needs it.
+    void UseLineBreaks();
 
 private:
     bool HasStyle(int32_t number) const { return number >= 0 && number < std::ssize(styles_); }
@@ -58,5 +60,6 @@ private:
     writer::FormatPool equalStyles_;
     writer::ClassRules fontRules_ = writer::ClassRules::OfFonts();
     writer::ClassRules styleRules_ = writer::ClassRules::OfFormats();
+    RefPtr<HtmlNode> lineBreakRule_;
     std::unordered_map<int32_t, writer::CellStyle> cellStyles_;
 };

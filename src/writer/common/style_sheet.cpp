@@ -14,23 +14,30 @@ HtmlNode& AppendStyleRule(RFNode& parent, const CssDeclarations& declarations) {
     return rule;
 }
 
-void AppendElementRule(RFNode& styleElement, WStringView selector, const CssDeclarations& declarations) {
+HtmlNode& AppendSheetRule(RFNode& styleElement, WStringView selector, const CssDeclarations& declarations) {
     HtmlNode& rule = AppendStyleRule(styleElement, declarations);
     rule.SetAttribute(Attr::Name, selector);
+    return rule;
+}
+
+void MarkRuleUsed(HtmlNode& rule) {
     rule.SetAttribute(Attr::SheetRule, {});
 }
 
+HtmlNode& AppendLineBreakRule(RFNode& styleElement) {
+    return AppendSheetRule(styleElement, u"br", {{Attr::MsoDataPlacement, u"same-cell"}});
+}
+
 void ClassRules::Append(RFNode& styleElement, int32_t number, const CssDeclarations& declarations) {
-    HtmlNode& rule = AppendStyleRule(styleElement, declarations);
-    rule.SetAttribute(Attr::Name, u'.' + ClassName(number));
+    HtmlNode& rule = AppendSheetRule(styleElement, u'.' + ClassName(number), declarations);
     if (number >= std::ssize(rules_))
         rules_.resize(number + 1);
     rules_[number] = &rule;
 }
 
-WsString ClassRules::MarkRuleUsed(int32_t number) {
+WsString ClassRules::Use(int32_t number) {
     if (number >= 0 && number < std::ssize(rules_) && rules_[number])
-        rules_[number]->SetAttribute(Attr::SheetRule, {});
+        MarkRuleUsed(*rules_[number]);
     return ClassName(number);
 }
 

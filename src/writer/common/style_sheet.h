@@ -7,8 +7,12 @@ namespace writer {
 // Appends a style-rule node with the declarations. Under a cell, it is the cell's style attribute.
 HtmlNode& AppendStyleRule(RFNode& parent, const CssDeclarations& declarations);
 
-// Appends a rule of the style sheet that is written whether or not a cell asks for it.
-void AppendElementRule(RFNode& styleElement, WStringView selector, const CssDeclarations& declarations);
+// Appends a rule of the style sheet. It is written only once it has been marked.
+HtmlNode& AppendSheetRule(RFNode& styleElement, WStringView selector, const CssDeclarations& declarations);
+void MarkRuleUsed(HtmlNode& rule);
+
+// Appends the rule without which a reader would start a new row at each line break in a cell.
+HtmlNode& AppendLineBreakRule(RFNode& styleElement);
 
 // The rules of one family of numbered classes. Only those that a cell has used reach the page.
 class ClassRules {
@@ -18,8 +22,8 @@ public:
 
     void Append(RFNode& styleElement, int32_t number, const CssDeclarations& declarations);
 
-    // Answers the name of the class, even when it has no rule.
-    WsString MarkRuleUsed(int32_t number);
+    // Marks the rule and answers the name of its class, even when there is no such rule.
+    WsString Use(int32_t number);
 
 private:
     explicit ClassRules(const char16_t* prefix) : prefix_(prefix) {}

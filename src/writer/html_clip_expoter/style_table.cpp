@@ -71,7 +71,7 @@ const CellStyle* ExpStyleTable::UseFormat(int32_t hostIndex) {
 }
 
 WsString ExpStyleTable::UseFont(const XfFont& font) {
-    return fontRules_.MarkRuleUsed(FindFont(font));
+    return fontRules_.Use(FindFont(font));
 }
 
 void ExpStyleTable::WriteFontClasses(RFNode& styleElement, const CssWriter& css) {
@@ -80,7 +80,7 @@ void ExpStyleTable::WriteFontClasses(RFNode& styleElement, const CssWriter& css)
 }
 
 void ExpStyleTable::WriteXfRules(RFNode& styleElement, const CssWriter& css) {
-    AppendElementRule(styleElement, u"br", {{Attr::MsoDataPlacement, u"same-cell"}});
+    MarkRuleUsed(AppendLineBreakRule(styleElement));
 
     const int32_t plainEntry = EntryOf(0) != kNoEntry ? EntryOf(0) : defaultEntry_;
     for (int32_t entry = 0; entry < EntryCount(); ++entry) {
@@ -90,7 +90,7 @@ void ExpStyleTable::WriteXfRules(RFNode& styleElement, const CssWriter& css) {
         // A class shows the parent style, and the cell's style attribute adds the rest. Plain cells have none.
         const int32_t parent = EntryOf(entries_[entry].parent);
         if (entry == plainEntry)
-            AppendElementRule(styleElement, u"td", css.FormatRule(format, format));
+            MarkRuleUsed(AppendSheetRule(styleElement, u"td", css.FormatRule(format, format)));
         else
             formatRules_.Append(styleElement, entry,
                                 css.FormatRule(format, SourcesOf(parent != kNoEntry ? parent : entry)));
@@ -98,7 +98,7 @@ void ExpStyleTable::WriteXfRules(RFNode& styleElement, const CssWriter& css) {
 }
 
 CellStyle ExpStyleTable::MakeCellStyle(int32_t entry) {
-    CellStyle style{.className = formatRules_.MarkRuleUsed(entry)};
+    CellStyle style{.className = formatRules_.Use(entry)};
     const XfRecord* data = entries_[entry].data;
     if (!data)
         return style;

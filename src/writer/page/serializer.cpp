@@ -28,72 +28,39 @@ class Serializer {
 public:
     explicit Serializer(HtmlWriteState& state) : state_(state), out_(*state.out) {}
 
-    // Follows the tree's own links, so no depth of nesting can exhaust the stack.
-    void WriteTree(const RFNode& root) {
-        const RFNode* node = &root;
-        for (;;) {
-            if (WriteNode(*node)) {
-                if (node->HasChildren()) {
-                    node = node->FirstChild();
-                    continue;
-                }
-                WriteEndTag(*node);
-            }
-            while (node != &root && !node->NextSibling()) {
-                node = node->Parent();
-                WriteEndTag(*node);
-            }
-            if (node == &root)
-                return;
-            node = node->NextSibling();
-        }
+    // `pretty` adds line breaks. Cells have none, as they would show as spaces.
+    void WriteNode(const RFNode& node, bool pretty) {
+        if (node.Id() == RFNodeID::Text)
+            return Put(NodeCast<RFTextNode>(&node)->GetText());
+        if (node.Id() == RFNodeID::Comment)
+            return WriteComment(NodeCast<RFCommentNode>(&node)->GetText());
+
+        const auto* element = NodeCast<HtmlNode>(&node);
+        if (!element || node.Id() == RFNodeID::None || writer::IsHidden(*element))
+            return;
+        if (node.Id() == RFNodeID::StyleRule)
+            WriteStyleRule(*element);
+        else if (IsVoidElement(node.Id()))
+            WriteVoidElement(*element);
+        else if (node.Id() == Html::Style)
+            WriteStyleElement(*element);
+        else
+            WriteElement(*element, pretty);
     }
 
 private:
-    // True when it has opened an element, whose children and end tag are to follow.
-    bool WriteNode(const RFNode& node) {
-        if (node.Id() == RFNodeID::Text || node.Id() == RFNodeID::Comment) {
-            if (const auto* text = NodeCast<RFTextNode>(&node))
-                node.Id() == RFNodeID::Text ? Put(text->GetText()) : WriteComment(text->GetText());
-            return false;
-        }
-
-        const auto* element = NodeCast<HtmlNode>(&node);
-        if (!element || node.Id() == RFNodeID::None)
-            return false;
-        if (node.Id() == RFNodeID::StyleRule) {
-            WriteStyleRule(*element);
-        } else if (writer::IsHidden(*element)) {
-            return false;
-        } else if (IsVoidElement(node.Id())) {
-            WriteVoidElement(*element);
-        } else if (node.Id() == Html::Style) {
-            WriteStyleElement(*element);
-        } else {
-            WriteStartTag(*element);
-            return true;
-        }
-        return false;
-    }
-
-    void WriteStartTag(const HtmlNode& element) {
-        if (element.Id() == Html::Td)
-            ++openCells_;
-        Put("<", NameOf(element.Id()));
+    void WriteElement(const HtmlNode& element, bool pretty) {
+        const std::string_view name = NameOf(element.Id());
+        const std::string_view lineBreak = pretty ? kLineBreak : std::string_view();
+        Put("<", name);
         WriteAttributes(element);
         if (const HtmlNode* style = writer::FindElement(&element, RFNodeID::StyleRule))
             WriteStyleAttribute(*style);
-        Put(">", PrettyBreak());
+        Put(">", lineBreak);
+        for (const RFNode& child : element.Children())
+            WriteNode(child, pretty && child.Id() != Html::Td);
+        Put(lineBreak, "</", name, ">", lineBreak);
     }
-
-    void WriteEndTag(const RFNode& element) {
-        Put(PrettyBreak(), "</", NameOf(element.Id()), ">", PrettyBreak());
-        if (element.Id() == Html::Td)
-            --openCells_;
-    }
-
-    // Inside a cell, a line break would show as a space.
-    std::string_view PrettyBreak() const { return openCells_ == 0 ? kLineBreak : std::string_view(); }
 
     void WriteVoidElement(const HtmlNode& element) {
         Put("<", NameOf(element.Id()));
@@ -180,7 +147,6 @@ private:
 
     HtmlWriteState& state_;
     BufferedStream& out_;
-    int openCells_ = 0;
     std::string utf8_;
     std::unordered_map<RFNodeID, std::string> elementNames_;
     std::unordered_map<Attr, std::string> attributeNames_;
@@ -201,7 +167,7 @@ HRESULT WriteHtmlTree(HtmlWriteState& state) {
     const RFNode* html = state.doc->FindChild(Html::Html);
     if (!html)
         return S_FALSE;
-    Serializer(state).WriteTree(*html);
+    Serializer(state).WriteNode(*html, true);
     return S_OK;
 }
 

@@ -1,0 +1,156 @@
+#include "host/save/excerpt.h"
+
+#include <algorithm>
+
+#include "host/drawing/drawing_layer.h"
+#include "host/save/save_error.h"
+#include "win32/number_text.h"
+
+namespace host {
+namespace {
+
+constexpr int64_t kMostEmptyPlaces = 3'000'000;
+
+std::span<const Link> LinksOf(const Sheet& sheet) {
+    const auto* service = sheet.Service<Hyperlinks>(ov::CalcSheetService::Hyperlinks);
+    return service ? service->Links() : std::span<const Link>();
+}
+
+// The members of a group are not tied to cells themselves, so they stand where the group does.
+void CollectPictures(const Shape& shape, const CellAnchor* groupAnchor, std::vector<Excerpt::PlacedPicture>& pictures) {
+    const CellAnchor* anchor = groupAnchor ? groupAnchor : shape.Anchor();
+    if (anchor && shape.Picture())
+        pictures.push_back({shape.Picture(), anchor->from, anchor->to});
+    for (const KComPtr<Shape>& member : shape.Children())
+        CollectPictures(*member, anchor, pictures);
+}
+
+std::vector<Excerpt::PlacedPicture> PicturesOf(const Sheet& sheet) {
+    std::vector<Excerpt::PlacedPicture> pictures;
+    if (const DrawingLayer* layer = DrawingLayer::Of(sheet)) {
+        for (const KComPtr<Shape>& shape : layer->Shapes())
+            CollectPictures(*shape, nullptr, pictures);
+    }
+    return pictures;
+}
+
+}  // namespace
+
+std::optional<Area> Excerpt::UsedRange(const Sheet& sheet) {
+    std::optional<Area> used;
+    const auto include = [&used](const Area& area) { used = used.value_or(Area()).Including(area); };
+    if (const std::optional<Area> cells = sheet.UsedArea())
+        include(*cells);
+    for (const Link& link : LinksOf(sheet))
+        include(Area::OfCell(link.area.firstRow, link.area.firstColumn));
+    for (const PlacedPicture& picture : PicturesOf(sheet))
+        include({picture.from.row, picture.from.column, picture.to.row, picture.to.column});
+    return used;
+}
+
+Excerpt::Excerpt(const Sheet& sheet, const Area& area) : sheet_(sheet), area_(area) {
+    int64_t emptyPlaces = int64_t{RowCount()} * ColumnCount();
+    for (int row = 0; row < RowCount(); ++row)
+        emptyPlaces -= std::ssize(StoredCells(row));
+    if (emptyPlaces > kMostEmptyPlaces)
+        throw SaveError("the range has too many empty cells to be written as a table");
+
+    for (const Area& merge : sheet.Data().merges.Areas()) {
+        if (const std::optional<Area> part = Clip(merge))
+            merges_[{part->firstRow, part->firstColumn}] = *part;
+    }
+}
+
+std::vector<Excerpt::Lines> Excerpt::Columns() const {
+    std::vector<Lines> columns;
+    for (const LineRun& run : sheet_.Data().columns.Runs()) {
+        if (const std::optional<Area> part = Clip({0, run.first, kRowCount - 1, run.last}))
+            columns.push_back({part->firstColumn, part->lastColumn - part->firstColumn + 1,
+                               sheet_.ColumnWidth(run.first), sheet_.ColumnIsHidden(run.first)});
+    }
+    return columns;
+}
+
+Excerpt::Lines Excerpt::Row(int row) const {
+    return {row, 1, sheet_.RowHeight(area_.firstRow + row), sheet_.RowIsHidden(area_.firstRow + row)};
+}
+
+std::vector<Excerpt::Entry> Excerpt::CellsOf(int row) const {
+    const std::span<const Cell> cells = StoredCells(row);
+    std::vector<Entry> entries;
+    entries.reserve(cells.size());
+    for (const Cell& cell : cells) {
+        Entry entry{cell, cell.column - area_.firstColumn,
+                    sheet_.Data().cells.RunsOf(area_.firstRow + row, cell.column)};
+        if (const auto merge = merges_.find({row, entry.column}); merge != merges_.end()) {
+            entry.rowExtent = merge->second.lastRow - row;
+            entry.columnExtent = merge->second.lastColumn - entry.column;
+        }
+        entries.push_back(entry);
+    }
+    return entries;
+}
+
+std::vector<Area> Excerpt::MergesWithoutCell() const {
+    std::vector<Area> merges;
+    for (const auto& [place, merge] : merges_) {
+        if (!sheet_.Data().cells.Find(area_.firstRow + merge.firstRow, area_.firstColumn + merge.firstColumn))
+            merges.push_back(merge);
+    }
+    return merges;
+}
+
+std::vector<Link> Excerpt::Links() const {
+    std::vector<Link> links;
+    for (const Link& source : LinksOf(sheet_)) {
+        const std::optional<Area> part = Clip(source.area);
+        if (!part)
+            continue;
+        Link& link = links.emplace_back(source);
+        link.area = *part;
+        if (!link.address.empty() && !link.location.empty())
+            link.address += u'#' + std::exchange(link.location, {});
+    }
+    return links;
+}
+
+std::vector<Excerpt::PlacedPicture> Excerpt::Pictures() const {
+    std::vector<PlacedPicture> pictures;
+    for (auto [picture, from, to] : PicturesOf(sheet_)) {
+        if (!area_.Meets(Area::OfCell(from.row, from.column)))
+            continue;
+        if (to.row > area_.lastRow) {
+            to.row = area_.lastRow;
+            to.offsetY = Saturate<int16_t>(sheet_.RowHeight(to.row));
+        }
+        if (to.column > area_.lastColumn) {
+            to.column = area_.lastColumn;
+            to.offsetX = Saturate<int16_t>(sheet_.ColumnWidth(to.column));
+        }
+        for (ov::CellCorner* corner : {&from, &to}) {
+            corner->row -= area_.firstRow;
+            corner->column -= area_.firstColumn;
+        }
+        pictures.push_back({picture, from, to});
+    }
+    return pictures;
+}
+
+std::span<const Cell> Excerpt::StoredCells(int row) const {
+    const CellRow* stored = sheet_.Data().cells.FindRow(area_.firstRow + row);
+    if (!stored)
+        return {};
+    return {std::ranges::lower_bound(stored->cells, area_.firstColumn, {}, &Cell::column),
+            std::ranges::upper_bound(stored->cells, area_.lastColumn, {}, &Cell::column)};
+}
+
+std::optional<Area> Excerpt::Clip(const Area& area) const {
+    if (!area_.Meets(area))
+        return std::nullopt;
+    return Area{std::max(area.firstRow, area_.firstRow) - area_.firstRow,
+                std::max(area.firstColumn, area_.firstColumn) - area_.firstColumn,
+                std::min(area.lastRow, area_.lastRow) - area_.firstRow,
+                std::min(area.lastColumn, area_.lastColumn) - area_.firstColumn};
+}
+
+}  // namespace host

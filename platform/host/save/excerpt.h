@@ -1,0 +1,71 @@
+#pragma once
+
+#include <map>
+#include <span>
+#include <vector>
+
+#include "host/book/sheet.h"
+#include "host/drawing/shape.h"
+#include "host/services/hyperlinks.h"
+
+namespace host {
+
+// A block of a sheet as a table of its own. Rows and columns count from the block's corner, and whatever reaches
+// beyond the block is cut off.
+class Excerpt {
+public:
+    // Neighbouring rows, or columns, that are alike.
+    struct Lines {
+        int first = 0;
+        int count = 0;
+        int size = 0;
+        bool hidden = false;
+    };
+
+    struct Entry {
+        const Cell& cell;
+        int column;
+        std::span<const TextRun> runs;
+        // When the cell is the first of a merged area.
+        int rowExtent = 0;
+        int columnExtent = 0;
+    };
+
+    struct PlacedPicture {
+        const Picture* picture;
+        ov::CellCorner from;
+        ov::CellCorner to;
+    };
+
+    // From A1 to the last cell, merge, link or picture; nothing for an empty sheet.
+    static std::optional<Area> UsedRange(const Sheet& sheet);
+
+    // Throws SaveError for a block that is vast and nearly empty, as a page needs an element for every place in it.
+    Excerpt(const Sheet& sheet, const Area& area);
+
+    int RowCount() const { return area_.lastRow - area_.firstRow + 1; }
+    int ColumnCount() const { return area_.lastColumn - area_.firstColumn + 1; }
+    int DefaultRowHeight() const { return sheet_.Data().defaultRowHeight; }
+    int DefaultColumnWidth() const { return sheet_.Data().standardWidth; }
+
+    std::vector<Lines> Columns() const;
+    Lines Row(int row) const;
+    std::vector<Entry> CellsOf(int row) const;
+    // Those whose first place holds no cell to carry the extents.
+    std::vector<Area> MergesWithoutCell() const;
+    // One with an address has no location: a place in another document is part of its address.
+    std::vector<Link> Links() const;
+    // Those that start in the block.
+    std::vector<PlacedPicture> Pictures() const;
+
+private:
+    std::span<const Cell> StoredCells(int row) const;
+    std::optional<Area> Clip(const Area& area) const;
+
+    const Sheet& sheet_;
+    Area area_;
+    // By the row and the column of their first place.
+    std::map<std::pair<int, int>, Area> merges_;
+};
+
+}  // namespace host

@@ -1,0 +1,180 @@
+#include "host/save/save_book.h"
+
+#include "host/save/page_formats.h"
+#include "host/save/picture_list.h"
+#include "host/save/save_error.h"
+#include "ov/drawing_schema.h"
+#include "ovhtmrw/exporter.h"
+
+namespace host {
+namespace {
+
+using namespace per_imp;
+
+// Holds what the exporter gave out, and returns it through the call that is meant for that.
+template <class Object, class Giver, class Return>
+auto Borrow(Object* object, Giver& giver, Return giveBack) {
+    Require(object ? S_OK : E_UNEXPECTED);
+    const auto returner = [&giver, giveBack](Object* borrowed) { (giver.*giveBack)(borrowed); };
+    return std::unique_ptr<Object, decltype(returner)>(object, returner);
+}
+
+// Asks for an object with one of the exporter's Get calls.
+template <class Object, class Giver>
+Object* Get(Giver& giver, int32_t (Giver::*get)(Object**)) {
+    Object* object = nullptr;
+    (giver.*get)(&object);
+    return object;
+}
+
+ExpLineInfo InfoOf(const Excerpt::Lines& lines) {
+    return {.flags = lines.hidden ? ExpLineInfo::kHidden : 0,
+            .size = lines.size,
+            .first = lines.first,
+            .count = lines.count};
+}
+
+class BookSaver {
+public:
+    BookSaver(IWorkBook& exporter, const Workbook& book, std::span<const Excerpt> sheets)
+        : exporter_(exporter), book_(book), sheets_(sheets), formats_(book.Data().formats, sheets) {}
+
+    void Save() {
+        exporter_.BeginDocument();
+        SendStyles();
+        SendSheets();
+        SendMedia();
+        Require(exporter_.Write());
+    }
+
+private:
+    void SendStyles() {
+        if (formats_.Formats().size() > UINT16_MAX + 1)
+            throw SaveError("the workbook has too many cell formats");
+        const std::unique_ptr<IStyles> styles(Get(exporter_, &IWorkBook::GetStyles));
+        Require(styles ? S_OK : E_UNEXPECTED);
+
+        styles->SetPalette(book_.Data().palette.colors.data(), ov::kPaletteSize);
+        styles->AddFonts(formats_.Fonts().data(), static_cast<int32_t>(formats_.Fonts().size()));
+        for (const CellFormat& format : formats_.Formats())
+            records_.push_back(format.ToRecord());
+        for (size_t number = 0; number < records_.size(); ++number)
+            styles->AddXf(static_cast<uint16_t>(number), &records_[number], &records_[number].mask, 0);
+        styles->EndXfs();
+        styles->SetDefaultIndex(0);
+        Require(exporter_.EndStyles(styles.get()));
+    }
+
+    void SendSheets() {
+        const auto book = Borrow(Get(exporter_, &IWorkBook::GetBook), exporter_, &IWorkBook::ReleaseBook);
+        for (const Excerpt& excerpt : sheets_) {
+            const auto sheet = Borrow(Get(*book, &IOvBook::GetSheet), *book, &IOvBook::ReleaseSheet);
+            const ExpTableInfo info{.defaultRowHeight = excerpt.DefaultRowHeight(),
+                                    .sheetRowCount = kRowCount,
+                                    .sheetColumnCount = kColumnCount,
+                                    .defaultColumnWidth = excerpt.DefaultColumnWidth(),
+                                    .columnCount = excerpt.ColumnCount(),
+                                    .rowCount = excerpt.RowCount(),
+                                    .lastColumn = excerpt.ColumnCount() - 1,
+                                    .lastRow = excerpt.RowCount() - 1};
+            ITable* table = nullptr;
+            if (!sheet->BeginTable(0, &info, 0, 0, &table))
+                throw SaveError("a sheet is too large to be written as a table");
+            SendTable(excerpt, *Borrow(table, *sheet, &IWorkSheet::EndTbl));
+        }
+    }
+
+    void SendTable(const Excerpt& excerpt, ITable& table) {
+        std::vector<ExpColumnInfo> columns;
+        for (const Excerpt::Lines& lines : excerpt.Columns())
+            columns.push_back(InfoOf(lines));
+        table.SetColumnWidth(columns.data(), static_cast<uint32_t>(columns.size()));
+
+        for (int row = 0; row < excerpt.RowCount(); ++row) {
+            const ExpRowInfo info = InfoOf(excerpt.Row(row));
+            table.SetRowHeight(&info);
+            for (const Excerpt::Entry& entry : excerpt.CellsOf(row))
+                SendCell(entry, table);
+        }
+        for (const Area& merge : excerpt.MergesWithoutCell()) {
+            const ExpMergeRect rect{merge.firstRow, merge.lastRow, merge.firstColumn, merge.lastColumn};
+            table.AddMergedCells(&rect);
+        }
+        for (const Link& link : excerpt.Links())
+            SendLink(link, table);
+
+        SendDrawing(excerpt, table);
+        table.EndTable();
+    }
+
+    void SendCell(const Excerpt::Entry& entry, ITable& table) const {
+        std::vector<uint16_t> starts;
+        std::vector<XfFont> fonts;
+        for (const TextRun& run : entry.runs) {
+            starts.push_back(static_cast<uint16_t>(run.start));
+            fonts.push_back(run.font);
+        }
+        const ExpRunList runs{
+            .count = static_cast<uint16_t>(starts.size()), .starts = starts.data(), .fonts = fonts.data()};
+        const TokenPtr value = entry.cell.ToToken();
+        const ExpCellInfo info{.column = entry.column,
+                               .xfIndex = formats_.NumberOf(entry.cell),
+                               .columnExtent = entry.columnExtent,
+                               .rowExtent = entry.rowExtent,
+                               .value = value.get()};
+        table.SetCell(&info, starts.empty() ? nullptr : &runs, nullptr);
+    }
+
+    static void SendLink(const Link& link, ITable& table) {
+        const ExpHyperlinkInfo info{.address = link.address.c_str(),
+                                    .location = link.location.c_str(),
+                                    .tooltip = link.tip.c_str(),
+                                    .firstRow = link.area.firstRow,
+                                    .rowExtent = link.area.lastRow - link.area.firstRow,
+                                    .firstColumn = link.area.firstColumn,
+                                    .columnExtent = link.area.lastColumn - link.area.firstColumn};
+        table.AddHyperlink(&info);
+    }
+
+    void SendDrawing(const Excerpt& excerpt, ITable& table) {
+        const auto handler = Borrow(Get(table, &ITable::GetDrawingHandler), table, &ITable::ReleaseObject);
+        ContentSink sink(*handler);
+        pictures_.SendShapes(excerpt, sink);
+    }
+
+    void SendMedia() {
+        const auto handler = Borrow(Get(exporter_, &IWorkBook::GetMediaHandler), exporter_, &IWorkBook::ReleaseObject);
+        ContentSink sink(*handler);
+        sink.Open(DrawingSchemaId::Canvas);
+        pictures_.SendImages(sink);
+        sink.Close();
+    }
+
+    IWorkBook& exporter_;
+    const Workbook& book_;
+    std::span<const Excerpt> sheets_;
+    PageFormats formats_;
+    // The exporter borrows these until the last cell.
+    std::vector<XfRecord> records_;
+    PictureList pictures_;
+};
+
+}  // namespace
+
+void SaveBook(const FilterExports& filter, const Workbook& book, IStream& page) {
+    std::vector<Excerpt> sheets;
+    for (const KComPtr<Sheet>& sheet : book.Sheets()) {
+        if (const std::optional<Area> used = Excerpt::UsedRange(*sheet))
+            sheets.emplace_back(*sheet, *used);
+    }
+
+    const FilterMedium medium = FilterMedium::OfStream(&page);
+    KComPtr<IKFilterMediaInit> media;
+    Require(filter.createObject(kHtmlExporterClass, IKFilterMediaInit::kIid, media.PutVoid()));
+    Require(media->Init(&medium));
+    const KComPtr<IWorkBook> exporter = Query<IWorkBook>(media.Get());
+    Require(exporter ? S_OK : E_NOINTERFACE);
+    BookSaver(*exporter, book, sheets).Save();
+}
+
+}  // namespace host

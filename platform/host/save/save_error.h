@@ -1,0 +1,20 @@
+#pragma once
+
+#include <stdexcept>
+
+#include "host/application.h"
+
+namespace host {
+
+// Why a page could not be made, in words for the user.
+class SaveError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+inline void Require(HRESULT result, const char* otherwise = "the filter refused the workbook") {
+    if (FAILED(result))
+        throw SaveError(DescribeResult(result, otherwise));
+}
+
+}  // namespace host

@@ -1,0 +1,139 @@
+// Pages go through the host, out through the filter, and in again.
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "host/formula/reference_text.h"
+#include "host/save/excerpt.h"
+#include "host/save/page_file.h"
+#include "support/files.h"
+#include "support/import.h"
+#include "support/written_page.h"
+
+namespace {
+
+using host::Area;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Texts = std::map<std::string, std::string>;
+
+std::string OfficePage(const std::string& rows) {
+    return "<html xmlns:x=\"urn:schemas-microsoft-com:office:excel\"><meta charset=utf-8><body><table>" + rows +
+           "</table></body></html>";
+}
+
+class Saving : public testing::Test {
+protected:
+    void Open(const std::string& rows) { source_ = ImportFile(folder_.Write("source.htm", OfficePage(rows))); }
+
+    KComPtr<host::Workbook> Saved() const {
+        host::SaveBookToFile(LinkedFilter(), *source_, out_);
+        return ImportFile(out_);
+    }
+
+    KComPtr<host::Workbook> Copied(std::u16string_view range) const {
+        host::CopyRangeToFile(LinkedFilter(), *source_, host::ParseArea(range).value(), out_);
+        return ImportFile(out_);
+    }
+
+    ScratchFolder folder_;
+    std::string out_ = folder_.Path("out.htm");
+    KComPtr<host::Workbook> source_;
+};
+
+// Runs a test on a saved page and on a copy of the whole sheet.
+class BothRoads : public Saving, public testing::WithParamInterface<std::string_view> {
+protected:
+    KComPtr<host::Workbook> ReadBack() const { return GetParam() == "Save" ? Saved() : Copied(u"A1:XFD1048576"); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Pages, BothRoads, testing::Values("Save", "Copy"),
+                         [](const auto& test) { return std::string(test.param); });
+
+TEST_P(BothRoads, ValuesReadBack) {
+    Open(
+        "<tr><td x:num='-1234.5678'>x<td x:num='1e-300'>x<td x:bool=TRUE>x<td x:str>007<td x:str=\"''a\">x"
+        "<tr><td x:str='a  b '>x<td x:str='one&#10;two'>x<td x:str>=1+1<td>&lt;b&gt;&amp;amp;&quot;<td>北京😀");
+    EXPECT_EQ(CellTexts(*ReadBack()), CellTexts(*source_));
+}
+
+TEST_P(BothRoads, FormatsReadBack) {
+    Open(
+        R"page(<tr><td x:num style='mso-number-format:"[<100]0\.0\;\0022a\0022\#";color:black;font:italic 700 14pt "Calibri (Body)"'>1
+            <td style='color:red;background:yellow;text-align:right;vertical-align:top;mso-rotate:-45'>a
+            <td style='border-bottom:2pt double blue;text-decoration:line-through;mso-protection:unlocked hidden'>a)page");
+    const KComPtr<host::Workbook> book = ReadBack();
+
+    const host::CellFormat& number = FormatAt(*book, "A1");
+    EXPECT_EQ(number.numberFormat, FormatAt(*source_, "A1").numberFormat);
+    EXPECT_EQ(number.font, FormatAt(*source_, "A1").font);
+    const host::CellFormat& filled = FormatAt(*book, "B1");
+    EXPECT_EQ(book->Data().palette.Resolve(filled.font.color), 0xFFFF0000);
+    EXPECT_EQ(book->Data().palette.Resolve(filled.attributes.patternColor), 0xFFFFFF00);
+    EXPECT_EQ(filled.attributes.hAlign, ov::HAlign::Right);
+    EXPECT_EQ(filled.attributes.vAlign, ov::VAlign::Top);
+    EXPECT_EQ(filled.attributes.rotation, 135);
+    const host::CellFormat& ruled = FormatAt(*book, "C1");
+    EXPECT_EQ(ruled.attributes.BorderStyle(ov::BorderSide::Bottom), ov::LineStyle::Double);
+    EXPECT_TRUE(ruled.font.strikeThrough && ruled.attributes.hidden && !ruled.attributes.locked);
+}
+
+TEST_P(BothRoads, RunsMergesLinksAndPicturesReadBack) {
+    folder_.Write("a.png", PngHeader(8, 6));
+    Open(
+        "<tr><td rowspan=2 colspan=2>a<font face=Arial><b>b</b></font><td><a href='http://example.org/?a&amp;b#c' "
+        "title='\"tip'>link</a>"
+        "<tr><td><img src=a.png width=8 height=6>");
+    const KComPtr<host::Workbook> book = ReadBack();
+    const host::Sheet& sheet = *book->SheetAt(0);
+    const host::Excerpt all(sheet, {0, 0, 9, 9});
+
+    EXPECT_THAT(sheet.Data().merges.Areas(), ElementsAre(Area{0, 0, 1, 1}));
+    ASSERT_FALSE(sheet.Data().cells.RunsOf(0, 0).empty());
+    EXPECT_EQ(sheet.Data().cells.RunsOf(0, 0).back().start, 1);
+    EXPECT_TRUE(sheet.Data().cells.RunsOf(0, 0).back().font.bold);
+    ASSERT_EQ(all.Links().size(), 1u);
+    EXPECT_EQ(all.Links()[0].area, Area::OfCell(0, 2));
+    EXPECT_EQ(all.Links()[0].address, u"http://example.org/?a&b#c");
+    EXPECT_EQ(all.Links()[0].tip, u"\"tip");
+    ASSERT_EQ(all.Pictures().size(), 1u);
+    EXPECT_EQ(all.Pictures()[0].picture->Bytes(), PngHeader(8, 6));
+    EXPECT_EQ(all.Pictures()[0].from.column, 2);
+}
+
+TEST_P(BothRoads, HiddenLinesAreLeftOut) {
+    Open("<col><col style='display:none'><col><tr><td>a<td>secret<td>b<tr style='display:none'><td>secret<tr><td>c");
+    EXPECT_EQ(CellTexts(*ReadBack()), (Texts{{"A1", "'a'"}, {"B1", "'b'"}, {"A2", "'c'"}}));
+}
+
+TEST_F(Saving, ACopyIsCutToItsRange) {
+    Open(
+        "<tr><td>no<td>no<td>no<td><a href='http://example.org/'>no</a>"
+        "<tr><td>no<td x:err='#N/A'>#N/A<td colspan=2 rowspan=2 x:num='0.30000000000000004'>0.3<tr><td>no<td>a");
+    const KComPtr<host::Workbook> book = Copied(u"B2:C3");
+
+    EXPECT_EQ(CellTexts(*book), (Texts{{"A1", "#N/A"}, {"B1", "0.30000000000000004"}, {"A2", "'a'"}}));
+    EXPECT_THAT(book->SheetAt(0)->Data().merges.Areas(), ElementsAre(Area{0, 1, 1, 1}));
+    EXPECT_THAT(ReadFile(out_), testing::Not(HasSubstr("example.org")));
+}
+
+TEST_F(Saving, AFailureNamesTheFileAndLeavesItAsItWas) {
+    const auto failsWith = [](const std::string& message) { return testing::ThrowsMessage<host::Failure>(message); };
+    folder_.Write("a.png", PngHeader(8, 6));
+    Open("<tr><td>a<td><img src=a.png>");
+    folder_.Write("out.htm", "before");
+
+    EXPECT_THAT([&] { Copied(u"A1:ZZ100000"); },
+                failsWith(out_ + ": the range has too many empty cells to be written as a table"));
+    EXPECT_THAT([&] { host::SaveBookToFile(LinkedFilter(), *source_, folder_.Path("absent/out.htm")); },
+                failsWith(folder_.Path("absent/out.htm: no such folder")));
+    std::filesystem::remove_all(folder_.Temp() + "/nvohtml");
+    folder_.Write("tmp/nvohtml", "in the way");
+    EXPECT_THAT([&] { Saved(); }, testing::ThrowsMessage<host::Failure>(HasSubstr("a picture could not be written")));
+
+    EXPECT_EQ(ReadFile(out_), "before");
+    EXPECT_THAT(ListTree(folder_.Path()), ElementsAre("a.png", "out.htm", "source.htm", "tmp", "tmp/nvohtml"));
+}
+
+}  // namespace
