@@ -65,8 +65,9 @@ bool MayHold(RFNodeID parent, RFNodeID child) {
         return parent == RFNodeID::None;
     case Html::Body:
         return parent == Html::Html;
-    case Html::Div:
     case Html::NoScript:
+        return parent == Html::Body;
+    case Html::Div:
         return parent == Html::Body || parent == Html::Div;
     case Html::Table:
         return parent == Html::Body || parent == Html::Div || IsCell(parent);
@@ -148,6 +149,10 @@ void KHtmlDispath::StartStyleSource(const Node& element) {
 }
 
 void KHtmlDispath::StartEmptyElement(const Node& element) {
+    if (open_.empty())
+        return Abort();
+    if (element.id == Html::Br)
+        open_.back().holdsWhiteSpace = true;
     if (element.id != Html::Col || sections_.SkipsElements())
         return;
     if (!tables_.IsInTable() || element.depth != open_.size() + 1 || !open_.back().style)
@@ -169,7 +174,7 @@ void KHtmlDispath::Open(const Node& element) {
         if (parent && !parent->style)
             return Abort();
         if (parent)
-            parent->holdsBlock |= element.id != Html::NoScript;
+            parent->holdsBlock = true;
         style = styles_.StyleOf(element, parent ? parent->style.Get() : nullptr, *lexer_);
         Begin(element, *style);
     }
@@ -232,7 +237,9 @@ void KHtmlDispath::Text(const Node* text) {
         // The document road keeps the text of such a section, but not the elements that place it.
         Require(IsInCell() && !open_.back().style && IsBlank(lexer_->TextOf(*text)));
     } else if (!IsInCell()) {
-        Require(Trim(lexer_->TextOf(*text)).empty());
+        if (open_.empty() || !Trim(lexer_->TextOf(*text)).empty())
+            return Abort();
+        open_.back().holdsWhiteSpace = true;
         tables_.OnBlankContent();
     }
 }
@@ -255,6 +262,8 @@ void KHtmlDispath::Close() {
         Require(tables_.OnTableEnd());
         writer_.EndTable();
     } else if (closed.id == Html::Div && !closed.holdsBlock) {
+        // On the document road such a division is a cell.
+        Require(!closed.holdsWhiteSpace);
         tables_.OnBlankContent();
     }
 }

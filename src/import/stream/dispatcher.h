@@ -48,6 +48,7 @@ private:
         // Null inside a section that is only meant for browsers.
         RefPtr<stream::ElementStyle> style;
         bool holdsBlock = false;
+        bool holdsWhiteSpace = false;
     };
 
     void Require(bool condition);

@@ -111,7 +111,8 @@ TEST_F(StreamingTest, GivesUpRatherThanLoseOrMisplaceAnything) {
     const std::string bodies[] = {
         "loose text" + kTable,
         "<b>bold</b>" + kTable,
-        "<div><br></div>" + kTable,
+        "<div id=gap></div>" + kTable,
+        kTable + "<div><br></div>",
         "<table></table>" + kTable,
         kTable + "<style>td {mso-number-format:'\\@'}</style>",
         "<table><tr><td>never closed",
