@@ -32,7 +32,10 @@ void LineTable::Overwrite(const LineRun& run) {
     if (begin != end && end[-1].last > run.last)
         replacement.push_back({run.last + 1, end[-1].last, end[-1].info});
 
-    runs_.insert(runs_.erase(begin, end), replacement.begin(), replacement.end());
+    if (end - begin == std::ssize(replacement))
+        std::ranges::copy(replacement, begin);
+    else
+        runs_.insert(runs_.erase(begin, end), replacement.begin(), replacement.end());
 }
 
 }  // namespace host

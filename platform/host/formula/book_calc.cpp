@@ -11,6 +11,9 @@
 namespace host {
 namespace {
 
+// Each area of a selection is held against every merge of its sheet.
+constexpr size_t kMostSelectedAreas = 2048;
+
 class BookCalc : public Implements<IKBookCalc> {
 public:
     explicit BookCalc(Workbook& book) : book_(&book) {}
@@ -26,6 +29,8 @@ public:
     HRESULT ParseRanges(const char16_t* text, const ov::CompileOptions& options, RangeList** ranges) override {
         *ranges = nullptr;
         std::vector<RangeRef> parsed = CompileRanges(*book_, TextOrEmpty(text), options);
+        if (options.flags == ov::CompileOptions::kReferenceList && parsed.size() > kMostSelectedAreas)
+            return E_FAIL;
         return parsed.empty() ? E_FAIL : HandOut(MakeRangeList(std::move(parsed)), ranges);
     }
 

@@ -265,6 +265,8 @@ void KHtmlDispath::Close() {
         // On the document road such a division is a cell.
         Require(!closed.holdsWhiteSpace);
         tables_.OnBlankContent();
+    } else if (closed.id == Html::NoScript) {
+        Require(!closed.holdsWhiteSpace);
     }
 }
 
