@@ -75,6 +75,9 @@ KComPtr<Workbook> Application::Import(const std::string& path) const {
     const FilterMedium source = FilterMedium::OfFile(widePath.c_str());
     KComPtr<Workbook> book = MakeComObject<Workbook>();
     const HRESULT result = filter_.builtinImport(formats_.front().id, 0, &source, book.Get());
+    // The unpacker has this one answer for both.
+    if (result == E_OUTOFMEMORY)
+        throw Failure(path, "out of memory, or an archive with nothing to unpack");
     if (FAILED(result))
         throw Failure(path, DescribeResult(result, "cannot be read as a web page or an archive"));
     return book;
