@@ -11,6 +11,8 @@ constexpr int32_t kTwipsPerAttributePixel = 15;
 constexpr int32_t kLineTwips = 12 * kTwipsPerPoint;
 // What the percentage of an outermost table is taken of.
 constexpr double kPageWidthTwips = 18360;
+// The width of a table is read again for each of its cells, so it must not be allowed to take long.
+constexpr size_t kLongestLength = 32;
 
 bool HasUnit(const cssengine::Length& length) {
     return length.unit != units_type::Invalid;
@@ -40,10 +42,6 @@ std::optional<Size> StatedSize(const HtmlNode& element, Attr attribute, const cs
     return std::nullopt;
 }
 
-bool IsInTwips(const std::optional<Size>& size) {
-    return size && size->Twips() != kNoGridSize;
-}
-
 // The width of the nearest ancestor that states one, or 0.
 int32_t ParentWidthTwips(const RFNode& node) {
     for (const auto* ancestor = NodeCast<HtmlNode>(node.Parent());
@@ -51,7 +49,7 @@ int32_t ParentWidthTwips(const RFNode& node) {
          ancestor = NodeCast<HtmlNode>(ancestor->Parent())) {
         std::optional<LengthRecord> width;
         if (const HtmlAttr* stated = ancestor->GetAttribute(Attr::Width))
-            width = ParseNumberWithUnit(stated->value);
+            width = ParseNumberWithUnit(stated->value.View().substr(0, kLongestLength));
         const cssengine::Length computed = CssWidth(*ancestor);
         if (HasUnit(computed) && (!width || width->unit == units_type::Percent))
             width = LengthRecord{computed.number, computed.unit};
@@ -105,16 +103,19 @@ std::optional<Size> BoxHeight(const HtmlNode& element) {
     return StatedSize(element, Attr::Height, CssHeight(element));
 }
 
-std::optional<Size> InheritRowHeight(const HtmlNode& cell, const HtmlNode* row) {
-    const std::optional<Size> own = BoxHeight(cell);
-    if (!row || !row->GetStyle() || !cell.GetStyle())
+RowHeight HeightOfRow(const HtmlNode& row) {
+    if (!row.GetStyle())
+        return {};
+    return {BoxHeight(row).value_or(Size{}).Twips(), IsHidden(row)};
+}
+
+int32_t InheritRowHeight(const HtmlNode& cell, RowHeight row) {
+    const int32_t own = BoxHeight(cell).value_or(Size{}).Twips();
+    if (!cell.GetStyle())
         return own;
-    if (IsHidden(*row))
-        return Size{0};
-    if (IsInTwips(own) || HasUnit(CssHeight(cell)))
-        return own;
-    const std::optional<Size> inherited = BoxHeight(*row);
-    return IsInTwips(inherited) ? inherited : own;
+    if (row.isHidden)
+        return 0;
+    return own != kNoGridSize || HasUnit(CssHeight(cell)) ? own : row.twips;
 }
 
 std::optional<float> ResolvePercentWidth(const HtmlNode& element) {

@@ -32,8 +32,16 @@ Size ParseSizeAttribute(WStringView text);
 std::optional<Size> BoxWidth(const HtmlNode& element);
 std::optional<Size> BoxHeight(const HtmlNode& element);
 
-// The height of a cell, which is that of its row unless it states one.
-std::optional<Size> InheritRowHeight(const HtmlNode& cell, const HtmlNode* row);
+// What a tr passes on to its cells.
+struct RowHeight {
+    int32_t twips = kNoGridSize;
+    bool isHidden = false;
+};
+
+RowHeight HeightOfRow(const HtmlNode& row);
+
+// The twips of a cell, which are those of its row unless it states a height.
+int32_t InheritRowHeight(const HtmlNode& cell, RowHeight row);
 
 // The width in points of a table or cell that states a percentage, where there is something to measure it against.
 std::optional<float> ResolvePercentWidth(const HtmlNode& element);

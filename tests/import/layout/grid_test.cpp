@@ -155,6 +155,7 @@ TEST(Grid, OutOfAllProportionItFails) {
         Table("<tr><td rowspan=2000000000 colspan=2000000000>"),
         Table(Repeated("<tr><td colspan=16384 style='mso-ignore:colspan'>", 200)),
         Repeated(Table("<tr style='mso-xlrowspan:2000000000'>"), 4),
+        Table("<tr><td rowspan=2000000000>") + "pushed off the sheet",
         Table("<tr>" + Repeated("<td>a", 3000) + "<td>" + Repeated("a<br>", 3000)),
     };
     for (const std::string& page : pages) {

@@ -36,35 +36,48 @@ void ReadOutlineAndClass(Info& info, const HtmlNode& element) {
     if (style.IsSet(CssPropertyId::MsoOutlineLevel))
         info.outlineLevel = style.GetMsoOutlineLevel();
     info.outlineParent = style.GetMsoOutlineParent();
-    if (const HtmlAttr* className = element.GetAttribute(Attr::Class); className && info.className.IsEmpty())
+    if (const HtmlAttr* className = element.GetAttribute(Attr::Class))
         info.className = WsString(u".") += className->value;
 }
 
-void CompleteRow(BodyRowInfo& row, const HtmlNode& tr) {
-    if (row.height == kNoGridSize)
-        row.height = OwnHeight(tr);
+// A row as its tr describes it, and whether the heights of its cells have a say.
+struct RowTemplate {
+    const HtmlNode* tr = nullptr;
+    BodyRowInfo info;
+    bool isHeightFixed = false;
+};
+
+RowTemplate ReadRow(const HtmlNode& tr) {
+    RowTemplate row{&tr, {OwnHeight(tr)}};
     const cssengine::Attribute* style = tr.GetStyle();
     if (!style)
-        return;
-    ReadOutlineAndClass(row, tr);
-    row.heightSetByUser = style->GetMsoHeightSource() == SizeSource::UserSet;
-    if (row.heightSetByUser && style->GetMsoHeightAlt() >= 0)
-        row.height = style->GetMsoHeightAlt();
+        return row;
+    ReadOutlineAndClass(row.info, tr);
+    row.info.heightSetByUser = style->GetMsoHeightSource() == SizeSource::UserSet;
+    row.isHeightFixed = row.info.heightSetByUser && style->GetMsoHeightAlt() >= 0;
+    if (row.isHeightFixed)
+        row.info.height = style->GetMsoHeightAlt();
+    return row;
 }
 
 std::vector<BodyRowInfo> ExportRows(const GtaGrid& grid) {
-    std::vector<BodyRowInfo> rows(grid.rows.size());
+    std::vector<int32_t> tallestCells(grid.rows.size(), kNoGridSize);
     for (const GtaCell& cell : grid.cells) {
         if (cell.rowSpan == 1)
-            rows[cell.row].height = std::max(rows[cell.row].height, cell.height);
+            tallestCells[cell.row] = std::max(tallestCells[cell.row], cell.height);
     }
-    for (size_t row = 0; row < rows.size(); ++row) {
-        if (!grid.rows[row])
-            continue;
-        // One tr can stand for a million rows, which then share the text of its class.
-        if (row > 0 && grid.rows[row] == grid.rows[row - 1])
-            rows[row].className = rows[row - 1].className;
-        CompleteRow(rows[row], *grid.rows[row]);
+
+    std::vector<BodyRowInfo> rows;
+    rows.reserve(grid.rows.size());
+    // One tr can stand for a million rows.
+    RowTemplate current;
+    for (const HtmlNode* tr : grid.rows) {
+        if (tr != current.tr)
+            current = tr ? ReadRow(*tr) : RowTemplate{};
+        const int32_t tallestCell = tallestCells[rows.size()];
+        rows.push_back(current.info);
+        if (tallestCell != kNoGridSize && !current.isHeightFixed)
+            rows.back().height = tallestCell;
     }
     return rows;
 }
@@ -83,6 +96,14 @@ BodyColumnInfo ExportColumn(const GtaColumn& column) {
 
 bool ComesBefore(const BodyCell& left, const BodyCell& right) {
     return std::pair(left.row, left.column) < std::pair(right.row, right.column);
+}
+
+// A page with more rows than a sheet is cut off at the end. One that gets there mostly by its spans is refused, as it
+// would seem to open and yet lose what follows them.
+bool SpansPushContentOffSheet(const std::vector<BodyCell>& cells) {
+    const auto hasNode = [](const BodyCell& cell) { return cell.node != nullptr; };
+    const auto beyond = std::ranges::lower_bound(cells, kSheetRows, {}, &BodyCell::row);
+    return std::any_of(beyond, cells.end(), hasNode) && std::count_if(cells.begin(), beyond, hasNode) < kSheetRows / 2;
 }
 
 }  // namespace
@@ -110,6 +131,7 @@ BodyGrid ExportGrid(GtaGrid grid, GridBudget& budget) {
     }
     if (!std::ranges::is_sorted(body.cells, ComesBefore))
         std::ranges::sort(body.cells, ComesBefore);
+    CheckOrThrow(!SpansPushContentOffSheet(body.cells), E_OUTOFMEMORY);
 
     body.rows = ExportRows(grid);
     ComputeColumnWidths(grid);

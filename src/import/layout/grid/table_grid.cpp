@@ -62,7 +62,11 @@ void TableGrid::BeginRow(const HtmlNode* tr) {
     EnsureRows(first + count);
     std::fill_n(grid_.rows.begin() + first, count, tr);
     rowEnds_.resize(first + count);
-    row_ = {true, tr, tr ? RowAlignment(*tr) : Alignment{}, first, first + count - 1};
+    row_ = {.isOpen = true, .first = first, .last = first + count - 1};
+    if (tr) {
+        row_.alignment = RowAlignment(*tr);
+        row_.height = HeightOfRow(*tr);
+    }
 }
 
 GtaCell& TableGrid::PlaceCell(HtmlTD& td) {
@@ -103,7 +107,7 @@ void TableGrid::AskForSizes(GtaCell& cell, const HtmlTD& td) const {
     if (td.colSpan <= 1)
         cell.width = BoxWidth(td);
 
-    const int32_t height = InheritRowHeight(td, row_.node).value_or(Size{}).Twips();
+    const int32_t height = InheritRowHeight(td, row_.height);
     if (cell.rowSpan == 1 && height != kNoGridSize)
         cell.height = height / static_cast<int32_t>(row_.last - row_.first + 1) / std::max(td.rowSpan, 1);
 }

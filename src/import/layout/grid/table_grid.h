@@ -12,8 +12,6 @@ public:
     TableGrid(HtmlNode& table, GridBudget& budget) : table_(table), budget_(budget) {}
 
     const HtmlNode& Table() const { return table_; }
-    // The tr that is being read, if any.
-    const HtmlNode* Row() const { return row_.node; }
     Alignment AlignmentOfRow() const { return row_.alignment; }
     bool IsInRow() const { return row_.isOpen; }
 
@@ -39,12 +37,12 @@ public:
 private:
     struct OpenRow {
         bool isOpen = false;
-        const HtmlNode* node = nullptr;
-        Alignment alignment;
         // A tr that stands for several rows has its cells in the last.
         uint32_t first = 0;
         uint32_t last = 0;
         uint32_t nextColumn = 0;
+        Alignment alignment;
+        RowHeight height;
     };
 
     // The rows above these numbers are taken by a cell, and lie within a span, ignored or not.
