@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "frame/base/com_object.h"
 #include "frame/base/memory_blocks.h"
 #include "import/model/ss_book.h"
 #include "import/model/ss_sheet.h"
 #include "ovhtmrw/filter.h"
 #include "support/documents.h"
 #include "support/files.h"
+#include "support/import.h"
 
 namespace {
 
@@ -16,14 +18,65 @@ struct Outcome {
     RefPtr<RFDocument> document;
 };
 
-Outcome Import(const FilterMedium& source, ImportMode mode = ImportMode::ModelWithVml, std::span<const COLORREF> colors = {}) {
+Outcome Import(const FilterMedium& source, ImportMode mode = ImportMode::ModelWithVml,
+               std::span<const COLORREF> colors = {}) {
     Outcome outcome;
-    outcome.result = _trfm_ss_HtmlImport(&source, outcome.document.Put(), mode, colors.data(), static_cast<int>(colors.size()));
+    outcome.result =
+        _trfm_ss_HtmlImport(&source, outcome.document.Put(), mode, colors.data(), static_cast<int>(colors.size()));
     return outcome;
 }
 
-Outcome ImportText(std::string_view page, ImportMode mode = ImportMode::ModelWithVml, std::span<const COLORREF> colors = {}) {
+Outcome ImportText(std::string_view page, ImportMode mode = ImportMode::ModelWithVml,
+                   std::span<const COLORREF> colors = {}) {
     return Import(FilterMedium::OfStream(CreateStreamFromBuffer(page).Get()), mode, colors);
+}
+
+// A page whose n-th call fails.
+class FlakyStream : public Implements<IStream> {
+public:
+    explicit FlakyStream(int goodCalls) : goodCalls_(goodCalls) {}
+
+    bool HasFailed() const { return goodCalls_ < 0; }
+
+    HRESULT Read(void* bytes, ULONG count, ULONG* read) override {
+        return Fails() ? E_FAIL : page_->Read(bytes, count, read);
+    }
+    HRESULT Write(const void*, ULONG, ULONG*) override { return E_FAIL; }
+    HRESULT Seek(int64_t offset, STREAM_SEEK origin, uint64_t* position) override {
+        return Fails() ? E_FAIL : page_->Seek(offset, origin, position);
+    }
+    HRESULT Stat(STATSTG* status) override { return page_->Stat(status); }
+
+private:
+    bool Fails() { return goodCalls_-- == 0; }
+
+    KComPtr<IStream> page_ = CreateStreamFromBuffer(kPage);
+    int goodCalls_;
+};
+
+TEST(HtmlImport, AStreamThatFailsAtAnyPointFailsTheImport) {
+    for (int goodCalls = 0;; ++goodCalls) {
+        const auto stream = rud::MakeObject<FlakyStream>(goodCalls);
+        const Outcome outcome = Import(FilterMedium::OfStream(stream.Get()));
+        ASSERT_EQ(FAILED(outcome.result), stream->HasFailed()) << goodCalls;
+        if (!stream->HasFailed())
+            break;
+    }
+}
+
+TEST(HtmlImport, AnArchiveTakesNoSheetFromOutside) {
+    const ScratchFolder folder;
+    const std::string page =
+        "<html><head><meta name='Excel Workbook Frameset'><link rel=File-List><!--[if gte mso 9]><xml><x:ExcelWorkbook>"
+        "<x:ExcelWorksheets><x:ExcelWorksheet><x:WorksheetSource HRef='" +
+        folder.Write("secret.htm", "secret") +
+        "'/></x:ExcelWorksheet></x:ExcelWorksheets></x:ExcelWorkbook></xml><![endif]--></head></html>";
+    const std::string archive =
+        "MIME-Version: 1.0\r\nContent-Type: multipart/related; boundary=\"b\"\r\n\r\n--b\r\n"
+        "Content-Location: file:///C:/a.htm\r\nContent-Type: text/html\r\n\r\n" +
+        page + "\r\n--b--\r\n";
+    EXPECT_EQ(CellTexts(*ImportPage(page)).size(), 1u);
+    EXPECT_EQ(CellTexts(*ImportPage(archive, "page.mht")).size(), 0u);
 }
 
 TEST(HtmlImport, ReadsEveryKindOfMedium) {
@@ -33,8 +86,8 @@ TEST(HtmlImport, ReadsEveryKindOfMedium) {
     const GlobalBlock block = CreateHGblFromBuffer(kPage);
     const KComPtr<IStream> stream = CreateStreamFromBuffer(kPage);
 
-    for (const FilterMedium& source :
-         {FilterMedium::OfFile(path.c_str()), FilterMedium::OfBlock(block.get()), FilterMedium::OfStream(stream.Get())}) {
+    for (const FilterMedium& source : {FilterMedium::OfFile(path.c_str()), FilterMedium::OfBlock(block.get()),
+                                       FilterMedium::OfStream(stream.Get())}) {
         const Outcome page = Import(source, ImportMode::Presentation);
         ASSERT_EQ(page.result, S_OK);
         EXPECT_EQ(Outline(ElementIn(*page.document, Html::Body)), "table(tr(td('a' rect)))");
@@ -44,7 +97,8 @@ TEST(HtmlImport, ReadsEveryKindOfMedium) {
 }
 
 TEST(HtmlImport, OnlyOneModeLeavesTheDrawingsOut) {
-    const std::pair<ImportMode, size_t> cases[] = {{ImportMode::Model, 0}, {ImportMode{7}, 1}, {ImportMode::ModelWithVml, 1}};
+    const std::pair<ImportMode, size_t> cases[] = {
+        {ImportMode::Model, 0}, {ImportMode{7}, 1}, {ImportMode::ModelWithVml, 1}};
     for (const auto& [mode, shapes] : cases) {
         const Outcome model = ImportText(kPage, mode);
         const SsBook& book = *NodeCast<SsBook>(model.document->FindChild(SsBook::kId));
