@@ -7,7 +7,7 @@
 
 namespace {
 
-class Recorder : public ISaxAccepter {
+class XmlRecorder : public ISaxAccepter {
 public:
     void StartElement(RFNodeID id) override { Add(u"<" + NameOf(id)); }
     void EndElement(RFNodeID id) override { Add(u"</" + NameOf(id)); }
@@ -36,7 +36,7 @@ struct Case {
 
 void ExpectEvents(HRESULT result, std::initializer_list<Case> cases) {
     for (const Case& row : cases) {
-        Recorder recorder;
+        XmlRecorder recorder;
         EXPECT_EQ(KXmlParser().ParseText(row.text, recorder), result) << WideToUtf8(row.text);
         EXPECT_EQ(recorder.events, row.events) << WideToUtf8(row.text);
     }
@@ -76,7 +76,7 @@ TEST(XmlParser, StopsAtMalformedTextAndKeepsTheEventsBeforeIt) {
 }
 
 TEST(XmlParser, DoesNotHideTheFailureOfItsTarget) {
-    class Failing final : public Recorder {
+    class Failing final : public XmlRecorder {
         void Characters(WStringView) override { throw std::bad_alloc(); }
     } target;
     EXPECT_THROW(KXmlParser().ParseText(u"<b>a</b>", target), std::bad_alloc);

@@ -23,10 +23,10 @@ constexpr Word<TimeUnit> kTimeUnits[] = {
 constexpr Word<TickMark> kTickMarks[] = {
     {TickMark::None, "none"}, {TickMark::Inside, "inside"}, {TickMark::Outside, "outside"}, {TickMark::Cross, "cross"}};
 
-constexpr Word<TickLabelPosition> kLabelPositions[] = {{TickLabelPosition::None, "none"},
-                                                       {TickLabelPosition::Low, "low"},
-                                                       {TickLabelPosition::High, "high"},
-                                                       {TickLabelPosition::NextToAxis, "next to axis"}};
+constexpr Word<TickLabelPosition> kTickLabelPositions[] = {{TickLabelPosition::None, "none"},
+                                                           {TickLabelPosition::Low, "low"},
+                                                           {TickLabelPosition::High, "high"},
+                                                           {TickLabelPosition::NextToAxis, "next to axis"}};
 
 constexpr Word<DisplayUnit> kDisplayUnits[] = {
     {DisplayUnit::None, "none"},
@@ -81,13 +81,15 @@ public:
     HRESULT SetHasMajorGridlines(VARIANT_BOOL has) override { return Switch<Lines<>>(kMajorGrid, has); }
     HRESULT SetHasMinorGridlines(VARIANT_BOOL has) override { return Switch<Lines<>>(kMinorGrid, has); }
     HRESULT SetVisible(VARIANT_BOOL visible) override { return SetFlag("visible", visible); }
-    HRESULT SetCategoryType(AxisCategoryType type) override { return SetKeyword("category_type", type, kCategoryTypes); }
+    HRESULT SetCategoryType(AxisCategoryType type) override {
+        return SetKeyword("category_type", type, kCategoryTypes);
+    }
     HRESULT SetScaleType(AxisScaleType type) override { return SetKeyword("scale", type, kScaleTypes); }
     HRESULT SetReversePlotOrder(VARIANT_BOOL reversed) override { return SetFlag("reversed", reversed); }
     HRESULT SetCrossesBetween(VARIANT_BOOL between) override { return SetFlag("crosses_between", between); }
     HRESULT SetCrosses(AxisCrossing position) override { return SetKeyword("crosses", position, kCrossings); }
     HRESULT SetTickLabelPosition(TickLabelPosition position) override {
-        return SetKeyword("label_position", position, kLabelPositions);
+        return SetKeyword("label_position", position, kTickLabelPositions);
     }
     HRESULT SetTickLabelSpacing(int32_t categories) override { return SetNumber("label_spacing", categories); }
     HRESULT SetDisplayUnit(DisplayUnit unit) override { return SetKeyword("display_unit", unit, kDisplayUnits); }
@@ -120,7 +122,10 @@ HRESULT Axes::Group::GetAxis(AxisType type, IKChartAxis** axis) {
 }
 
 HRESULT Axes::GetAxisGroup(AxisGroupId id, IKAxisGroup** group) {
-    return HandOut(id == AxisGroupId::Primary ? &primary_ : id == AxisGroupId::Secondary ? &secondary_ : nullptr, group);
+    return HandOut(id == AxisGroupId::Primary     ? &primary_
+                   : id == AxisGroupId::Secondary ? &secondary_
+                                                  : nullptr,
+                   group);
 }
 
 void Axes::Write(JsonWriter& json) const {

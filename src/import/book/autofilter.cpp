@@ -21,7 +21,7 @@ constexpr std::pair<WStringView, FilterOperator> kOperators[] = {
 
 constexpr std::pair<WStringView, FilterKind> kJoiners[] = {{u",or,", FilterKind::Or}, {u",and,", FilterKind::And}};
 
-struct Condition {
+struct FilterCondition {
     FilterOperator comparison = FilterOperator::None;
     ExecTokenPtr value;
 };
@@ -30,11 +30,11 @@ struct Condition {
 struct Criteria {
     FilterKind kind = FilterKind::None;
     int32_t count = 0;
-    Condition first;
-    Condition second;
+    FilterCondition first;
+    FilterCondition second;
 };
 
-Condition ParseFilterCondition(WStringView text) {
+FilterCondition ParseFilterCondition(WStringView text) {
     if (text.empty())
         return {};
     for (const auto& [sign, comparison] : kOperators) {

@@ -6,7 +6,6 @@
 
 namespace {
 
-using ov::BorderSide;
 using ov::FillPattern;
 using ov::LineStyle;
 
@@ -73,16 +72,17 @@ constexpr TextRow<ov::ReadingOrder> kReadingOrders[] = {
     {u"ltr", ov::ReadingOrder::LeftToRight},
 };
 
-constexpr std::pair<StyleSlot, BorderSide> kSideSlots[] = {
-    {StyleSlot::BorderLeft, BorderSide::Left},
-    {StyleSlot::BorderRight, BorderSide::Right},
-    {StyleSlot::BorderTop, BorderSide::Top},
-    {StyleSlot::BorderBottom, BorderSide::Bottom},
-    {StyleSlot::MsoDiagonalUp, BorderSide::DiagonalUp},
-    {StyleSlot::MsoDiagonalDown, BorderSide::DiagonalDown},
+constexpr std::pair<StyleSlot, ov::BorderSide> kSideSlots[] = {
+    {StyleSlot::BorderLeft, ov::BorderSide::Left},
+    {StyleSlot::BorderRight, ov::BorderSide::Right},
+    {StyleSlot::BorderTop, ov::BorderSide::Top},
+    {StyleSlot::BorderBottom, ov::BorderSide::Bottom},
+    {StyleSlot::MsoDiagonalUp, ov::BorderSide::DiagonalUp},
+    {StyleSlot::MsoDiagonalDown, ov::BorderSide::DiagonalDown},
 };
 
-constexpr BorderSide kEdges[] = {BorderSide::Left, BorderSide::Right, BorderSide::Top, BorderSide::Bottom};
+constexpr ov::BorderSide kEdges[] = {ov::BorderSide::Left, ov::BorderSide::Right, ov::BorderSide::Top,
+                                     ov::BorderSide::Bottom};
 
 std::vector<WStringView> FirstWords(WStringView text, size_t limit) {
     constexpr WStringView kBlanks = u" \t";
@@ -118,7 +118,7 @@ std::optional<SsBorder> ParseEdgeBorder(const StyleProperties& properties, const
     return SsBorder{LineStyle::Thin, palette.IndexOf(ParseCssColor(properties.Get(StyleSlot::BorderColor)))};
 }
 
-void SetBorder(SsXfValues& format, BorderSide side, const std::optional<SsBorder>& border) {
+void SetBorder(SsXfValues& format, ov::BorderSide side, const std::optional<SsBorder>& border) {
     if (!border)
         return;
     format.SetBorderStyle(side, border->style);
@@ -226,7 +226,7 @@ SsFontValues FontFromStyleProperties(const StyleProperties& properties, const Pa
 
 void BordersFromStyleProperties(SsXfValues& format, const StyleProperties& properties, const PaletteContext& palette) {
     const std::optional<SsBorder> edgeBorder = ParseEdgeBorder(properties, palette);
-    for (const BorderSide edge : kEdges)
+    for (const ov::BorderSide edge : kEdges)
         SetBorder(format, edge, edgeBorder);
     for (const auto& [slot, side] : kSideSlots)
         SetBorder(format, side, ParseBorder(properties.Get(slot), palette));

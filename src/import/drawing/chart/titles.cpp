@@ -10,7 +10,7 @@ namespace {
 
 constexpr char16_t kFallbackFace[] = u"宋休";
 constexpr uint16_t kFallbackHeight = 12 * kTwipsPerPoint;
-constexpr int32_t kChangeableColors = kPaletteSize - kFixedPaletteColors;
+constexpr int32_t kChangeableColors = ov::kPaletteSize - kFixedPaletteColors;
 
 // The position in the book's palette of a changeable colour, counted from 0.
 uint8_t PalettePosition(int32_t colorNumber) {

@@ -10,7 +10,7 @@ using namespace spreadsheet;
 
 namespace {
 
-constexpr Setting<SsWndinfo> kWindowSettings[] = {
+constexpr Setting<SsWndinfo> kBookWindowSettings[] = {
     {Xl::WindowHeight, Number<&SsWndinfo::height>},
     {Xl::WindowWidth, Number<&SsWndinfo::width>},
     {Xl::WindowTopX, Number<&SsWndinfo::left>},
@@ -98,7 +98,7 @@ void KActionSsDocument::Execute(RFNode& source, RFNode* target, ITsfmBuilder& bu
     SsBook& book = Expect<RFDocument>(target).AppendNew<SsBook>();
     book.colors->SetPalette(Expect<RFDocument>(&source).GetPalette());
     if (const RFNode* workbook = FindWorkbookElement(source)) {
-        ApplySettings(*workbook, book.windows->Add(), kWindowSettings);
+        ApplySettings(*workbook, book.windows->Add(), kBookWindowSettings);
         ApplySettings(*workbook, *book.protection, kBookProtectionSettings);
         ApplySettings(*workbook, *book.calculation, kCalcSettings);
     }
