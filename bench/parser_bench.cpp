@@ -1,20 +1,19 @@
 // Times decoding and parsing of a page, with a receiver that does nothing and into a tree, against the time that
 // `xmllint --html --noout` takes for the same file.
 //
-//     parser_bench PAGE
+//     parser_bench [PAGE]      without a page, generated reports of 20,000 rows
 
-#include <spawn.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
-#include <limits>
+#include <stdexcept>
 
 #include "frame/base/files.h"
 #include "parser/decode/utf8_conversion.h"
 #include "parser/html/parse_html.h"
+#include "support/measure.h"
 
 namespace {
 
@@ -29,57 +28,59 @@ public:
     void SetLexer(HtmlLexer&) override {}
 };
 
-bool DecodeAndParse(const char* path, IKHtmlSax* receiver) {
+void DecodeAndParse(const std::string& path, IKHtmlSax* receiver) {
     const KComPtr<IStream> page = OpenRegularFile(LocalToWide(path));
     KComPtr<IStream> utf8;
-    return SUCCEEDED(ConvertStreamToUtf8(page.Get(), utf8.Put())) &&
-           ParseHtmlStream(*utf8, HtmlEncoding::Utf8, nullptr, receiver);
+    if (FAILED(ConvertStreamToUtf8(page.Get(), utf8.Put())))
+        throw std::runtime_error("cannot read " + path);
+    ParseHtmlStream(*utf8, HtmlEncoding::Utf8, nullptr, receiver);
 }
 
-bool RunXmllint(const char* path) {
-    const char* arguments[] = {"xmllint", "--html", "--noout", "--nowarning", path, nullptr};
-    pid_t child = 0;
-    int status = 0;
-    return posix_spawnp(&child, arguments[0], nullptr, nullptr, const_cast<char**>(arguments), environ) == 0 &&
-           waitpid(child, &status, 0) == child && status == 0;
-}
-
-// The best of a few runs, in milliseconds. Ends the program when the job fails.
-template <class Job>
-double BestTime(const char* name, Job job) {
-    constexpr int kRuns = 5;
-    double best = std::numeric_limits<double>::infinity();
-    for (int run = 0; run < kRuns; ++run) {
+double MedianSeconds(const std::string& path, IKHtmlSax* receiver) {
+    std::array<double, 5> times;
+    for (double& time : times) {
         const auto start = std::chrono::steady_clock::now();
-        if (!job()) {
-            std::fprintf(stderr, "parser_bench: %s failed\n", name);
-            std::exit(EXIT_FAILURE);
-        }
-        const std::chrono::duration<double, std::milli> time = std::chrono::steady_clock::now() - start;
-        best = std::min(best, time.count());
+        DecodeAndParse(path, receiver);
+        time = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
-    return best;
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
 }
 
-void Report(const char* name, double time, double yardstick) {
+long PeakMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("%-8s %8.1f ms  %.2f of xmllint  peak so far %ld MB\n", name, time, time / yardstick,
-                usage.ru_maxrss / 1024);
+    return usage.ru_maxrss / 1024;
+}
+
+struct Page {
+    std::string name;
+    std::string path;
+    double xmllintSeconds = MeasureXmllint(path).seconds;
+};
+
+void Measure(const std::vector<Page>& pages, const char* way, IKHtmlSax* receiver) {
+    for (const Page& page : pages) {
+        const double seconds = MedianSeconds(page.path, receiver);
+        std::printf("%-8s %-8s %8.1f ms  %.2f of xmllint  peak so far %ld MB\n", page.name.c_str(), way, seconds * 1000,
+                    seconds / page.xmllintSeconds, PeakMegabytes());
+    }
 }
 
 }  // namespace
 
 int main(int count, char** arguments) {
-    if (count != 2) {
-        std::fputs("usage: parser_bench PAGE\n", stderr);
-        return 2;
+    constexpr int kRows = 20000;
+    const PageFolder folder;
+    std::vector<Page> pages;
+    if (count > 1) {
+        pages.push_back({"page", arguments[1]});
+    } else {
+        pages.push_back({"plain", folder.Page(PageKind::Plain, kRows)});
+        pages.push_back({"office", folder.Page(PageKind::Office, kRows)});
     }
-    const char* const path = arguments[1];
-    const double yardstick = BestTime("xmllint", [&] { return RunXmllint(path); });
-    std::printf("%-8s %8.1f ms\n", "xmllint", yardstick);
+    // Events first, so that the peak shown for them is their own.
     IdleReceiver receiver;
-    Report("events", BestTime("events", [&] { return DecodeAndParse(path, &receiver); }), yardstick);
-    Report("tree", BestTime("tree", [&] { return DecodeAndParse(path, nullptr); }), yardstick);
-    return 0;
+    Measure(pages, "events", &receiver);
+    Measure(pages, "tree", nullptr);
 }

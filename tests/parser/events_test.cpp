@@ -104,6 +104,20 @@ TEST(Events, TheReceiverCanStopTheParse) {
     EXPECT_LE(stream->BytesRead(), 4096u);
 }
 
+TEST(Events, RunningOutOfMemoryIsTheParsersFatalError) {
+    class Starved final : public Recorder {
+        void CellFinished(const Node&) override { throw std::bad_alloc(); }
+    } starved;
+    testing::internal::CaptureStderr();
+    try {
+        ParseHtmlText("<td><b title='" + Repeat("long", 1000) + "'>a", &starved);
+        ADD_FAILURE() << "the failure was swallowed";
+    } catch (int code) {
+        EXPECT_EQ(code, kHtmlParseOutOfMemory);
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Fatal error: Out of memory!\n");
+}
+
 TEST(Events, TokenModeSendsTokensWithTheirPlacesInThePage) {
     class Locator final : public Recorder {
         void Add(const std::string& event) override {
