@@ -27,24 +27,26 @@ std::string StyleOf(const XfAttributes& attributes, CssDialect dialect = CssDial
 
 TEST(FormatCss, WritesOnlyWhatTheFormatHas) {
     const std::pair<XfAttributes, const char*> cases[] = {
-        {{.rotation = 90}, "mso-rotate:90;"},
-        {{.rotation = 91}, "mso-rotate:-1;"},
-        {{.rotation = 180}, "mso-rotate:-90;"},
-        {{.rotation = ov::kStackedRotation}, "layout-flow:vertical;"},
-        {{.wrap = true, .shrinkToFit = true, .indent = 3},
+        {XfAttributes{.rotation = 90}, "mso-rotate:90;"},
+        {XfAttributes{.rotation = 91}, "mso-rotate:-1;"},
+        {XfAttributes{.rotation = 180}, "mso-rotate:-90;"},
+        {XfAttributes{.rotation = ov::kStackedRotation}, "layout-flow:vertical;"},
+        {XfAttributes{.wrap = true, .shrinkToFit = true, .indent = 3},
          "white-space:normal;mso-char-indent-count:3;mso-text-control:shrinktofit;"},
-        {{.pattern = ov::FillPattern::Solid, .patternColor = kRed, .backgroundColor = ov::kNoColor},
+        {XfAttributes{.pattern = ov::FillPattern::Solid, .patternColor = kRed, .backgroundColor = ov::kNoColor},
          "background:#FF0000;mso-pattern:none none;"},
-        {{.pattern = ov::FillPattern::Gray50, .patternColor = ov::kAutomaticColor, .backgroundColor = kYellow},
+        {XfAttributes{
+             .pattern = ov::FillPattern::Gray50, .patternColor = ov::kAutomaticColor, .backgroundColor = kYellow},
          "background:#FFFF00;mso-pattern:auto gray-50;"},
-        {{.pattern = ov::FillPattern{99}, .patternColor = 253, .backgroundColor = 40},
+        {XfAttributes{.pattern = ov::FillPattern{99}, .patternColor = 253, .backgroundColor = 40},
          "background:#000000;mso-pattern:#FFFFFFFF ;"},
     };
     for (const auto& [attributes, css] : cases) {
         EXPECT_EQ(StyleOf(attributes),
                   std::string("text-align:general;vertical-align:top;") + css + "mso-protection:unlocked visible;");
     }
-    EXPECT_EQ(StyleOf({.locked = true, .hidden = true, .hAlign = ov::HAlign::Distributed, .vAlign = ov::VAlign{6}}),
+    EXPECT_EQ(StyleOf(XfAttributes{
+                  .locked = true, .hidden = true, .hAlign = ov::HAlign::Distributed, .vAlign = ov::VAlign{6}}),
               "text-align:121;mso-protection:locked hidden;");
 }
 

@@ -48,16 +48,17 @@ std::optional<Area> Excerpt::UsedRange(const Sheet& sheet) {
     return used;
 }
 
-Excerpt::Excerpt(const Sheet& sheet, const Area& area) : sheet_(sheet), area_(area) {
-    int64_t emptyPlaces = int64_t{RowCount()} * ColumnCount();
+Excerpt::Excerpt(const Sheet& sheet, const Area& area, int64_t emptyPlacesBefore)
+    : sheet_(sheet), area_(area), emptyPlaces_(emptyPlacesBefore + int64_t{RowCount()} * ColumnCount()) {
     for (int row = 0; row < RowCount(); ++row)
-        emptyPlaces -= std::ssize(StoredCells(row));
-    if (emptyPlaces > kMostEmptyPlaces)
+        emptyPlaces_ -= std::ssize(StoredCells(row));
+    if (emptyPlaces_ > kMostEmptyPlaces)
         throw SaveError("the range has too many empty cells to be written as a table");
 
+    isCovered_.resize(PlaceOf(RowCount(), 0));
     for (const Area& merge : sheet.Data().merges.Areas()) {
         if (const std::optional<Area> part = Clip(merge))
-            merges_[{part->firstRow, part->firstColumn}] = *part;
+            AddMerge(*part);
     }
 }
 
@@ -80,6 +81,8 @@ std::vector<Excerpt::Entry> Excerpt::CellsOf(int row) const {
     std::vector<Entry> entries;
     entries.reserve(cells.size());
     for (const Cell& cell : cells) {
+        if (isCovered_[PlaceOf(row, cell.column - area_.firstColumn)])
+            continue;
         Entry entry{cell, cell.column - area_.firstColumn,
                     sheet_.Data().cells.RunsOf(area_.firstRow + row, cell.column)};
         if (const auto merge = merges_.find({row, entry.column}); merge != merges_.end()) {
@@ -134,6 +137,16 @@ std::vector<Excerpt::PlacedPicture> Excerpt::Pictures() const {
         pictures.push_back({picture, from, to});
     }
     return pictures;
+}
+
+void Excerpt::AddMerge(const Area& merge) {
+    merges_[{merge.firstRow, merge.firstColumn}] = merge;
+    for (int row = merge.firstRow; row <= merge.lastRow; ++row) {
+        for (int column = merge.firstColumn; column <= merge.lastColumn; ++column)
+            isCovered_[PlaceOf(row, column)] = true;
+    }
+    isCovered_[PlaceOf(merge.firstRow, merge.firstColumn)] = false;
+    isCovered_[PlaceOf(merge.lastRow, merge.lastColumn)] = false;
 }
 
 std::span<const Cell> Excerpt::StoredCells(int row) const {

@@ -40,8 +40,12 @@ public:
     // From A1 to the last cell, merge, link or picture; nothing for an empty sheet.
     static std::optional<Area> UsedRange(const Sheet& sheet);
 
-    // Throws SaveError for a block that is vast and nearly empty, as a page needs an element for every place in it.
-    Excerpt(const Sheet& sheet, const Area& area);
+    // A page needs an element for every place, so blocks that are vast and nearly empty are refused with SaveError.
+    // `emptyPlacesBefore` are those of the page's earlier blocks.
+    Excerpt(const Sheet& sheet, const Area& area, int64_t emptyPlacesBefore = 0);
+
+    // Of this block and the earlier ones.
+    int64_t EmptyPlaces() const { return emptyPlaces_; }
 
     int RowCount() const { return area_.lastRow - area_.firstRow + 1; }
     int ColumnCount() const { return area_.lastColumn - area_.firstColumn + 1; }
@@ -50,6 +54,7 @@ public:
 
     std::vector<Lines> Columns() const;
     Lines Row(int row) const;
+    // Of a merged area only the first cell and the last, which holds its far borders.
     std::vector<Entry> CellsOf(int row) const;
     // Those whose first place holds no cell to carry the extents.
     std::vector<Area> MergesWithoutCell() const;
@@ -61,11 +66,16 @@ public:
 private:
     std::span<const Cell> StoredCells(int row) const;
     std::optional<Area> Clip(const Area& area) const;
+    void AddMerge(const Area& merge);
+    size_t PlaceOf(int row, int column) const { return static_cast<size_t>(row) * ColumnCount() + column; }
 
     const Sheet& sheet_;
     Area area_;
+    int64_t emptyPlaces_;
     // By the row and the column of their first place.
     std::map<std::pair<int, int>, Area> merges_;
+    // By place: between the first and the last cell of a merged area.
+    std::vector<bool> isCovered_;
 };
 
 }  // namespace host

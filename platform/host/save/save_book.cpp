@@ -165,7 +165,7 @@ void SaveBook(const FilterExports& filter, const Workbook& book, IStream& page) 
     std::vector<Excerpt> sheets;
     for (const KComPtr<Sheet>& sheet : book.Sheets()) {
         if (const std::optional<Area> used = Excerpt::UsedRange(*sheet))
-            sheets.emplace_back(*sheet, *used);
+            sheets.emplace_back(*sheet, *used, sheets.empty() ? 0 : sheets.back().EmptyPlaces());
     }
 
     const FilterMedium medium = FilterMedium::OfStream(&page);

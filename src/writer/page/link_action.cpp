@@ -8,31 +8,30 @@ using namespace writer;
 
 namespace {
 
+constexpr Attr kLinkAttributes[] = {Attr::Href, Attr::Title, Attr::LinkNote};
+
 std::vector<HtmlAttr> LinkAttributes(const HtmlNode& record) {
     std::vector<HtmlAttr> attributes;
-    for (const Attr id : {Attr::Href, Attr::Title, Attr::LinkNote}) {
+    for (const Attr id : kLinkAttributes) {
         if (const HtmlAttr* attribute = record.GetAttribute(id))
             attributes.push_back({id, QuoteAttribute(attribute->value)});
     }
     return attributes;
 }
 
-// Links cannot be nested, so one that the cell already has gives way.
+// Links cannot be nested, so one that the cell already has is given the new target.
 void WrapContent(HtmlNode& cell, const std::vector<HtmlAttr>& attributes) {
-    const auto link = MakeRef<HtmlNode>(Html::A);
+    HtmlNode* earlierLink = FindElement(&cell, Html::A);
+    HtmlNode& link = earlierLink ? *earlierLink : AppendElement(cell, Html::A);
+    for (const Attr id : kLinkAttributes)
+        link.RemoveAttribute(id);
     for (const auto& [id, value] : attributes)
-        link->SetAttribute(id, value);
+        link.SetAttribute(id, value);
 
     for (RFNode& child : cell.Children()) {
-        if (child.Id() == Html::A) {
-            for (RFNode& content : child.Children())
-                link->AppendChild(&content);
-            cell.RemoveChild(&child);
-        } else if (child.Id() != RFNodeID::StyleRule) {
-            link->AppendChild(&child);
-        }
+        if (&child != &link && child.Id() != RFNodeID::StyleRule)
+            link.AppendChild(&child);
     }
-    cell.AppendChild(link.Get());
 }
 
 }  // namespace
