@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <set>
 
-#include "frame/base/com_object.h"
+#include "frame/base/objects/com_object.h"
 #include "parser/html/parse_html.h"
 #include "win32/stream.h"
 

@@ -1,6 +1,6 @@
 // Any bytes as a page, through the reader and every pass of the document road.
 
-#include "frame/base/memory_blocks.h"
+#include "frame/base/io/memory_blocks.h"
 #include "frame/entry/html_import.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -5,7 +5,7 @@
 #include "css/record/border_fields.h"
 #include "css/record/field_traits.h"
 #include "css/values/declaration.h"
-#include "frame/base/text_map.h"
+#include "frame/base/text/text_map.h"
 
 namespace cssengine {
 

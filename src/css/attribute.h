@@ -6,8 +6,8 @@
 #include "css/record/sparse_fields.h"
 #include "css/values/values.h"
 #include "css/vocabulary/property_id.h"
-#include "frame/base/ref_ptr.h"
-#include "frame/base/ws_string.h"
+#include "frame/base/objects/ref_ptr.h"
+#include "frame/base/text/ws_string.h"
 
 namespace cssengine {
 

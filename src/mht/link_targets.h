@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/base/text_map.h"
+#include "frame/base/text/text_map.h"
 #include "mht/mime_message.h"
 
 namespace mht {

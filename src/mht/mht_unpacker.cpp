@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "frame/base/check.h"
-#include "frame/base/files.h"
+#include "frame/base/io/files.h"
 #include "mht/link_rewriter.h"
 #include "mht/output_tree.h"
 #include "mht/part_names.h"

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "frame/base/check.h"
-#include "frame/base/text_map.h"
+#include "frame/base/text/text_map.h"
 
 namespace mht {
 namespace {

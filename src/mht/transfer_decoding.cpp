@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "frame/base/text.h"
+#include "frame/base/text/text.h"
 
 namespace mht {
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "frame/base/check.h"
-#include "frame/base/node_id.h"
-#include "frame/base/ws_string.h"
+#include "frame/base/names/node_id.h"
+#include "frame/base/text/ws_string.h"
 
 class RFDocument;
 struct IStream;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "frame/base/com_object.h"
+#include "frame/base/objects/com_object.h"
 #include "parser/html/parse_html.h"
 #include "win32/stream.h"
 

@@ -4,7 +4,7 @@
 
 #include <deque>
 
-#include "frame/base/com_object.h"
+#include "frame/base/objects/com_object.h"
 #include "host/formula/token_ptr.h"
 #include "ovhtmrw/exporter.h"
 #include "support/written_page.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "css/cascade/selector.h"
-#include "frame/base/text_map.h"
+#include "frame/base/text/text_map.h"
 
 namespace cssengine {
 

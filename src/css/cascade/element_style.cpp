@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "css/values/grammar.h"
-#include "frame/base/numbers.h"
+#include "frame/base/values/numbers.h"
 
 namespace cssengine {
 namespace {

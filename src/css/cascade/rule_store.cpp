@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "frame/base/text.h"
+#include "frame/base/text/text.h"
 
 namespace cssengine {
 namespace {

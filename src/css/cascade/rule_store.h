@@ -4,7 +4,7 @@
 
 #include "css/attribute.h"
 #include "css/cascade/context_rules.h"
-#include "frame/base/text_map.h"
+#include "frame/base/text/text_map.h"
 
 namespace cssengine {
 

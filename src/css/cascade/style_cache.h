@@ -4,7 +4,7 @@
 
 #include "css/cascade/ancestry.h"
 #include "css/cascade/element_style.h"
-#include "frame/base/text_map.h"
+#include "frame/base/text/text_map.h"
 
 namespace cssengine {
 

@@ -1,8 +1,8 @@
 #include "css/loading/sheet_loader.h"
 
 #include "css/loading/sheet_sources.h"
-#include "frame/base/files.h"
-#include "frame/base/paths.h"
+#include "frame/base/io/files.h"
+#include "frame/base/io/paths.h"
 
 namespace cssengine {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "frame/base/numbers.h"
+#include "frame/base/values/numbers.h"
 
 namespace cssengine {
 namespace {

@@ -1,6 +1,6 @@
 #include "css/values/readers.h"
 
-#include "frame/base/numbers.h"
+#include "frame/base/values/numbers.h"
 
 namespace cssengine::readers {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "css/vocabulary/keywords.h"
-#include "frame/base/units.h"
+#include "frame/base/values/units.h"
 
 namespace cssengine {
 

@@ -1,6 +1,6 @@
 #include "css/vocabulary/vocabulary.h"
 
-#include "frame/base/color_code.h"
+#include "frame/base/values/color_code.h"
 
 namespace cssengine {
 

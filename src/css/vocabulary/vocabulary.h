@@ -2,7 +2,7 @@
 
 #include "css/values/values.h"
 #include "css/vocabulary/property_id.h"
-#include "frame/base/keyword_map.h"
+#include "frame/base/names/keyword_map.h"
 
 namespace cssengine {
 

@@ -2,7 +2,7 @@
 
 #include "frame/entry/html_import.h"
 
-#include "frame/base/name_tables.h"
+#include "frame/base/names/name_tables.h"
 #include "import/actions/frameset/frameset_workbook.h"
 #include "import/actions/spreadsheet/ss_templates.h"
 #include "import/actions/styles/style_templates.h"

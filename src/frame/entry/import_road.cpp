@@ -1,8 +1,8 @@
 // From a file to the host's workbook: an archive is unpacked first, then its page is imported and committed.
 
 #include "frame/base/check.h"
-#include "frame/base/host_objects.h"
-#include "frame/base/temp_folder.h"
+#include "frame/base/io/temp_folder.h"
+#include "frame/base/objects/host_objects.h"
 #include "frame/entry/html_import.h"
 #include "frame/entry/streaming_import.h"
 #include "import/book/book_writer.h"

@@ -1,7 +1,7 @@
 #include "frame/entry/streaming_import.h"
 
-#include "frame/base/host_objects.h"
-#include "frame/base/name_tables.h"
+#include "frame/base/names/name_tables.h"
+#include "frame/base/objects/host_objects.h"
 #include "import/stream/dispatch_runner.h"
 #include "win32/file_system.h"
 

@@ -1,6 +1,6 @@
 // The exports through which a host saves a workbook and copies a range.
 
-#include "frame/base/name_tables.h"
+#include "frame/base/names/name_tables.h"
 #include "nvo/streams.h"
 #include "writer/clipboard/document_handler.h"
 #include "writer/html_clip_expoter/workbook.h"

@@ -4,7 +4,7 @@
 
 #include "import/context/write_context.h"
 #include "import/dom/document.h"
-#include "import/model/ss_book.h"
+#include "import/model/records/ss_book.h"
 #include "ov/importer.h"
 
 // A model that has no book record.

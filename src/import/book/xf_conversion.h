@@ -2,7 +2,7 @@
 
 // From the model's formats and fonts to the host's records.
 
-#include "import/model/ss_book.h"
+#include "import/model/records/ss_book.h"
 #include "ov/book.h"
 
 // How many ancestors of a format are looked at. It ends every walk over a chain that loops, and keeps a page that

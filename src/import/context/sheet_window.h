@@ -2,7 +2,7 @@
 
 // From what a page says about a sheet's window to the host's window.
 
-#include "import/model/sheet_view.h"
+#include "import/model/records/sheet_view.h"
 #include "ov/views.h"
 
 // Clears the window first.

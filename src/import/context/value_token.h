@@ -1,7 +1,7 @@
 #pragma once
 
 #include "import/context/exec_token_ptr.h"
-#include "import/model/ss_cell.h"
+#include "import/model/records/ss_cell.h"
 
 // What pages put into a cell that is meant to be empty.
 inline constexpr WStringView kIdeographicSpace = u"\u3000";

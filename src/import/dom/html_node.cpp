@@ -1,7 +1,7 @@
 #include "import/dom/html_node.h"
 
 #include "css/attribute.h"
-#include "frame/base/name_tables.h"
+#include "frame/base/names/name_tables.h"
 #include "import/dom/document.h"
 
 namespace {
@@ -21,7 +21,8 @@ constexpr LanguageTag kLanguageTags[] = {
 constexpr size_t kLanguageTagLength = 2;
 
 constexpr bool MayRepeat(Attr id) {
-    return id == Attr::MsoDiagonalUp || id == Attr::MsoDiagonalDown || (id >= Attr::BorderLeft && id <= Attr::BorderBottom);
+    return id == Attr::MsoDiagonalUp || id == Attr::MsoDiagonalDown ||
+           (id >= Attr::BorderLeft && id <= Attr::BorderBottom);
 }
 
 }  // namespace

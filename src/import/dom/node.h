@@ -3,9 +3,9 @@
 #include <iterator>
 #include <typeinfo>
 
-#include "frame/base/node_id.h"
-#include "frame/base/ref_ptr.h"
-#include "frame/base/ws_string.h"
+#include "frame/base/names/node_id.h"
+#include "frame/base/objects/ref_ptr.h"
+#include "frame/base/text/ws_string.h"
 
 // A node of any of the filter's trees: HTML documents and spreadsheet models. A parent holds a reference on each
 // child; the links to the parent and the siblings are not counted.

@@ -3,7 +3,7 @@
 #include <deque>
 
 #include "css/attribute.h"
-#include "frame/base/text_map.h"
+#include "frame/base/text/text_map.h"
 #include "import/dom/style_properties.h"
 
 // One rule of a page's style sheets.

@@ -1,11 +1,11 @@
 #include "import/drawing/sheet_drawings.h"
 
-#include "frame/base/host_objects.h"
+#include "frame/base/objects/host_objects.h"
 #include "import/context/fetch.h"
 #include "import/drawing/shapes/drawing_acceptor.h"
 #include "import/drawing/shapes/drawing_adaptor.h"
 #include "import/drawing/vml/drawing_walk.h"
-#include "import/model/ss_sheet.h"
+#include "import/model/records/ss_sheet.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "frame/base/numbers.h"
+#include "frame/base/values/numbers.h"
 
 namespace layout {
 namespace {

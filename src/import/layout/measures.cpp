@@ -1,6 +1,6 @@
 #include "import/layout/measures.h"
 
-#include "frame/base/numbers.h"
+#include "frame/base/values/numbers.h"
 #include "import/layout/lengths.h"
 #include "import/layout/node_classes.h"
 

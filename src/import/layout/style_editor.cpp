@@ -2,8 +2,8 @@
 
 #include <bit>
 
-#include "frame/base/numbers.h"
-#include "frame/base/text_map.h"
+#include "frame/base/text/text_map.h"
+#include "frame/base/values/numbers.h"
 #include "import/layout/measures.h"
 
 namespace layout {
@@ -114,7 +114,8 @@ void StyleEditor::ApplyBorderAttribute(HtmlNode& table) {
         return;
     const float points = PointsOfBorderAttribute(_wtoi(attribute->value));
     Apply(table, Operation::AddBorders, std::bit_cast<uint32_t>(points), nullptr, [&](Style& style) {
-        const Border line{{CssBorderWidthKind::Length, units_type::Pt, points}, BorderStyle::Solid, {CssColorKind::Auto}};
+        const Border line{
+            {CssBorderWidthKind::Length, units_type::Pt, points}, BorderStyle::Solid, {CssColorKind::Auto}};
         for (const SideFlag& side : kSides)
             TakeBorder(style, side.side, line, /*forced=*/false);
     });
@@ -175,8 +176,9 @@ void StyleEditor::InheritAlignment(HtmlNode& cell, Alignment row) {
 
 void StyleEditor::ResolvePercentWidth(HtmlNode& element) {
     if (const std::optional<float> points = layout::ResolvePercentWidth(element)) {
-        Apply(element, Operation::SetWidth, std::bit_cast<uint32_t>(*points), nullptr,
-              [&](Style& style) { style.SetWidth({CssLengthKind::Length, units_type::Pt, *points}); });
+        Apply(element, Operation::SetWidth, std::bit_cast<uint32_t>(*points), nullptr, [&](Style& style) {
+            style.SetWidth({CssLengthKind::Length, units_type::Pt, *points});
+        });
     }
 }
 

@@ -2,8 +2,8 @@
 
 // How a page that declares the Excel namespace tells what a cell holds.
 
-#include "frame/base/attribute_id.h"
-#include "import/model/ss_cell.h"
+#include "frame/base/names/attribute_id.h"
+#include "import/model/records/ss_cell.h"
 #include "nvo/number_format.h"
 
 inline constexpr WStringView kExcelNamespace = u"urn:schemas-microsoft-com:office:excel";

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "css/vocabulary/vocabulary.h"
-#include "frame/base/color_code.h"
-#include "frame/base/numbers.h"
+#include "frame/base/values/color_code.h"
+#include "frame/base/values/numbers.h"
 #include "win32/screen.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "css/values/values.h"
-#include "import/model/ss_book.h"
+#include "import/model/records/ss_book.h"
 
 /// Turns colours into positions in the palette of one book.
 class PaletteContext {

@@ -1,6 +1,6 @@
 #include "import/stream/xml_import.h"
 
-#include "frame/base/format.h"
+#include "frame/base/text/format.h"
 #include "import/stream/dispatcher.h"
 #include "parser/xml/xml_parser.h"
 #include "win32/number_text.h"

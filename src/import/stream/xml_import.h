@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "import/model/sheet_view.h"
+#include "import/model/records/sheet_view.h"
 #include "parser/sax.h"
 
 class KHtmlDispath;

@@ -1,6 +1,6 @@
 #include "parser/decode/encoding_detection.h"
 
-#include "frame/base/files.h"
+#include "frame/base/io/files.h"
 #include "nvo/encoding.h"
 #include "nvo/settings.h"
 #include "parser/decode/stream_reading.h"

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "frame/base/attribute_id.h"
-#include "frame/base/node_id.h"
+#include "frame/base/names/attribute_id.h"
+#include "frame/base/names/node_id.h"
 #include "parser/html/dictionary/attributes.h"
 #include "parser/html/dictionary/tags.h"
 

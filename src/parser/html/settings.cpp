@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "frame/base/text.h"
+#include "frame/base/text/text.h"
 
 namespace html {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/base/text.h"
+#include "frame/base/text/text.h"
 
 namespace CompactXml {
 

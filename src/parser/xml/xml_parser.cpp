@@ -1,6 +1,6 @@
 #include "parser/xml/xml_parser.h"
 
-#include "frame/base/name_tables.h"
+#include "frame/base/names/name_tables.h"
 #include "parser/xml/compact_lexer.h"
 
 namespace {

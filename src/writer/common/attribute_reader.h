@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "frame/base/text.h"
+#include "frame/base/text/text.h"
 #include "ovhtmrw/element_stream.h"
 
 namespace writer {

@@ -1,6 +1,6 @@
 #include "writer/common/escaping.h"
 
-#include "frame/base/format.h"
+#include "frame/base/text/format.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 // Every text that comes from a workbook passes through one of these on its way into the page.
 
-#include "frame/base/ws_string.h"
+#include "frame/base/text/ws_string.h"
 
 // The text as the content of a cell. White space goes into spans that tell a reader to keep it.
 WsString EscapeCellText(const WsString& text);

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "frame/base/com_object.h"
+#include "frame/base/objects/com_object.h"
 #include "ovhtmrw/content_ids.h"
 #include "writer/common/attribute_reader.h"
 #include "writer/common/elements.h"

@@ -3,8 +3,8 @@
 #include <unordered_map>
 
 #include "frame/base/check.h"
-#include "frame/base/format.h"
-#include "frame/base/name_tables.h"
+#include "frame/base/names/name_tables.h"
+#include "frame/base/text/format.h"
 #include "writer/common/elements.h"
 
 namespace {

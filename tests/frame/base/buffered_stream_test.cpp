@@ -1,8 +1,8 @@
-#include "frame/base/buffered_stream.h"
+#include "frame/base/io/buffered_stream.h"
 
 #include <gmock/gmock.h>
 
-#include "frame/base/com_object.h"
+#include "frame/base/objects/com_object.h"
 #include "ovhtmrw/exceptions.h"
 
 namespace {

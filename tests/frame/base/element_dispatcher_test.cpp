@@ -1,4 +1,4 @@
-#include "frame/base/element_dispatcher.h"
+#include "frame/base/objects/element_dispatcher.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "frame/base/name_tables.h"
+#include "frame/base/names/name_tables.h"
 
 #include <gtest/gtest.h>
 
-#include "frame/base/keyword_map.h"
+#include "frame/base/names/keyword_map.h"
 
 namespace {
 

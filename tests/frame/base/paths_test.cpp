@@ -1,12 +1,12 @@
-#include "frame/base/paths.h"
+#include "frame/base/io/paths.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "frame/base/files.h"
-#include "frame/base/memory_blocks.h"
-#include "frame/base/temp_folder.h"
-#include "frame/base/url_download.h"
+#include "frame/base/io/files.h"
+#include "frame/base/io/memory_blocks.h"
+#include "frame/base/io/temp_folder.h"
+#include "frame/base/io/url_download.h"
 #include "nvo/transfer.h"
 #include "support/files.h"
 #include "support/loopback_server.h"

@@ -1,8 +1,8 @@
-#include "frame/base/property_bag.h"
+#include "frame/base/objects/property_bag.h"
 
 #include <gtest/gtest.h>
 
-#include "frame/base/shared_block.h"
+#include "frame/base/objects/shared_block.h"
 #include "nvo/shared_block_header.h"
 
 namespace {

@@ -1,10 +1,10 @@
-#include "frame/base/text.h"
+#include "frame/base/text/text.h"
 
 #include <gmock/gmock.h>
 
-#include "frame/base/color_code.h"
-#include "frame/base/format.h"
-#include "frame/base/units.h"
+#include "frame/base/text/format.h"
+#include "frame/base/values/color_code.h"
+#include "frame/base/values/units.h"
 
 namespace {
 

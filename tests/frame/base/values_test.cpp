@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "frame/base/shared_block.h"
-#include "frame/base/variant_values.h"
-#include "frame/base/vector_imp.h"
+#include "frame/base/objects/shared_block.h"
+#include "frame/base/objects/vector_imp.h"
+#include "frame/base/values/variant_values.h"
 #include "support/wide_text.h"
 
 namespace {

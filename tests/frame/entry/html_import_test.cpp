@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "frame/base/com_object.h"
-#include "frame/base/memory_blocks.h"
-#include "import/model/ss_book.h"
-#include "import/model/ss_sheet.h"
+#include "frame/base/io/memory_blocks.h"
+#include "frame/base/objects/com_object.h"
+#include "import/model/records/ss_book.h"
+#include "import/model/records/ss_sheet.h"
 #include "ovhtmrw/filter.h"
 #include "support/documents.h"
 #include "support/files.h"

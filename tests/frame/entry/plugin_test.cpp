@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "frame/base/com_object.h"
-#include "frame/base/format.h"
+#include "frame/base/objects/com_object.h"
+#include "frame/base/text/format.h"
 #include "ovhtmrw/filter.h"
 #include "support/files.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "import/model/css_text.h"
-#include "import/model/ss_color.h"
+#include "import/model/records/ss_color.h"
 #include "win32/screen.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "import/model/ss_book.h"
+#include "import/model/records/ss_book.h"
 
 namespace {
 

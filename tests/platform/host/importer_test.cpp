@@ -6,7 +6,7 @@
 #include <cmath>
 #include <random>
 
-#include "frame/base/host_objects.h"
+#include "frame/base/objects/host_objects.h"
 #include "support/import.h"
 
 namespace host {

@@ -1,6 +1,6 @@
 #include "import/actions/frameset/frameset_templates.h"
 
-#include "frame/base/numbers.h"
+#include "frame/base/values/numbers.h"
 #include "import/dom/document.h"
 #include "import/dom/html_elements.h"
 #include "import/dom/text_node.h"
@@ -59,7 +59,8 @@ public:
             return;
 
         std::vector<COLORREF> palette(document->GetPalette().begin(), document->GetPalette().end());
-        for (const RFNode* color = colors->FindChild(Office::Color); color; color = color->FindNextSibling(Office::Color)) {
+        for (const RFNode* color = colors->FindChild(Office::Color); color;
+             color = color->FindNextSibling(Office::Color)) {
             const WsString* indexText = GetNodeText(color->FindChild(Office::Index));
             const WsString* rgb = GetNodeText(color->FindChild(Office::Rgb));
             const int32_t index = indexText ? ParseInt(*indexText).value_or(0) : -1;

@@ -4,7 +4,7 @@
 
 #include "frame/base/check.h"
 #include "import/dom/html_elements.h"
-#include "import/model/ss_book.h"
+#include "import/model/records/ss_book.h"
 
 namespace spreadsheet {
 

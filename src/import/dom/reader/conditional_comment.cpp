@@ -1,6 +1,6 @@
 #include "import/dom/reader/conditional_comment.h"
 
-#include "frame/base/numbers.h"
+#include "frame/base/values/numbers.h"
 
 namespace {
 
@@ -46,6 +46,7 @@ ConditionalComment ParseConditionalComment(WStringView comment, bool readsVml) {
     if (Take(text, u"[if mso]>"))
         return {Kind::Xml, text};
     if (const std::optional<int32_t> version = TakeVersion(text, u"[if gte vml "); version && readsVml)
-        return *version > kHighestVmlVersion ? ConditionalComment{Kind::Unsupported, text} : ConditionalComment{Kind::Vml, text};
+        return *version > kHighestVmlVersion ? ConditionalComment{Kind::Unsupported, text}
+                                             : ConditionalComment{Kind::Vml, text};
     return {};
 }

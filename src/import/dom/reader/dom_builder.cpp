@@ -1,7 +1,7 @@
 #include "import/dom/reader/dom_builder.h"
 
 #include "css/css_parser.h"
-#include "frame/base/name_tables.h"
+#include "frame/base/names/name_tables.h"
 #include "import/dom/html_elements.h"
 #include "import/dom/reader/conditional_comment.h"
 #include "import/dom/reader/reader_factory.h"

@@ -1,7 +1,7 @@
 #include "import/drawing/chart/axes.h"
 
 #include "import/drawing/chart/chart_nodes.h"
-#include "import/drawing/chart/formats.h"
+#include "import/drawing/chart/format/formats.h"
 #include "import/drawing/chart/titles.h"
 
 namespace chart {
@@ -115,7 +115,8 @@ AxisType PlotAxes::HostTypeOf(const RFNode& element) const {
 }
 
 void PlotAxes::ImportAxis(const RFNode& element) {
-    const auto group = Fetch(Fetch(context_.chart, &IKChart::GetAxes), &IKChartAxes::GetAxisGroup, GroupOfAxis(element));
+    const auto group =
+        Fetch(Fetch(context_.chart, &IKChart::GetAxes), &IKChartAxes::GetAxisGroup, GroupOfAxis(element));
     const auto axis = Fetch(group, &IKAxisGroup::GetAxis, HostTypeOf(element));
     if (!axis)
         return;

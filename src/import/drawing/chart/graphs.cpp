@@ -1,9 +1,9 @@
 #include "import/drawing/chart/graphs.h"
 
 #include "import/drawing/chart/chart_nodes.h"
-#include "import/drawing/chart/data_labels.h"
-#include "import/drawing/chart/formats.h"
-#include "import/drawing/chart/series.h"
+#include "import/drawing/chart/format/formats.h"
+#include "import/drawing/chart/series/data_labels.h"
+#include "import/drawing/chart/series/series.h"
 
 namespace chart {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <span>
 
-#include "frame/base/color_code.h"
-#include "frame/base/text.h"
+#include "frame/base/text/text.h"
+#include "frame/base/values/color_code.h"
 #include "ov/chart_codes.h"
 
 namespace chart {

@@ -1,8 +1,8 @@
 #include "import/drawing/chart/titles.h"
 
-#include "frame/base/units.h"
+#include "frame/base/values/units.h"
 #include "import/dom/document.h"
-#include "import/drawing/chart/formats.h"
+#include "import/drawing/chart/format/formats.h"
 #include "import/drawing/common/rich_text.h"
 
 namespace chart {

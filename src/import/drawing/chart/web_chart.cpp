@@ -1,10 +1,10 @@
 #include "import/drawing/chart/web_chart.h"
 
-#include "frame/base/host_objects.h"
+#include "frame/base/objects/host_objects.h"
 #include "import/dom/document.h"
 #include "import/drawing/chart/axes.h"
 #include "import/drawing/chart/chart_nodes.h"
-#include "import/drawing/chart/formats.h"
+#include "import/drawing/chart/format/formats.h"
 #include "import/drawing/chart/graphs.h"
 #include "import/drawing/chart/titles.h"
 

@@ -1,9 +1,9 @@
 #include "import/drawing/common/picture_loader.h"
 
-#include "frame/base/files.h"
-#include "frame/base/memory_blocks.h"
-#include "frame/base/paths.h"
-#include "frame/base/url_download.h"
+#include "frame/base/io/files.h"
+#include "frame/base/io/memory_blocks.h"
+#include "frame/base/io/paths.h"
+#include "frame/base/io/url_download.h"
 #include "import/context/write_context.h"
 #include "win32/file_system.h"
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "frame/base/text.h"
+#include "frame/base/text/text.h"
 
 struct KSsWriteContext;
 

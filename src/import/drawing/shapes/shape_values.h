@@ -2,7 +2,7 @@
 #pragma once
 
 #include "frame/base/check.h"
-#include "frame/base/shared_block.h"
+#include "frame/base/objects/shared_block.h"
 #include "ov/shape.h"
 
 inline void SetShapeInt(IKShape& shape, ShapePropertyId id, int32_t value) {

@@ -1,7 +1,7 @@
 #include "import/drawing/vml/drawing_walk.h"
 
 #include "frame/base/check.h"
-#include "frame/base/numbers.h"
+#include "frame/base/values/numbers.h"
 #include "import/context/fetch.h"
 #include "import/drawing/chart/web_chart.h"
 #include "import/drawing/common/picture_loader.h"
@@ -9,7 +9,7 @@
 #include "import/drawing/vml/anchor.h"
 #include "import/drawing/vml/importers.h"
 #include "import/drawing/vml/vml_helper.h"
-#include "import/model/ss_sheet.h"
+#include "import/model/records/ss_sheet.h"
 
 namespace vml {
 namespace {

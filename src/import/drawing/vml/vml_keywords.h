@@ -1,7 +1,7 @@
 // The keywords of VML attributes. Case does not matter, and a word that is not known gives the usual value.
 #pragma once
 
-#include "frame/base/text.h"
+#include "frame/base/text/text.h"
 #include "ov/shape_codes.h"
 
 ov::shape::EndCap ParseEndCap(WStringView text);

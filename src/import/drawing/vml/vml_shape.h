@@ -4,7 +4,7 @@
 
 #include "import/context/write_context.h"
 #include "import/drawing/shapes/stream/attributes.h"
-#include "import/model/drawing_records.h"
+#include "import/model/records/drawing_records.h"
 #include "ov/drawing_schema.h"
 
 namespace vml {

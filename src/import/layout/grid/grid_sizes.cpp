@@ -1,6 +1,6 @@
 #include "import/layout/grid/grid_sizes.h"
 
-#include "frame/base/numbers.h"
+#include "frame/base/values/numbers.h"
 
 namespace layout {
 namespace {

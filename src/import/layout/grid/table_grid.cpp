@@ -1,6 +1,6 @@
 #include "import/layout/grid/table_grid.h"
 
-#include "frame/base/numbers.h"
+#include "frame/base/values/numbers.h"
 #include "import/layout/grid/flatten_grid.h"
 #include "import/layout/grid/grid_sizes.h"
 
@@ -173,7 +173,8 @@ void TableGrid::ApplyTableEdgeBorders(StyleEditor& styles) const {
         if (!td)
             continue;
         // A cell that is not split at its breaks is shown by one copy, in the same style.
-        auto* copy = cell.nested && cell.nested->cells.size() == 1 ? NodeCast<HtmlTD>(cell.nested->cells[0].node) : nullptr;
+        auto* copy =
+            cell.nested && cell.nested->cells.size() == 1 ? NodeCast<HtmlTD>(cell.nested->cells[0].node) : nullptr;
         if (copy && copy->Parent() == td)
             styles.ApplyTableEdgeBorders(*copy, table_, onEdge);
         styles.ApplyTableEdgeBorders(*td, table_, onEdge);

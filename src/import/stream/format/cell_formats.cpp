@@ -1,7 +1,7 @@
 #include "import/stream/format/cell_formats.h"
 
 #include "frame/base/check.h"
-#include "frame/base/color_code.h"
+#include "frame/base/values/color_code.h"
 #include "import/context/host_defaults.h"
 #include "import/dom/document.h"
 #include "import/model/number_format.h"

@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 
-#include "frame/base/text_map.h"
+#include "frame/base/text/text_map.h"
 #include "import/stream/format/element_style.h"
 #include "nvo/number_format.h"
 #include "ov/importer.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "css/attribute.h"
-#include "frame/base/node_id.h"
+#include "frame/base/names/node_id.h"
 
 namespace stream {
 

@@ -1,6 +1,6 @@
 #include "import/stream/sheet/sheet_writer.h"
 
-#include "frame/base/numbers.h"
+#include "frame/base/values/numbers.h"
 #include "import/context/fetch.h"
 
 using stream::kCellSheet;
@@ -97,7 +97,8 @@ void KHtmlSheetWriter::EndTable() {
 
 void KHtmlSheetWriter::SetColumns(const Node& col, const cssengine::Attribute& style) {
     const int first = nextDescribedColumn_;
-    nextDescribedColumn_ = Advance(first, CountOf(col.AttributeNamed("span"), style.GetColumnSpan()), limits_.columnCount);
+    nextDescribedColumn_ =
+        Advance(first, CountOf(col.AttributeNamed("span"), style.GetColumnSpan()), limits_.columnCount);
 
     const AttrValue* attribute = col.AttributeNamed("width");
     const std::optional<uint16_t> width = SizeInTwips(attribute ? LengthOf(*attribute) : style.GetWidth());

@@ -4,9 +4,9 @@
 #include <forward_list>
 #include <optional>
 
-#include "frame/base/attribute_id.h"
-#include "frame/base/node_id.h"
-#include "frame/base/text_map.h"
+#include "frame/base/names/attribute_id.h"
+#include "frame/base/names/node_id.h"
+#include "frame/base/text/text_map.h"
 #include "parser/html/dictionary/attributes.h"
 #include "parser/html/dictionary/tags.h"
 

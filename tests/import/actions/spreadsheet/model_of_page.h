@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/base/memory_blocks.h"
+#include "frame/base/io/memory_blocks.h"
 #include "frame/entry/html_import.h"
-#include "import/model/ss_book.h"
+#include "import/model/records/ss_book.h"
 #include "support/wide_text.h"
 
 /// The spreadsheet model that the import builds from a page.

@@ -5,7 +5,7 @@
 #include "host/chart/part.h"
 #include "host/chart/series_formula.h"
 #include "import/drawing/chart/chart_types.h"
-#include "import/drawing/chart/fill_presets.h"
+#include "import/drawing/chart/format/fill_presets.h"
 #include "support/import.h"
 
 namespace {
@@ -91,18 +91,18 @@ TEST(WebChart, PairsFourAxesTypeByTypeWhenTheFirstTwoAreAlike) {
 }
 
 TEST(WebChart, FollowsASeriesInsideLabelsForOneLevel) {
-    const std::string json = ToJson(*ImportGraph(
-        "<x:Series><x:Value><x:Data>A1:A2</x:Data></x:Value><x:DataLabels>"
-        "<x:Series><x:Trendline><x:Name>first</x:Name></x:Trendline><x:DataLabels>" +
-        Repeated("<x:Series><x:Trendline><x:Name>deeper</x:Name></x:Trendline><x:DataLabels>", 40) +
-        Repeated("</x:DataLabels></x:Series>", 42)));
+    const std::string json =
+        ToJson(*ImportGraph("<x:Series><x:Value><x:Data>A1:A2</x:Data></x:Value><x:DataLabels>"
+                            "<x:Series><x:Trendline><x:Name>first</x:Name></x:Trendline><x:DataLabels>" +
+                            Repeated("<x:Series><x:Trendline><x:Name>deeper</x:Name></x:Trendline><x:DataLabels>", 40) +
+                            Repeated("</x:DataLabels></x:Series>", 42)));
     EXPECT_THAT(json, testing::AllOf(HasSubstr("=A1:A2"), HasSubstr("first"), Not(HasSubstr("deeper"))));
 }
 
 TEST(WebChart, StoresOnlyThePointsThatAreFormattedAndOnlySoMany) {
     const std::string values = "<x:Value><x:Data>A1:XFD1048576</x:Data></x:Value>";
-    const auto onePoint =
-        ImportGraph("<x:Series>" + values + "<x:DataPoint><x:Index>31999</x:Index><x:Border/></x:DataPoint></x:Series>");
+    const auto onePoint = ImportGraph("<x:Series>" + values +
+                                      "<x:DataPoint><x:Index>31999</x:Index><x:Border/></x:DataPoint></x:Series>");
     EXPECT_EQ(onePoint->Data().chartItemCount, 1);
 
     const auto allPoints = ImportGraph(Repeated("<x:Series>" + values + "<x:Border/></x:Series>", 5));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "import/model/ss_sheet.h"
+#include "import/model/records/ss_sheet.h"
 
 namespace spreadsheet {
 

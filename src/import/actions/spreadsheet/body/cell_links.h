@@ -1,7 +1,7 @@
 #pragma once
 
-#include "frame/base/text_map.h"
-#include "import/model/ss_book.h"
+#include "frame/base/text/text_map.h"
+#include "import/model/records/ss_book.h"
 
 namespace spreadsheet {
 

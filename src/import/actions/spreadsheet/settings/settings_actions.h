@@ -2,7 +2,7 @@
 
 // The actions that read a page's settings. Each finds its book or its sheet in the target.
 
-#include "import/model/ss_book.h"
+#include "import/model/records/ss_book.h"
 #include "import/transform/transformer.h"
 
 /// The document root: makes the book, with its palette and the settings of x:ExcelWorkbook.

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "frame/base/com_object.h"
+#include "frame/base/objects/com_object.h"
 #include "import/drawing/shapes/extern_adaptor.h"
 #include "ov/drawing_schema.h"
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <array>
 
-#include "frame/base/numbers.h"
-#include "frame/base/variant_values.h"
+#include "frame/base/values/numbers.h"
+#include "frame/base/values/variant_values.h"
 
 namespace pres::dgio {
 

@@ -3,8 +3,8 @@
 
 #include <span>
 
-#include "frame/base/com_object.h"
-#include "frame/base/shared_block.h"
+#include "frame/base/objects/com_object.h"
+#include "frame/base/objects/shared_block.h"
 #include "win32/variant.h"
 
 struct IKKernDataKeeper : IUnknown {

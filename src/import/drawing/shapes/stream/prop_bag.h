@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "frame/base/com_object.h"
-#include "frame/base/text.h"
+#include "frame/base/objects/com_object.h"
+#include "frame/base/text/text.h"
 #include "import/drawing/shapes/stream/io_acceptor.h"
 #include "ovhtmrw/element_stream.h"
 

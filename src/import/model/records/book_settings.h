@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+
+#include "frame/base/text/ws_string.h"
+#include "import/model/records/rf_array_node.h"
+
+/// The book's window.
+struct SsWndinfo : SsRecord<Record::Wndinfo> {
+    bool showHorizontalBar = true;
+    bool showTabs = true;
+    bool showVerticalBar = true;
+    uint16_t width = 0;
+    uint16_t height = 0;
+    uint16_t activeSheet = 0;
+    uint16_t tabRatio = 600;
+    uint16_t left = 0;
+    uint16_t top = 0;
+};
+
+struct SsBookProtect : SsRecord<Record::BookProtect> {
+    bool structure = false;
+    bool windows = false;
+};
+
+enum class SsCalcMode { Manual, Automatic, SemiAutomatic };
+
+/// How the book calculates.
+struct SsCalc : SsRecord<Record::Calc> {
+    SsCalcMode mode = SsCalcMode::Automatic;
+    bool r1c1 = false;
+    bool iterate = false;
+    int32_t maxIterations = 100;
+    double maxChange = 0.001;
+    bool fullPrecision = true;
+    bool calculateBeforeSave = true;
+};
+
+/// A defined name.
+struct SsName : SsRecord<Record::Name> {
+    static constexpr int32_t kWholeBook = -2;
+
+    bool hidden = false;
+    bool hasFormula = false;
+    WsString name;
+    WsString formula;  // as the page wrote it
+    int32_t sheetIndex = kWholeBook;
+};
