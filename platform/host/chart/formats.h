@@ -46,7 +46,7 @@ public:
     using ChartObject::ChartObject;
 
     HRESULT GetName(BSTR* name) override;
-    HRESULT SetName(const char16_t* name) override { return SetString("name", name); }
+    HRESULT SetName(const char16_t* name) override { return SetString("name", name, kMaxFaceLength); }
     HRESULT GetSize(uint16_t* twips) override;
     HRESULT SetSize(uint16_t twips) override { return SetPoints("size", twips); }
     HRESULT GetColorIndex(int32_t* index) override { return Assign(*index, colorIndex_); }
@@ -69,6 +69,8 @@ public:
     HRESULT SetColor(ov::ChartArgb color) override { return SetArgb("color", color); }
 
 private:
+    static constexpr size_t kMaxFaceLength = 31;
+
     HRESULT GetStyle(const char* key, VARIANT_BOOL* on) const;
     // Like a cell's font, it does not print the styles that it never had.
     HRESULT SetStyle(const char* key, VARIANT_BOOL on) { return on || ValueOr(key, false) ? SetFlag(key, on) : S_OK; }
@@ -125,8 +127,12 @@ public:
     HRESULT SetVerticalAlignment(int32_t code) override {
         return SetCode("vertical_alignment", code, ov::kChartDefaultAlignment);
     }
-    HRESULT SetOrientation(int32_t code) override { return SetCode("orientation", code, ov::kChartAutomaticOrientation); }
-    HRESULT SetReadingOrder(int32_t code) override { return SetCode("reading_order", code, ov::kChartContextReadingOrder); }
+    HRESULT SetOrientation(int32_t code) override {
+        return SetCode("orientation", code, ov::kChartAutomaticOrientation);
+    }
+    HRESULT SetReadingOrder(int32_t code) override {
+        return SetCode("reading_order", code, ov::kChartContextReadingOrder);
+    }
 
 private:
     HRESULT SetCode(const char* key, int32_t code, int32_t automatic) {
