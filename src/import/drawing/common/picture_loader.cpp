@@ -12,13 +12,13 @@ namespace {
 constexpr uint32_t kDownloadSeconds = 6;
 
 // A few kilobytes of compressed metafiles can stand for any amount of memory, so the book has a limit as well.
-constexpr uint64_t kMaxBookPictureBytes = 384 << 20;
+constexpr uint64_t kMaxBookPictureBytes = 256 << 20;
 
-KComPtr<IStream> OpenPictureStream(const WString& path) {
+KComPtr<IStream> OpenPictureStream(const WString& path, uint64_t maxBytes) {
     const KComPtr<IStream> file = OpenRegularFile(path);
     KComPtr<IStream> inflated;
     if (file && EndsWithNoCase(path, u".wmz"))
-        _XCreateStreamFromWmz(path.c_str(), kMaxResourceBytes, inflated.Put());
+        _XCreateStreamFromWmz(path.c_str(), maxBytes, inflated.Put());
     // A file of that name which is not compressed after all is read as it is.
     return inflated ? inflated : file;
 }
@@ -50,8 +50,9 @@ std::optional<uint32_t> LoadFromFile(KSsWriteContext& context, const WString& pa
     if (!finalPath)
         return std::nullopt;
     return LoadOnce(context, *finalPath, [&] {
-        const KComPtr<IStream> stream = OpenPictureStream(path);
-        const std::optional<std::string> bytes = stream ? ReadToEnd(*stream, kMaxResourceBytes) : std::nullopt;
+        const uint64_t room = std::min(kMaxResourceBytes, kMaxBookPictureBytes - context.pictureBytes);
+        const KComPtr<IStream> stream = OpenPictureStream(path, room);
+        const std::optional<std::string> bytes = stream ? ReadToEnd(*stream, room) : std::nullopt;
         return bytes ? AddPicture(context, *bytes) : std::nullopt;
     });
 }
