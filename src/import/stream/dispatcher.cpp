@@ -237,7 +237,8 @@ void KHtmlDispath::Text(const Node* text) {
         // The document road keeps the text of such a section, but not the elements that place it.
         Require(IsInCell() && !open_.back().style && IsBlank(lexer_->TextOf(*text)));
     } else if (!IsInCell()) {
-        if (open_.empty() || !Trim(lexer_->TextOf(*text)).empty())
+        // The parser trims away one blank at the end of the body; any other is a cell on the document road.
+        if (open_.empty() || lexer_->TextOf(*text) != " " || std::exchange(hasSeenBlankText_, true))
             return Abort();
         open_.back().holdsWhiteSpace = true;
         tables_.OnBlankContent();

@@ -18,6 +18,7 @@ public:
 
     void Abort();
     bool IsOk() const { return ok_; }
+    bool HasSeenBody() const { return hasSeenBody_; }
 
     // Against which linked style sheets are resolved.
     void SetBaseUrl(WStringView url) { styles_.SetBaseUrl(url); }
@@ -70,4 +71,5 @@ private:
     std::vector<OpenElement> open_;
     bool isExcelPage_ = false;
     bool hasSeenBody_ = false;
+    bool hasSeenBlankText_ = false;
 };

@@ -40,9 +40,9 @@ void KXmlImport::Read(WStringView island) {
 void KXmlImport::StartElement(RFNodeID id) {
     if (!dispatcher_.IsOk())
         return;
-    // Outside an island's root, an element of HTML is part of the page.
-    const bool isPageContent = IsHtmlElement(id) && (open_.empty() || open_.front() != RFNodeID::Xml);
-    if (NeedsDocumentRoad(id) || isPageContent)
+    // The document road takes an element of HTML for part of the page, unless it is inside an island of the head.
+    const bool isInHeadIsland = !dispatcher_.HasSeenBody() && !open_.empty() && open_.front() == RFNodeID::Xml;
+    if (NeedsDocumentRoad(id) || (IsHtmlElement(id) && !isInHeadIsland))
         return dispatcher_.Abort();
     if (id == Xl::ExcelWorksheet)
         BeginWorksheet();

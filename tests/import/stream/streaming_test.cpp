@@ -138,6 +138,8 @@ TEST_F(StreamingTest, GivesUpRatherThanLoseOrMisplaceAnything) {
         kTable + Table(kRow, "x:str"),
         Island("<x:ExcelWorksheet></x:ExcelWorksheet>") + kTable,
         Island("<x:DataValidation/>") + kTable,
+        Table(Row(Island("<td>a</td>"))),
+        kTable + "<br><!----> <!----> ",
         "<!--[if gte vml 1]><v:rect/><![endif]-->" + kTable,
         "<!--[if gte mso 9]><p>for Office</p><![endif]-->" + kTable,
     };
