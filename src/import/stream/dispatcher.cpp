@@ -152,7 +152,7 @@ void KHtmlDispath::StartEmptyElement(const Node& element) {
     if (open_.empty())
         return Abort();
     if (element.id == Html::Br)
-        open_.back().holdsWhiteSpace = true;
+        open_.back().holdsBreak = true;
     if (element.id != Html::Col || sections_.SkipsElements())
         return;
     if (!tables_.IsInTable() || element.depth != open_.size() + 1 || !open_.back().style)
@@ -229,20 +229,15 @@ void KHtmlDispath::Text(const Node* text) {
     if (!ok_ || !text)
         return;
     const RFNodeID parent = text->parent->id;
-    if (parent == Html::Style) {
-        styles_.AddStyleSheet(Utf8ToWide(lexer_->TextOf(*text)));
-    } else if (RoleOf(parent) == Role::Unseen) {
+    if (parent == Html::Style)
+        return styles_.AddStyleSheet(Utf8ToWide(lexer_->TextOf(*text)));
+    if (RoleOf(parent) == Role::Unseen)
         return;
-    } else if (sections_.SkipsElements() || (IsInCell() && !open_.back().style)) {
-        // The document road keeps the text of such a section, but not the elements that place it.
-        Require(IsInCell() && !open_.back().style && IsBlank(lexer_->TextOf(*text)));
-    } else if (!IsInCell()) {
-        // The parser trims away one blank at the end of the body; any other is a cell on the document road.
-        if (open_.empty() || lexer_->TextOf(*text) != " " || std::exchange(hasSeenBlankText_, true))
-            return Abort();
-        open_.back().holdsWhiteSpace = true;
-        tables_.OnBlankContent();
-    }
+    if (!IsInCell())
+        return Abort();
+    // The document road keeps the text of a section for browsers, but not the elements that place it.
+    if (const bool isCellSkipped = !open_.back().style; isCellSkipped || sections_.SkipsElements())
+        Require(isCellSkipped && IsBlank(lexer_->TextOf(*text)));
 }
 
 void KHtmlDispath::EndElement(const Node& endTag) {
@@ -264,10 +259,10 @@ void KHtmlDispath::Close() {
         writer_.EndTable();
     } else if (closed.id == Html::Div && !closed.holdsBlock) {
         // On the document road such a division is a cell.
-        Require(!closed.holdsWhiteSpace);
+        Require(!closed.holdsBreak);
         tables_.OnBlankContent();
     } else if (closed.id == Html::NoScript) {
-        Require(!closed.holdsWhiteSpace);
+        Require(!closed.holdsBreak);
     }
 }
 
@@ -275,13 +270,17 @@ void KHtmlDispath::Comment(const Node& comment) {
     if (!ok_ || !Trim(lexer_->TextOf(comment)).starts_with('['))
         return;
     const WString text = Utf8ToWide(lexer_->TextOf(comment));
-    islands_.Read(ParseConditionalComment(text, /*readsVml=*/true).content);
+    const ConditionalComment conditional = ParseConditionalComment(text, /*readsVml=*/true);
+    if (conditional.kind == ConditionalComment::Kind::Html)
+        return Abort();
+    islands_.Read(conditional.content);
 }
 
 void KHtmlDispath::Section(const Node& section) {
     if (!ok_)
         return;
-    Require(section.name.empty());
+    // A title in the body moves to the head, and there a section of it would come before all the cells.
+    Require(section.name.empty() && !(hasSeenBody_ && section.parent->id == Html::Title));
     sections_.HandleSection(lexer_->TextOf(section));
 }
 

@@ -49,7 +49,7 @@ private:
         // Null inside a section that is only meant for browsers.
         RefPtr<stream::ElementStyle> style;
         bool holdsBlock = false;
-        bool holdsWhiteSpace = false;
+        bool holdsBreak = false;
     };
 
     void Require(bool condition);
@@ -71,5 +71,4 @@ private:
     std::vector<OpenElement> open_;
     bool isExcelPage_ = false;
     bool hasSeenBody_ = false;
-    bool hasSeenBlankText_ = false;
 };

@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr RFNodeID kDocumentRoadElements[] = {Xl::WorksheetSource, Xl::DataValidation, Xl::WebChart,
-                                              Xl::Chart,           Xl::PlotArea,       Xl::Graph};
+constexpr RFNodeID kDocumentRoadElements[] = {Html::Html,   Html::Body, Xl::WorksheetSource, Xl::DataValidation,
+                                              Xl::WebChart, Xl::Chart,  Xl::PlotArea,        Xl::Graph};
 
 struct PaneSetting {
     RFNodeID element;

@@ -91,7 +91,8 @@ TEST_F(StreamingTest, ALinkedStyleSheetCanKeepANumberText) {
 
 TEST_F(StreamingTest, CellsLandWhereTheDocumentRoadPutsThem) {
     const std::pair<std::string, const char*> cases[] = {
-        {Table(Row("<td rowspan=2>a</td><td rowspan=3>b</td><td colspan=2>c</td>") + kRow + Row("<td>d</td><td>e</td>")),
+        {Table(Row("<td rowspan=2>a</td><td rowspan=3>b</td><td colspan=2>c</td>") + kRow +
+               Row("<td>d</td><td>e</td>")),
          "A1 'a';A3 'd';B1 'b';C1 'c';C2 'a';C3 'e';A1:A2;B1:B3;C1:D1;"},
         {Table(Row("<td rowspan=3>a</td>")) + "<div>" + kTable + "</div>", "A1 'a';A4 'a';A1:A3;"},
         {Table("<tr></tr><tr><td>a</td><tr><td colspan=-1>b</td></tr>"), "A2 'a';A3 'b';"},
@@ -101,7 +102,7 @@ TEST_F(StreamingTest, CellsLandWhereTheDocumentRoadPutsThem) {
         {Table(Row("<td>" + Table(Row("<td>a</td><td>b</td>") + kRow) + "</td>")) + kTable,
          "A1 'a';A2 'a';A3 'a';B1 'b';"},
         {Table(kRow + "<![if supportMisalignedColumns]><tr><td></td></tr><![endif]>") + kTable, "A1 'a';A2 'a';"},
-        {"<br><meta name=a /><script>x()</script>" + Table("<col><col><thead>" + kRow + "</thead>"), "A1 'a';"},
+        {"<br>\n<meta name=a /><script>x()</script>" + Table("<col><col><thead>" + kRow + "</thead>"), "A1 'a';"},
     };
     for (const auto& [body, content] : cases)
         ExpectOnBothRoads(Page(body), content);
@@ -139,7 +140,7 @@ TEST_F(StreamingTest, GivesUpRatherThanLoseOrMisplaceAnything) {
         Island("<x:ExcelWorksheet></x:ExcelWorksheet>") + kTable,
         Island("<x:DataValidation/>") + kTable,
         Table(Row(Island("<td>a</td>"))),
-        kTable + "<br><!----> <!----> ",
+        kTable + "<title><![if !vml]></title>",
         "<!--[if gte vml 1]><v:rect/><![endif]-->" + kTable,
         "<!--[if gte mso 9]><p>for Office</p><![endif]-->" + kTable,
     };
@@ -157,8 +158,9 @@ TEST_F(StreamingTest, StopsWritingAtTheEdgesOfTheSheet) {
 }
 
 TEST_F(StreamingTest, RowsAndColumnsTakeTheirSizesButNoPercentage) {
-    const auto book = Stream(Page(Table("<col span=2 width='50%'><col span=2><col style='width:30pt'><col width=80>"
-                                        "<tr height=20><td></td></tr><tr style='height:10%'><td></td></tr>")));
+    const auto book =
+        Stream(Page(Table("<col span=2 width='50%'><col span=2><col style='width:30pt'><col width=80>"
+                          "<tr height=20><td></td></tr><tr style='height:10%'><td></td></tr>")));
     ASSERT_TRUE(book);
     const host::Sheet& sheet = *book->SheetAt(0);
     EXPECT_EQ(sheet.ColumnWidth(0), host::kDefaultColumnWidth);
