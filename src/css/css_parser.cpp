@@ -49,7 +49,11 @@ public:
         }
     }
 
-    HRESULT ImportStyleSheet(WStringView href) override { return loader_.Load(href, *this); }
+    HRESULT ImportStyleSheet(WStringView href) override { return followsLinks_ ? loader_.Load(href, *this) : E_FAIL; }
+
+    void IgnoreLinkedSheets() override { followsLinks_ = false; }
+    size_t LinkedLength() const override { return loader_.LoadedLength(); }
+    size_t RuleCount() const override { return rules_.Count(); }
 
     void PushElement(WStringView tag) override {
         rules_.ResolveStyleParents();
@@ -80,6 +84,7 @@ private:
     RuleStore rules_;
     Cascade cascade_{rules_};
     SheetLoader loader_;
+    bool followsLinks_ = true;
     int basefontSize_ = kDefaultBasefontSize;
 };
 

@@ -25,6 +25,13 @@ public:
     // Loads a linked sheet from a file, the network or the page's archive. E_FAIL when it is found nowhere.
     virtual HRESULT ImportStyleSheet(WStringView href) = 0;
 
+    // From now on no link or import is followed.
+    virtual void IgnoreLinkedSheets() = 0;
+
+    // How much the engine has taken in: the characters of all linked and imported sheets, and the rules of all sheets.
+    virtual size_t LinkedLength() const = 0;
+    virtual size_t RuleCount() const = 0;
+
     // Opens an element, and starts its style from its parent's and from the rule for its tag.
     virtual void PushElement(WStringView tag) = 0;
 

@@ -21,7 +21,7 @@ LaidOutPage::LaidOutPage(std::string_view page) : document_(ReadDocument(page)) 
     BuildFmtArrTemplates(styles, slot);
     RunTemplates(*document_, styles);
 
-    GtaContext context;
+    GtaContext context(document_->sourceSize.pageBytes);
     TsfmConfig layout;
     BuildGtaTemplates(layout, context);
     RunTemplates(*document_, layout);

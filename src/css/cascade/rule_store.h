@@ -21,6 +21,7 @@ public:
     // The declarations of the rule with exactly this selector text, or null. Valid until the store changes.
     const Attribute* FindRule(WStringView selector) const;
     const Attribute& RecordAt(size_t index) const { return *rules_[index].record; }
+    size_t Count() const { return rules_.size(); }
 
     // See CSSParser::GetRules.
     std::vector<RefPtr<Attribute>> GetRules(size_t firstRule) const;

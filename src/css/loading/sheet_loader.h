@@ -16,6 +16,9 @@ public:
     // Hands the sheet's text to `parser`, which may call back for the sheet's own imports.
     HRESULT Load(WStringView href, CSSParser& parser);
 
+    // The characters of all sheets so far.
+    size_t LoadedLength() const { return loadedLength_; }
+
 private:
     std::optional<WString> LoadFromMhtml(WStringView href);
     bool MayTryAnother() const;

@@ -40,22 +40,35 @@ RefPtr<RFDocument> RunPass(RFDocument& document, Build buildTemplates, State&&..
     return NodeCast<RFDocument>(RunTemplates(document, config).Get());
 }
 
+// For a pass that the later ones can do without. A lack of memory still fails the import.
+template <class Pass>
+void RunOrSkip(Pass pass) {
+    try {
+        pass();
+    } catch (...) {
+        if (FailureOfCurrentException() == E_OUTOFMEMORY)
+            throw;
+    }
+}
+
 RefPtr<RFDocument> Import(const FilterMedium& source, const HtmlImportOptions& options) {
     const LibraryCall call;
     VmlInConditionalComments = options.mode != ImportMode::Model;
 
     RefPtr<RFDocument> page = ReadPage(source);
     if (source.kind == MediumKind::File) {
-        if (RefPtr<RFDocument> sheets = ImportFramesetWorkbook(*page, source.path, options.archiveFolder))
-            page = std::move(sheets);
+        RunOrSkip([&] {
+            if (RefPtr<RFDocument> sheets = ImportFramesetWorkbook(*page, source.path, options.archiveFolder))
+                page = std::move(sheets);
+        });
     }
 
     StyleCollection* styles = nullptr;
-    RunPass(*page, BuildFmtArrTemplates, styles);
+    RunOrSkip([&] { RunPass(*page, BuildFmtArrTemplates, styles); });
     if (options.mode == ImportMode::Presentation)
         return RunPass(*page, BuildMavTblTemplates);
 
-    RunPass(*page, BuildGtaTemplates, GtaContext());
+    RunPass(*page, BuildGtaTemplates, GtaContext(page->sourceSize.pageBytes));
     if (!options.palette.empty())
         page->SetPalette(options.palette);
     return RunPass(*page, BuildSsTemplates);

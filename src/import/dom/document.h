@@ -40,6 +40,14 @@ inline constexpr std::array<COLORREF, kPaletteSize> kDefaultPalette = {
     0x663300, 0x669933, 0x003300, 0x003333, 0x003399, 0x663399, 0x993333, 0x333333,
 };
 
+// How much was read to make a document. Later passes keep their own work in proportion to it.
+struct SourceSize {
+    uint64_t pageBytes = 0;
+    // The characters of its linked style sheets, and the rules of all its sheets.
+    size_t linkedStyleLength = 0;
+    size_t styleRules = 0;
+};
+
 // The root of an HTML document and of a spreadsheet model.
 class RFDocument final : public RFNode {
 public:
@@ -54,6 +62,7 @@ public:
     void SetPalette(std::span<const COLORREF> colors);
 
     Language language = Language::None;
+    SourceSize sourceSize;
 
 private:
     std::string basePath_;

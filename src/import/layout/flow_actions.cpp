@@ -66,7 +66,7 @@ void KActionGtaUL::Execute(RFNode& source, RFNode*, ITsfmBuilder& builder) {
     FlowGrid list(GridKind::Table, source, context_.budget);
     Fill({.flow = &list}, builder);
     list.GatherLooseChildren();
-    context_.AddRow(source, list.Finish());
+    context_.AddRowWithCell(source, list.Finish());
 }
 
 void KActionGtaLI::Execute(RFNode& source, RFNode*, ITsfmBuilder& builder) {
@@ -75,9 +75,9 @@ void KActionGtaLI::Execute(RFNode& source, RFNode*, ITsfmBuilder& builder) {
     FlowGrid content(GridKind::Content, source, context_.budget);
     Fill({.flow = &content}, builder);
     if (content.IsEmpty())
-        return context_.AddRow(source);
+        return context_.AddRowWithCell(source);
     content.GatherLooseChildren();
-    context_.AddRow(source, content.Finish());
+    context_.AddRowWithCell(source, content.Finish());
 }
 
 void KActionGtaAny::Execute(RFNode& source, RFNode*, ITsfmBuilder& builder) {
@@ -109,7 +109,7 @@ void KActionGtaAny::LayOutBlock(RFNode& block, ITsfmBuilder& builder) {
     else if (block.Id() == Html::P)
         LayOutAsCell(block, builder);
     else
-        context_.AddRow(block);
+        context_.AddRowWithCell(block);
 }
 
 void KActionGtaAny::LayOutCaption(HtmlNode& caption, ITsfmBuilder& builder) {
@@ -129,7 +129,7 @@ void KActionGtaAny::LayOutInline(RFNode& node, ITsfmBuilder& builder) {
     else if (node.Id() == Html::Span || context_.HoldsTable(node))
         LayOutAsPlainBlock(builder);
     else if (takesRow)
-        context_.AddRow(node);
+        context_.AddRowWithCell(node);
     else if (node.Id() != RFNodeID::Text)
         context_.NoteStray();
 }

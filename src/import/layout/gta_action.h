@@ -35,7 +35,7 @@ protected:
         const size_t placedBefore = context_.PlacedCount();
         LayOutAsPlainBlock(builder);
         if (context_.IsInBody() && context_.PlacedCount() == placedBefore)
-            context_.AddRow(node);
+            context_.AddRowWithCell(node);
     }
 
     GtaContext& context_;

@@ -1,8 +1,8 @@
 #include "import/layout/gta_context.h"
 
-void GtaContext::AddRow(RFNode& source, std::unique_ptr<layout::GtaGrid> nested) {
+void GtaContext::AddRowWithCell(RFNode& source, std::unique_ptr<layout::GtaGrid> nested) {
     layout::FlowGrid& flow = current_.table ? current_.table->Strays() : *current_.flow;
-    flow.AddRow(source, std::move(nested));
+    flow.AddRowWithCell(source, std::move(nested));
     NotePlaced();
 }
 

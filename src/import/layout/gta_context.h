@@ -26,12 +26,15 @@ public:
         Current outer_;
     };
 
+    // The size of the page's source sets the budget of its grids.
+    explicit GtaContext(uint64_t pageBytes) : budget(pageBytes) {}
+
     bool IsInBody() const { return current_.flow || current_.table; }
     layout::TableGrid* Table() const { return current_.table; }
     layout::CellBreaks* Breaks() const { return current_.breaks; }
 
     // Gives the node, or the grid that stands for it, the next row. Only in a body.
-    void AddRow(RFNode& source, std::unique_ptr<layout::GtaGrid> nested = nullptr);
+    void AddRowWithCell(RFNode& source, std::unique_ptr<layout::GtaGrid> nested = nullptr);
     // Notes that a table holds more than its columns, rows and cells.
     void NoteStray();
 

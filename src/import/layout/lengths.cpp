@@ -48,7 +48,7 @@ LengthRecord ParseNumberWithUnit(WStringView text) {
     return {isNegative ? -magnitude : magnitude, UnitAtStartOf(text.substr(end))};
 }
 
-double ConvertLengthToTwips(LengthRecord length) {
+double ConvertLength(LengthRecord length) {
     if (length.value == 0 || length.unit == units_type::Percent || length.unit == units_type::Invalid)
         return 0;
     if (length.unit == units_type::None || length.unit == units_type::Px)

@@ -17,7 +17,7 @@ struct LengthRecord {
 // A sign, digits with a point, then "%" or the first two letters of a unit. What is missing reads as 0 and no unit.
 LengthRecord ParseNumberWithUnit(WStringView text);
 
-// The result carries a half, ready to be truncated. A number without a unit counts pixels; a percentage gives 0.
-double ConvertLengthToTwips(LengthRecord length);
+// To twips, with a half added for truncating. A number without a unit counts pixels; a percentage gives 0.
+double ConvertLength(LengthRecord length);
 
 }  // namespace layout

@@ -8,7 +8,7 @@ namespace layout {
 namespace {
 
 constexpr int32_t kTwipsPerAttributePixel = 15;
-constexpr int32_t kLineTwips = 12 * kTwipsPerPoint;
+constexpr float kLineTwips = 12 * kTwipsPerPoint;
 // What the percentage of an outermost table is taken of.
 constexpr double kPageWidthTwips = 18360;
 // The width of a table is read again for each of its cells, so it must not be allowed to take long.
@@ -42,6 +42,23 @@ std::optional<Size> StatedSize(const HtmlNode& element, Attr attribute, const cs
     return std::nullopt;
 }
 
+std::optional<Size> BoxWidth(const HtmlNode& element) {
+    if (element.Id() == Html::Col && IsHidden(element))
+        return Size{0};
+    return StatedSize(element, Attr::Width, CssWidth(element));
+}
+
+std::optional<Size> BoxHeight(const HtmlNode& element) {
+    if (element.Id() == Html::Tr && IsHidden(element))
+        return Size{0};
+    return StatedSize(element, Attr::Height, CssHeight(element));
+}
+
+// A relative unit counts as one line. The result carries a half, ready to be truncated.
+float CssLengthToTwipsF(const cssengine::Length& length) {
+    return IsRelativeUnit(length.unit) ? kLineTwips : length.number * UnitToPoints(length.unit) * kTwipsPerPoint + 0.5f;
+}
+
 // The width of the nearest ancestor that states one, or 0.
 int32_t ParentWidthTwips(const RFNode& node) {
     for (const auto* ancestor = NodeCast<HtmlNode>(node.Parent());
@@ -57,7 +74,7 @@ int32_t ParentWidthTwips(const RFNode& node) {
             continue;
 
         if (width->unit != units_type::Percent)
-            return Saturate<int32_t>(ConvertLengthToTwips(*width));
+            return Saturate<int32_t>(ConvertLength(*width));
         const int32_t whole = ancestor->Parent() ? ParentWidthTwips(*ancestor->Parent()) : 0;
         return Saturate<int32_t>(whole * width->value / 100);
     }
@@ -75,10 +92,8 @@ void MergeSize(Size& size, Size other) {
 }
 
 void MergeCssSize(Size& size, cssengine::Length length) {
-    if (length.kind != CssLengthKind::Length || length.number < 0)
-        return;
-    const float twips = length.number * UnitToPoints(length.unit) * kTwipsPerPoint + 0.5f;
-    MergeSize(size, {IsRelativeUnit(length.unit) ? kLineTwips : Saturate<int32_t>(twips)});
+    if (length.kind == CssLengthKind::Length && length.number >= 0)
+        MergeSize(size, {Saturate<int32_t>(CssLengthToTwipsF(length))});
 }
 
 Size ParseSizeAttribute(WStringView text) {
@@ -91,16 +106,8 @@ Size ParseSizeAttribute(WStringView text) {
     return suffix == u"%" ? Size{Saturate<int32_t>(number.value), true} : Size{};
 }
 
-std::optional<Size> BoxWidth(const HtmlNode& element) {
-    if (element.Id() == Html::Col && IsHidden(element))
-        return Size{0};
-    return StatedSize(element, Attr::Width, CssWidth(element));
-}
-
-std::optional<Size> BoxHeight(const HtmlNode& element) {
-    if (element.Id() == Html::Tr && IsHidden(element))
-        return Size{0};
-    return StatedSize(element, Attr::Height, CssHeight(element));
+BoxSize GetBoxSize(const HtmlNode& element) {
+    return {BoxWidth(element), BoxHeight(element)};
 }
 
 RowHeight HeightOfRow(const HtmlNode& row) {

@@ -143,8 +143,11 @@ void StyleEditor::ApplyTableEdgeBorders(HtmlNode& cell, const HtmlNode& table, S
     if (!bare.Any())
         return;
     MergeBorders(cell, table, bare);
+    PushBordersToSpan(cell);
+}
 
-    // A span that opens the cell gives it its format.
+// A span that opens the cell gives it its format.
+void StyleEditor::PushBordersToSpan(HtmlNode& cell) {
     if (cell.HasChildren() && cell.FirstChild()->Id() == Html::Span) {
         if (auto* span = NodeCast<HtmlNode>(cell.FirstChild()))
             MergeBorders(*span, cell, kAllSides);

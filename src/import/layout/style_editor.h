@@ -61,6 +61,8 @@ private:
         size_t operator()(const Change& change) const;
     };
 
+    void PushBordersToSpan(HtmlNode& cell);
+
     template <class Edit>
     void Apply(HtmlNode& element, Operation operation, uint64_t argument, Style* source, Edit edit);
 

@@ -19,8 +19,8 @@ void KActionGtaTable::Execute(RFNode& source, RFNode*, ITsfmBuilder& builder) {
     Fill({.table = &grid}, builder);
     // As on the page, what is astray in a table shows above it.
     if (std::unique_ptr<GtaGrid> strays = grid.FinishStrays())
-        context_.AddRow(table, std::move(strays));
-    context_.AddRow(table, grid.Finish(context_.styles));
+        context_.AddRowWithCell(table, std::move(strays));
+    context_.AddRowWithCell(table, grid.Finish(context_.styles));
 }
 
 void KActionGtaCol::Execute(RFNode& source, RFNode*, ITsfmBuilder& builder) {
@@ -69,7 +69,7 @@ std::unique_ptr<GtaGrid> KActionGtaTD::LayOutContent(HtmlTD& cell, const GtaCell
         content.GatherLooseChildren();
         return content.Finish();
     }
-    return breaks.IsEmpty() ? nullptr : breaks.SplitCell(placed, context_.styles, context_.budget);
+    return breaks.IsEmpty() ? nullptr : breaks.SplitCellByBreaks(placed, context_.styles, context_.budget);
 }
 
 }  // namespace layout

@@ -168,12 +168,47 @@ TEST(Grid, OutOfAllProportionItFails) {
     }
 }
 
+TEST(Grid, ALargePageMayHaveLargeMerges) {
+    const std::string row = "<tr><td colspan=256>" + std::string(70, 'a');
+    EXPECT_EQ(LaidOutPage(Table(Repeated(row, 15'000))).Grid().cells.size(), 15'000u);
+}
+
 // Numbered words among random tags.
 std::string TagSoup(std::mt19937& random) {
     static const char* const kTags[] = {
-        "table", "table",   "tr",  "tr",   "td",     "td", "td", "td colspan='2'", "td rowspan='3'", "th",   "caption",
-        "tbody", "col",     "div", "div",  "p",      "h1", "ul", "ol",             "li",             "span", "span id='s'",
-        "b",     "strong",  "foo", "form", "center", "dd", "br", "br",             "blockquote",     "pre",  "font",
+        "table",
+        "table",
+        "tr",
+        "tr",
+        "td",
+        "td",
+        "td",
+        "td colspan='2'",
+        "td rowspan='3'",
+        "th",
+        "caption",
+        "tbody",
+        "col",
+        "div",
+        "div",
+        "p",
+        "h1",
+        "ul",
+        "ol",
+        "li",
+        "span",
+        "span id='s'",
+        "b",
+        "strong",
+        "foo",
+        "form",
+        "center",
+        "dd",
+        "br",
+        "br",
+        "blockquote",
+        "pre",
+        "font",
     };
     std::string soup;
     for (int word = 0, pieces = 0; pieces < 40; ++pieces) {
@@ -212,7 +247,8 @@ TEST(Grid, AnyPageShowsEachWordOnceInCellsThatDoNotOverlap) {
             ASSERT_LE(cell.row + cell.rowSpan, page.Grid().rows.size());
             ASSERT_LE(cell.column + cell.columnSpan, page.Grid().columnCount);
             for (uint32_t position = 0; position < cell.rowSpan * cell.columnSpan; ++position)
-                ASSERT_TRUE(taken.emplace(cell.row + position % cell.rowSpan, cell.column + position / cell.rowSpan).second);
+                ASSERT_TRUE(
+                    taken.emplace(cell.row + position % cell.rowSpan, cell.column + position / cell.rowSpan).second);
         }
     }
 }

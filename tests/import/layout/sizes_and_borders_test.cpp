@@ -52,7 +52,8 @@ TEST(Sizes, ARowIsAsTallAsItsTallestCell) {
         {"<tr style='display:none;height:9pt'><td>a", "0"},
         {"<tr style='height:9pt;mso-height-source:userset;mso-height-alt:185'><td>a", "185"},
         {"<tr><td height=20>a<br>b", "300 300"},
-        {"<tr height=50%><td>a<tr style='height:auto'><td>b<tr><td style='height:9%'>c<tr height=''><td>d", "-1 -1 -1 -1"},
+        {"<tr height=50%><td>a<tr style='height:auto'><td>b<tr><td style='height:9%'>c<tr height=''><td>d",
+         "-1 -1 -1 -1"},
         {"<tr height=20px><td>a<tr height=-5><td>b<tr height=1e99><td>c", "-1 -1 2147483647"},
     };
     for (const auto& [rows, expected] : cases)
@@ -76,6 +77,13 @@ TEST(Sizes, AColumnIsAsWideAsItsCellsOrElseItsCol) {
         EXPECT_EQ(Widths(page), expected) << page;
 }
 
+TEST(Sizes, WidthsStayWithTheirCellsWhenTablesNest) {
+    const std::string inner = "<td><table><tr><th width=30>b<th width=40>c</tr></table>";
+    EXPECT_EQ(Widths("<table><tr><th width=10>a" + inner + "<th width=20>d"), "0-0:150 1-1:450 2-2:600 3-3:300");
+    EXPECT_EQ(Widths("<table><col width=10 span=3><col width=20 span=16381><tr><td>a" + inner),
+              "0-1:450 2-2:600 3-3:150 4-16383:300");
+}
+
 TEST(Sizes, LengthsAreReadLeniently) {
     using layout::LengthRecord;
     const std::tuple<WStringView, LengthRecord, int> cases[] = {
@@ -86,14 +94,15 @@ TEST(Sizes, LengthsAreReadLeniently) {
     };
     for (const auto& [text, length, twips] : cases) {
         EXPECT_EQ(layout::ParseNumberWithUnit(text), length) << WideToUtf8(text);
-        EXPECT_EQ(static_cast<int>(layout::ConvertLengthToTwips(length)), twips) << WideToUtf8(text);
+        EXPECT_EQ(static_cast<int>(layout::ConvertLength(length)), twips) << WideToUtf8(text);
     }
 }
 
 TEST(Settings, RowsAndColumnsKeepTheirOwn) {
     const LaidOutPage page(
         "<table x:str><col class=c style='display:none;mso-outline-level:1'>"
-        "<tr class=r style='mso-outline-level:2;mso-outline-parent:collapsed;mso-xlrowspan:2'><td>a<tr><td>b</tr></table>");
+        "<tr class=r "
+        "style='mso-outline-level:2;mso-outline-parent:collapsed;mso-xlrowspan:2'><td>a<tr><td>b</tr></table>");
     const BodyGrid& grid = page.Grid();
     EXPECT_TRUE(grid.isTextTable);
     EXPECT_TRUE(grid.columns.at(0).hidden);

@@ -7,25 +7,34 @@
 
 namespace {
 
+WStringView GetChildText(const RFNode& node, RFNodeID child) {
+    return NodeText(node.FindChild(child));
+}
+
+WStringView GetChildAttribute(const RFNode& node, RFNodeID child, Attr attribute) {
+    const auto* element = NodeCast<HtmlNode>(node.FindChild(child));
+    return element ? element->AttributeText(attribute) : u"";
+}
+
 class KActionMultiShWorksheet final : public ITsfmTemplAction {
 public:
     explicit KActionMultiShWorksheet(SheetFiles& files) : files_(files) {}
 
     void Execute(RFNode& source, RFNode* target, ITsfmBuilder&) override {
-        const auto* file = NodeCast<HtmlNode>(source.FindChild(Xl::WorksheetSource));
-        if (!file || file->AttributeText(Attr::Href).empty())
+        const WStringView href = GetChildAttribute(source, Xl::WorksheetSource, Attr::Href);
+        if (href.empty())
             return;
 
-        const WString path = files_.PathOf(file->AttributeText(Attr::Href));
+        const WString path = files_.PathOf(href);
         const RefPtr<HtmlNode> page = files_.Load(path);
         // Names, links and the active sheet count on every sheet keeping its place.
         const RefPtr<HtmlNode> html = page ? page : CreateHtmlElement(Html::Html);
         target->AppendChild(html.Get());
-        html->SetAttribute(Attr::Name, NodeText(source.FindChild(Xl::Name)));
+        html->SetAttribute(Attr::Name, GetChildText(source, Xl::Name));
         if (!page)
             return;
         html->SetAttribute(Attr::Src, path);
-        if (const WStringView type = NodeText(source.FindChild(Xl::WorkSheetType)); !type.empty())
+        if (const WStringView type = GetChildText(source, Xl::WorkSheetType); !type.empty())
             html->SetAttribute(Attr::Type, type);
     }
 

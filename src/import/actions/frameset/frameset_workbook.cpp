@@ -12,7 +12,8 @@ bool ListsSheetFiles(const RFNode& sheets) {
 
 // The first list of sheets that is not empty.
 const RFNode* FindSheetList(const RFNode& head) {
-    for (const RFNode* island = head.FindChild(RFNodeID::Xml); island; island = island->FindNextSibling(RFNodeID::Xml)) {
+    for (const RFNode* island = head.FindChild(RFNodeID::Xml); island;
+         island = island->FindNextSibling(RFNodeID::Xml)) {
         const RFNode* workbook = island->FindChild(Xl::ExcelWorkbook);
         const RFNode* sheets = workbook ? workbook->FindChild(Xl::ExcelWorksheets) : nullptr;
         if (sheets && sheets->FindChild(Xl::ExcelWorksheet))
@@ -49,5 +50,7 @@ RefPtr<RFDocument> ImportFramesetWorkbook(RFDocument& document, WStringView main
     SheetFiles files(mainPath, archiveFolder);
     TsfmConfig config;
     BuildMultiShTemplates(config, files);
-    return NodeCast<RFDocument>(RunTemplates(document, config).Get());
+    const RefPtr<RFDocument> workbook = NodeCast<RFDocument>(RunTemplates(document, config).Get());
+    workbook->sourceSize.pageBytes = document.sourceSize.pageBytes + files.PageBytes();
+    return workbook;
 }

@@ -7,14 +7,23 @@
 
 namespace {
 
-// A short list of sheets that all name one file would otherwise make a workbook of any size.
-constexpr uint64_t kMaxBytesReadAgain = 1 << 20;
+constexpr uint64_t kMegabyte = 1 << 20;
 
-RefPtr<HtmlNode> ParsePage(const WString& path) {
-    KHtmlDomBuilder builder;
-    SaxParseSession session;
-    ThrowIfFailed(session.ParseFile(ParserKind::Html, path, builder));
-    return NodeCast<HtmlNode>(builder.GetDocument()->FindChild(Html::Html));
+// The work on style sheets counts in rules, each of which takes nearly a kilobyte in every sheet that links it.
+constexpr double kStyleWorkOfAMegabyte = 700'000;
+constexpr uint64_t kStyleCharactersPerRule = 256;
+
+// Null when the file cannot be read.
+RefPtr<RFDocument> ParsePage(const WString& path) {
+    try {
+        KHtmlDomBuilder builder;
+        ThrowIfFailed(SaxParseSession().ParseFile(ParserKind::Html, path, builder));
+        return builder.GetDocument();
+    } catch (...) {
+        if (FailureOfCurrentException() == E_OUTOFMEMORY)
+            throw;
+        return nullptr;
+    }
 }
 
 }  // namespace
@@ -28,21 +37,29 @@ WString SheetFiles::PathOf(WStringView href) const {
 }
 
 RefPtr<HtmlNode> SheetFiles::Load(const WString& path) {
-    if (!GetFileSize(path) || (!archiveFolder_.empty() && !IsInsideFolder(path, archiveFolder_)))
+    const std::optional<uint64_t> bytes = GetFileSize(path);
+    if (!bytes || (!archiveFolder_.empty() && !IsInsideFolder(path, archiveFolder_)))
         return nullptr;
-    NoteReading(path);
-    try {
-        return ParsePage(path);
-    } catch (const vy_exception& failure) {
-        if (failure.hr == E_OUTOFMEMORY)
-            throw;
+    NoteReading(path, *bytes);
+    const RefPtr<RFDocument> page = ParsePage(path);
+    if (!page)
         return nullptr;
-    }
+    NoteStyles(page->sourceSize);
+    return NodeCast<HtmlNode>(page->FindChild(Html::Html));
 }
 
-void SheetFiles::NoteReading(const WString& path) {
-    if (read_.insert(GetFinalPathNameW(path).value_or(path)).second)
-        return;
-    bytesReadAgain_ += GetFileSize(path).value_or(0);
-    CheckOrThrow(bytesReadAgain_ <= kMaxBytesReadAgain, E_OUTOFMEMORY);
+// A short list of sheets that all name one file would otherwise make a workbook of any size.
+void SheetFiles::NoteReading(const WString& path, uint64_t bytes) {
+    const bool isNew = read_.insert(GetFinalPathNameW(path).value_or(path)).second;
+    (isNew ? pageBytes_ : bytesReadAgain_) += bytes;
+    CheckOrThrow(bytesReadAgain_ <= std::max(pageBytes_, kMegabyte), E_OUTOFMEMORY);
+}
+
+// Every sheet reads the workbook's styles again. A larger workbook has both more sheets and more styles, so it is
+// allowed the square of its size.
+void SheetFiles::NoteStyles(const SourceSize& page) {
+    styleWork_ += page.styleRules + page.linkedStyleLength / kStyleCharactersPerRule;
+    longestStyles_ = std::max(longestStyles_, page.linkedStyleLength);
+    const double megabytes = static_cast<double>(std::max(pageBytes_ + longestStyles_, kMegabyte)) / kMegabyte;
+    CheckOrThrow(static_cast<double>(styleWork_) <= kStyleWorkOfAMegabyte * megabytes * megabytes, E_OUTOFMEMORY);
 }

@@ -77,14 +77,14 @@ private:
             SendNewRules();
         } else {
             styling_.Open(element, lexer_);
-            SendAttributes(element);
+            ProcessAttributes(element);
             WalkChildren(element);
             target_.SetNodeStyle(engine_.PopElement().Get());
         }
         target_.EndElement(element.id);
     }
 
-    void SendAttributes(const Node& element) {
+    void ProcessAttributes(const Node& element) {
         for (const AttrValue* attribute : styling_.Attributes()) {
             // Office writes the width of its column on every cell, spanning or not.
             if (element.id != Html::Td || attribute->id != Attr::Width)
@@ -135,23 +135,30 @@ HRESULT KHtmlParser::Parse(IStream& source, ISaxAccepter& target) {
     KComPtr<IStream> page;
     ThrowIfFailed(ConvertStreamToUtf8(&source, page.Put()));
 
+    uint64_t pageBytes = 0;
+    ThrowIfFailed(source.Seek(0, STREAM_SEEK_END, &pageBytes));
     const std::string sourceUrl = ReadSourceUrl(*page);
     ThrowIfFailed(page->Seek(static_cast<int64_t>(FindPageStart(*page)), STREAM_SEEK_SET, nullptr));
     const std::unique_ptr<HtmlLexer> lexer = Repair([&] { return ParseHtmlStream(*page); });
     page.Reset();
 
-    if (!sourceUrl.empty()) {
+    if (!sourceUrl.empty())
         engine_->SetBaseUrl(Utf8ToWide(sourceUrl));
-        if (auto* builder = dynamic_cast<IDomBuilder*>(&target); builder && builder->GetDocument())
-            builder->GetDocument()->SetBasePath(sourceUrl);
-    }
     TreeWalker(*lexer, *engine_, target, Extent::Page).Run();
+
+    auto* builder = dynamic_cast<IDomBuilder*>(&target);
+    if (RFDocument* document = builder ? builder->GetDocument() : nullptr) {
+        if (!sourceUrl.empty())
+            document->SetBasePath(sourceUrl);
+        document->sourceSize = {pageBytes, engine_->LinkedLength(), engine_->RuleCount()};
+    }
     return S_OK;
 }
 
 HRESULT KHtmlParser::ParseFile(WStringView path, ISaxAccepter& target) {
     KComPtr<IStream> file;
-    if (const HRESULT opened = _XCreateStreamOnFile(WString(path).c_str(), STGM_SHARE_DENY_NONE, file.Put()); FAILED(opened))
+    if (const HRESULT opened = _XCreateStreamOnFile(WString(path).c_str(), STGM_SHARE_DENY_NONE, file.Put());
+        FAILED(opened))
         return opened;
     engine_->SetBaseUrl(path);
     return Parse(*file, target);
@@ -160,6 +167,8 @@ HRESULT KHtmlParser::ParseFile(WStringView path, ISaxAccepter& target) {
 HRESULT KHtmlParser::ParseText(WStringView text, ISaxAccepter& target) {
     const std::string utf8 = WideToUtf8(text);
     const std::unique_ptr<HtmlLexer> lexer = Repair([&] { return ParseHtmlText(utf8); });
+    // A page can hold thousands of pieces, and each would load its sheets anew for the sake of a few elements.
+    engine_->IgnoreLinkedSheets();
     TreeWalker(*lexer, *engine_, target, Extent::Fragment).Run();
     return S_OK;
 }

@@ -9,12 +9,12 @@
 // A reader serves one page. Any failure while reading is thrown; what was sent before it stays sent.
 class KHtmlParser final : public ISaxParser {
 public:
-    // The page may be in any encoding, and may be clipboard text. When `target` is an IDomBuilder, the source address
-    // of clipboard text becomes the base path of its document.
+    // The page may be in any encoding, and may be clipboard text. When `target` is an IDomBuilder, its document learns
+    // the size of the source, and takes the source address of clipboard text as its base path.
     HRESULT Parse(IStream& source, ISaxAccepter& target) override;
     // Answers the failure when the file does not open.
     HRESULT ParseFile(WStringView path, ISaxAccepter& target) override;
-    // For a piece of a page: no html, head or body is sent unless the text has it.
+    // For a piece of a page: no html, head or body is sent unless the text has it, and no style sheet is loaded.
     HRESULT ParseText(WStringView text, ISaxAccepter& target) override;
 
 private:

@@ -19,12 +19,23 @@ size_t ReadMore(IStream& stream, std::string& bytes, size_t count) {
     return total;
 }
 
+// Enough for "<", the longest name looked for, and the character behind it.
+constexpr size_t kLongestTag = 8;
+
+// `text` starts with "<".
+bool StartsWithContentTag(std::string_view text) {
+    constexpr std::string_view kNames[] = {"body", "table", "tr", "td", "th", "div", "p",  "pre", "ul",
+                                           "ol",   "li",    "h1", "h2", "h3", "h4",  "h5", "h6",  "span"};
+    const std::string_view head = text.substr(1, kLongestTag - 1);
+    const size_t end = head.find_first_of(" \t\r\n/>");
+    return end != std::string_view::npos &&
+           std::ranges::any_of(kNames, [&](std::string_view name) { return EqualsNoCase(head.substr(0, end), name); });
+}
+
 }  // namespace
 
 uint64_t FindPageStart(IStream& page) {
     constexpr size_t kBlockSize = 16 << 10;
-    constexpr std::string_view kContentTags[] = {"<body", "<table", "<div", "<p>", "<p "};
-    constexpr size_t kLongestTag = 6;
 
     ThrowIfFailed(page.Seek(0, STREAM_SEEK_SET, nullptr));
     std::string window;
@@ -34,7 +45,7 @@ uint64_t FindPageStart(IStream& page) {
             const std::string_view tag = std::string_view(window).substr(at);
             if (StartsWithNoCase(tag, "<html"))
                 return windowStart + at;
-            if (std::ranges::any_of(kContentTags, [tag](std::string_view name) { return StartsWithNoCase(tag, name); }))
+            if (StartsWithContentTag(tag))
                 return 0;
         }
         // A tag may lie across two blocks.

@@ -60,12 +60,12 @@ RefPtr<HtmlNode> CopyElement(const HtmlNode& source) {
 }
 
 // Pictures and drawings that no cell takes end up in the corner of the sheet, so the originals are marked as taken.
-void AppendDeepCopy(RFNode& parent, RFNode& source) {
+void DeepCopyContent(RFNode& parent, RFNode& source) {
     if (auto* element = NodeCast<HtmlNode>(&source)) {
         const RefPtr<HtmlNode> copy = CopyElement(*element);
         parent.AppendChild(copy.Get());
         for (RFNode& child : source.Children())
-            AppendDeepCopy(*copy, child);
+            DeepCopyContent(*copy, child);
         if (source.Id() == Html::Img || IsForeign(source.Id()))
             MarkConsumed(*element);
     } else if (const auto* text = NodeCast<RFTextNode>(&source); text && source.Id() == RFNodeID::Text) {
@@ -100,7 +100,7 @@ private:
                 open_.pop_back();
                 copies_.resize(std::min(copies_.size(), open_.size()));
             } else if (child.Id() != RFNodeID::StyleRule && !IsClosingBreak(child)) {
-                AppendDeepCopy(InnermostCopy(), child);
+                DeepCopyContent(InnermostCopy(), child);
             }
         }
     }
@@ -133,7 +133,7 @@ private:
             budget_.Reserve(1 + attribute.value.Length() / kCharactersPerPosition);
         RefPtr<HtmlNode> copy = CopyElement(element);
         if (RFNode* rule = element.LastChild(); rule && rule->Id() == RFNodeID::StyleRule)
-            AppendDeepCopy(*copy, *rule);
+            DeepCopyContent(*copy, *rule);
         return copy;
     }
 
@@ -157,14 +157,14 @@ Lines SplitCellAtBreaks(HtmlTD& cell, std::span<HtmlNode* const> breaks, StyleEd
 }
 
 // Breaks inside the content stay line feeds.
-Lines CopyWithoutOuterBreaks(HtmlTD& cell, std::span<HtmlNode* const> breaks) {
+Lines SpanCellOverBreaks(HtmlTD& cell, std::span<HtmlNode* const> breaks) {
     for (HtmlNode* br : breaks) {
         if (br->Parent() == &cell)
             MarkConsumed(*br);
     }
     const RefPtr<HtmlNode> copy = CopyElement(cell);
     for (RFNode& child : cell.Children())
-        AppendDeepCopy(*copy, child);
+        DeepCopyContent(*copy, child);
     return {copy};
 }
 
@@ -179,10 +179,10 @@ void CellBreaks::Note(HtmlNode& br) {
         breaks_.push_back(&br);
 }
 
-std::unique_ptr<GtaGrid> CellBreaks::SplitCell(const GtaCell& placed, StyleEditor& styles, GridBudget& budget) {
+std::unique_ptr<GtaGrid> CellBreaks::SplitCellByBreaks(const GtaCell& placed, StyleEditor& styles, GridBudget& budget) {
     const bool staysWhole = layout_ == BreakLayout::Leading || layout_ == BreakLayout::Trailing;
     const Lines lines =
-        staysWhole ? CopyWithoutOuterBreaks(cell_, breaks_) : SplitCellAtBreaks(cell_, breaks_, styles, budget);
+        staysWhole ? SpanCellOverBreaks(cell_, breaks_) : SplitCellAtBreaks(cell_, breaks_, styles, budget);
 
     uint32_t rowsPerLine = staysWhole ? placed.rowSpan : 1;
     if (layout_ == BreakLayout::Trailing)
@@ -195,7 +195,7 @@ std::unique_ptr<GtaGrid> CellBreaks::SplitCell(const GtaCell& placed, StyleEdito
         cell_.AppendChild(line.Get());
         const BodyCell area{
             .node = line.Get(), .row = static_cast<uint32_t>(grid->cells.size()), .rowSpan = rowsPerLine};
-        grid->cells.push_back({area, placed.height, placed.width, placed.tableColumn});
+        grid->cells.push_back({area, placed.height, placed.width});
     }
     return grid;
 }

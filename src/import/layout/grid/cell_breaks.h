@@ -21,7 +21,7 @@ public:
 
     // The grid that takes the place of the cell: a copy of the cell for each line, or one copy when the breaks only
     // lead or trail. The copies become children of the cell.
-    std::unique_ptr<GtaGrid> SplitCell(const GtaCell& placed, StyleEditor& styles, GridBudget& budget);
+    std::unique_ptr<GtaGrid> SplitCellByBreaks(const GtaCell& placed, StyleEditor& styles, GridBudget& budget);
 
 private:
     HtmlTD& cell_;

@@ -37,11 +37,12 @@ public:
         lefts_ = StartsOf(widths_);
         budget.Move(cellCount + tops_.back() + lefts_.back());
 
-        DivideRows();
+        InsertGridRows();
+        InsertGridColumns();
         auto room = rooms.begin();
         for (GtaCell& cell : grid_.cells) {
             if (cell.nested)
-                PlaceNested(cell, *room++);
+                CopySubGrid(cell, *room++);
             else
                 Stretch(cell);
         }
@@ -65,12 +66,38 @@ private:
         return {grid_.kind == GridKind::Body ? 1 : neededWidth, neededHeight, heights_[owner.row]};
     }
 
-    void DivideRows() {
+    void InsertGridRows() {
         std::vector<const HtmlNode*> rows;
         rows.reserve(tops_.back());
         for (size_t row = 0; row < heights_.size(); ++row)
             rows.insert(rows.end(), heights_[row], grid_.rows[row]);
         grid_.rows = std::move(rows);
+    }
+
+    // Each record moves with its columns. Of a column that is divided, it keeps the first part.
+    void InsertGridColumns() {
+        std::vector<GtaColumn> columns;
+        uint32_t next = 0;
+        const auto append = [&](GtaColumn record, uint32_t count) {
+            if (count == 0 || next >= kSheetColumns)
+                return;
+            record.first = next;
+            next = std::min(next + count, kSheetColumns);
+            record.last = next - 1;
+            columns.push_back(record);
+        };
+        for (const GtaColumn& record : grid_.columns) {
+            uint32_t start = record.first;
+            for (uint32_t column = start; column <= record.last && column < widths_.size(); ++column) {
+                if (widths_[column] == 1)
+                    continue;
+                append(record, column + 1 - start);
+                append({}, widths_[column] - 1);
+                start = column + 1;
+            }
+            append(record, record.last + 1 - start);
+        }
+        grid_.columns = std::move(columns);
     }
 
     void Stretch(GtaCell& cell) const {
@@ -91,7 +118,7 @@ private:
         return tops_[owner.row + 1 + (offset - room.firstRowHeight)];
     }
 
-    void PlaceNested(const GtaCell& owner, const Room& room) {
+    void CopySubGrid(const GtaCell& owner, const Room& room) {
         GtaGrid& nested = *owner.nested;
         const auto rowCount = static_cast<uint32_t>(nested.rows.size());
         // The content of a cell fills it: the last row goes to the bottom, and a single column takes the whole width.
@@ -100,7 +127,8 @@ private:
 
         for (GtaCell& cell : nested.cells) {
             const uint32_t top = cell.row + 1 == rowCount ? cell.row + spareRows : cell.row;
-            const uint32_t bottom = cell.row + cell.rowSpan == rowCount ? rowCount + spareRows : cell.row + cell.rowSpan;
+            const uint32_t bottom =
+                cell.row + cell.rowSpan == rowCount ? rowCount + spareRows : cell.row + cell.rowSpan;
             cell.row = RowAt(owner, room, top);
             cell.rowSpan = RowAt(owner, room, bottom) - cell.row;
             cell.column += lefts_[owner.column];

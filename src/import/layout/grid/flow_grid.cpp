@@ -5,7 +5,7 @@
 
 namespace layout {
 
-void FlowGrid::AddRow(RFNode& source, std::unique_ptr<GtaGrid> nested) {
+void FlowGrid::AddRowWithCell(RFNode& source, std::unique_ptr<GtaGrid> nested) {
     blocks_.push_back({&source, std::move(nested)});
 }
 

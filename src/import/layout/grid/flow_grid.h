@@ -22,7 +22,7 @@ public:
     RFNode& Container() const { return container_; }
     bool IsEmpty() const { return blocks_.empty(); }
 
-    void AddRow(RFNode& source, std::unique_ptr<GtaGrid> nested = nullptr);
+    void AddRowWithCell(RFNode& source, std::unique_ptr<GtaGrid> nested = nullptr);
 
     // The column records of a table that is the only block; none otherwise.
     std::vector<GtaColumn> ColumnsOfSoleTable() const;

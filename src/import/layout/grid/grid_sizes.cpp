@@ -22,7 +22,7 @@ GtaColumn& FindOrAddColumn(std::vector<GtaColumn>& columns, uint32_t column) {
 }
 
 int32_t OwnHeight(const HtmlNode& tr) {
-    Size height = BoxHeight(tr).value_or(Size{});
+    Size height = GetBoxSize(tr).height.value_or(Size{});
     if (tr.GetStyle())
         MergeCssSize(height, tr.GetStyle()->GetHeight());
     return height.Twips() > 0 ? height.Twips() / RepeatCount(tr) : height.Twips();
@@ -98,6 +98,13 @@ bool ComesBefore(const BodyCell& left, const BodyCell& right) {
     return std::pair(left.row, left.column) < std::pair(right.row, right.column);
 }
 
+void ExportGridSizes(BodyGrid& body, GtaGrid& grid) {
+    body.rows = ExportRows(grid);
+    ComputeColumnWidths(grid);
+    for (const GtaColumn& column : grid.columns)
+        body.columns.push_back(ExportColumn(column));
+}
+
 // A page with more rows than a sheet is cut off at the end. One that gets there mostly by its spans is refused, as it
 // would seem to open and yet lose what follows them.
 bool SpansPushContentOffSheet(const std::vector<BodyCell>& cells) {
@@ -110,13 +117,13 @@ bool SpansPushContentOffSheet(const std::vector<BodyCell>& cells) {
 
 void ComputeColumnWidths(GtaGrid& grid) {
     for (const GtaCell& cell : grid.cells) {
-        if (cell.width && cell.tableColumn < kSheetColumns)
-            MergeSize(FindOrAddColumn(grid.columns, cell.tableColumn).width, *cell.width);
+        if (cell.width && cell.column < kSheetColumns)
+            MergeSize(FindOrAddColumn(grid.columns, cell.column).width, *cell.width);
     }
     for (GtaColumn& column : grid.columns) {
         if (!column.node || column.width.Twips() != kNoGridSize)
             continue;
-        MergeSize(column.width, BoxWidth(*column.node).value_or(Size{}));
+        MergeSize(column.width, GetBoxSize(*column.node).width.value_or(Size{}));
         if (const cssengine::Attribute* style = column.node->GetStyle())
             MergeCssSize(column.width, style->GetWidth());
     }
@@ -132,11 +139,7 @@ BodyGrid ExportGrid(GtaGrid grid, GridBudget& budget) {
     if (!std::ranges::is_sorted(body.cells, ComesBefore))
         std::ranges::sort(body.cells, ComesBefore);
     CheckOrThrow(!SpansPushContentOffSheet(body.cells), E_OUTOFMEMORY);
-
-    body.rows = ExportRows(grid);
-    ComputeColumnWidths(grid);
-    for (const GtaColumn& column : grid.columns)
-        body.columns.push_back(ExportColumn(column));
+    ExportGridSizes(body, grid);
     return body;
 }
 

@@ -14,10 +14,9 @@ inline constexpr uint32_t kSheetColumns = 1 << 14;
 struct GtaGrid;
 
 struct GtaCell : BodyCell {
-    // What the cell asks of its row, in twips, and of the column that it has in its own table.
+    // What the cell asks of its row, in twips, and of its column.
     int32_t height = kNoGridSize;
     std::optional<Size> width;
-    uint32_t tableColumn = 0;
     bool fromNested = false;
     // A flat grid that takes the cell's place.
     std::unique_ptr<GtaGrid> nested;

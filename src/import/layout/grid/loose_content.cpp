@@ -38,7 +38,7 @@ public:
     std::vector<FlowBlock> Run() {
         rows_.reserve(blocks_.size());
         GatherChildren(container_, /*isShown=*/true);
-        AnchorDrawings();
+        AppendToFirstCellTd();
         return std::move(rows_);
     }
 
@@ -111,7 +111,7 @@ private:
     }
 
     // A drawing is placed from the corner of its cell, which is now that of the first row.
-    void AnchorDrawings() {
+    void AppendToFirstCellTd() {
         if (drawings_.empty() || rows_.empty())
             return;
         if (RFNode* td = FirstCellTd(rows_.front())) {

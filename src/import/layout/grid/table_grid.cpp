@@ -17,15 +17,29 @@ struct IgnoredSpans {
     bool area;
 };
 
+// The words of the mso-ignore attribute that have an effect on a cell.
+enum class MsoIgnoreCode { Other, ColSpan, RowSpan, ColSpanRowSpan };
+
+MsoIgnoreCode GetMsoIgnoreCode(const HtmlTD& cell) {
+    const WStringView word = cell.AttributeText(Attr::MsoIgnore);
+    if (word == u"colspan")
+        return MsoIgnoreCode::ColSpan;
+    // The attribute's word for rows is not the one of the style property.
+    if (word == u"rowlspan")
+        return MsoIgnoreCode::RowSpan;
+    return word == u"colspan-rowspan" ? MsoIgnoreCode::ColSpanRowSpan : MsoIgnoreCode::Other;
+}
+
 IgnoredSpans IgnoredSpansOf(const HtmlTD& cell) {
     const MsoIgnore flags = cell.GetStyle() ? cell.GetStyle()->GetMsoIgnore() : MsoIgnore::None;
     const bool columns = Has(flags, MsoIgnore::ColSpan | MsoIgnore::ColSpanRowSpan);
     const bool rows = Has(flags, MsoIgnore::RowSpan | MsoIgnore::ColSpanRowSpan);
 
-    // The attribute's word for rows is not the one of the style property.
-    const WStringView word = cell.AttributeText(Attr::MsoIgnore);
-    const bool both = word == u"colspan-rowspan";
-    return {columns || both || word == u"colspan", rows || both || word == u"rowlspan", columns && rows};
+    const MsoIgnoreCode code = GetMsoIgnoreCode(cell);
+    const bool both = code == MsoIgnoreCode::ColSpanRowSpan;
+    return {.columns = columns || both || code == MsoIgnoreCode::ColSpan,
+            .rows = rows || both || code == MsoIgnoreCode::RowSpan,
+            .area = columns && rows};
 }
 
 // At least 1, and not past the end of the sheet.
@@ -57,8 +71,6 @@ void TableGrid::BeginRow(const HtmlNode* tr) {
     EndRow();
     const auto first = static_cast<uint32_t>(rowEnds_.size());
     const uint32_t count = tr ? ClipSpan(RepeatCount(*tr), first, kSheetRows) : 1;
-    budget_.Reserve(count);
-
     EnsureRows(first + count);
     std::fill_n(grid_.rows.begin() + first, count, tr);
     rowEnds_.resize(first + count);
@@ -81,7 +93,7 @@ GtaCell& TableGrid::PlaceCell(HtmlTD& td) {
     const uint32_t width = ignored.area ? 1 : ClipSpan(td.colSpan, column, kSheetColumns);
     const uint32_t height = ignored.area ? 1 : ClipSpan(td.rowSpan, row, kSheetRows);
     budget_.Earn();
-    budget_.Reserve(uint64_t{width} * height);
+    budget_.Span(uint64_t{width} * height);
 
     GtaCell cell{{.node = &td, .row = row, .column = column, .rowSpan = ignored.rows ? 1 : height}};
     // A cell from above that is in the way ends the span.
@@ -103,9 +115,8 @@ GtaCell& TableGrid::PlaceCell(HtmlTD& td) {
 }
 
 void TableGrid::AskForSizes(GtaCell& cell, const HtmlTD& td) const {
-    cell.tableColumn = cell.column;
     if (td.colSpan <= 1)
-        cell.width = BoxWidth(td);
+        cell.width = GetBoxSize(td).width;
 
     const int32_t height = InheritRowHeight(td, row_.height);
     if (cell.rowSpan == 1 && height != kNoGridSize)
@@ -126,15 +137,16 @@ void TableGrid::EndRow() {
     for (uint32_t column = 0; column < use_.size(); ++column) {
         if (IsTaken(column, row.first))
             continue;
-        if (use_[column].reservedUntil <= row.first)
-            budget_.Reserve(1);
+        budget_.Reserve(1);
         grid_.cells.push_back({{.row = row.first, .column = column}});
     }
 }
 
 void TableGrid::EnsureRows(uint32_t count) {
-    if (grid_.rows.size() < count)
-        grid_.rows.resize(count);
+    if (grid_.rows.size() >= count)
+        return;
+    budget_.Reserve(count - grid_.rows.size());
+    grid_.rows.resize(count);
 }
 
 FlowGrid& TableGrid::Strays() {

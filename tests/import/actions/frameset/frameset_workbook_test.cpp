@@ -15,9 +15,11 @@ std::string Sheet(const std::string& name, const std::string& href) {
     return "<x:ExcelWorksheet><x:Name>" + name + "</x:Name><x:WorksheetSource HRef='" + href + "'/></x:ExcelWorksheet>";
 }
 
-RefPtr<RFDocument> MainPage(const std::string& sheets, const std::string& marks = kMarks, const std::string& more = "") {
-    return ReadDocument("<html><head>" + marks + "<!--[if gte mso 9]><xml>" + more + "<x:ExcelWorkbook><x:ExcelWorksheets>" +
-                        sheets + "</x:ExcelWorksheets><x:ActiveSheet>1</x:ActiveSheet></x:ExcelWorkbook></xml><![endif]-->"
+RefPtr<RFDocument> MainPage(const std::string& sheets, const std::string& marks = kMarks,
+                            const std::string& more = "") {
+    return ReadDocument("<html><head>" + marks + "<!--[if gte mso 9]><xml>" + more +
+                        "<x:ExcelWorkbook><x:ExcelWorksheets>" + sheets +
+                        "</x:ExcelWorksheets><x:ActiveSheet>1</x:ActiveSheet></x:ExcelWorkbook></xml><![endif]-->"
                         "</head><body>main</body></html>");
 }
 
@@ -60,10 +62,12 @@ TEST(FramesetWorkbook, AnArchiveReadsOnlyItsOwnFiles) {
     const ScratchFolder folder;
     const std::string secret = folder.Write("secret.htm", "secret");
     folder.Write("archive/a.htm", "a");
-    const std::string sheets = Sheet("A", "a.htm") + Sheet("Up", "%2e%2e/secret.htm") + Sheet("Far", "file://" + secret);
+    const std::string sheets =
+        Sheet("A", "a.htm") + Sheet("Up", "%2e%2e/secret.htm") + Sheet("Far", "file://" + secret);
     const std::u16string main = folder.WidePath("archive/book.htm");
 
-    EXPECT_EQ(SheetsOf(*ImportFramesetWorkbook(*MainPage(sheets), main, folder.WidePath("archive"))), "A='a';Up=;Far=;");
+    EXPECT_EQ(SheetsOf(*ImportFramesetWorkbook(*MainPage(sheets), main, folder.WidePath("archive"))),
+              "A='a';Up=;Far=;");
     EXPECT_EQ(SheetsOf(*ImportFramesetWorkbook(*MainPage(sheets), main)), "A='a';Up='secret';Far='secret';");
 }
 
@@ -76,12 +80,35 @@ TEST(FramesetWorkbook, OneFileCannotBeReadWithoutEnd) {
     EXPECT_THROW(ImportFramesetWorkbook(*MainPage(sheets), folder.WidePath("book.htm")), vy_exception);
 }
 
+TEST(FramesetWorkbook, ALargeFileMayServeTwoSheetsAndCountsOnce) {
+    const ScratchFolder folder;
+    folder.Write("a.htm", std::string(1'500'000, 'a'));
+    const RefPtr<RFDocument> main = MainPage(Sheet("A", "a.htm") + Sheet("B", "a.htm"));
+    EXPECT_EQ(ImportFramesetWorkbook(*main, folder.WidePath("book.htm"))->sourceSize.pageBytes,
+              main->sourceSize.pageBytes + 1'500'000);
+}
+
+TEST(FramesetWorkbook, AStyleSheetCannotBeReadWithoutEnd) {
+    const ScratchFolder folder;
+    std::string selectors = "a";
+    for (int rule = 0; rule < 10'000; ++rule)
+        selectors += ",.x" + std::to_string(rule);
+    folder.Write("a.css", selectors + "{color:red}");
+    folder.Write("a.htm", "<link rel=stylesheet href=a.css>");
+    std::string sheets;
+    for (int sheet = 0; sheet < 100; ++sheet)
+        sheets += Sheet("A", "a.htm");
+    EXPECT_THROW(ImportFramesetWorkbook(*MainPage(sheets), folder.WidePath("book.htm")), vy_exception);
+}
+
 TEST(FramesetWorkbook, TakesThePaletteOfTheMainPage) {
     std::string colors;
     for (const char* index : {"0", "56", "-1", "2147483647"})
         colors += std::string("<o:Color><o:Index>") + index + "</o:Index><o:RGB>#123456</o:RGB></o:Color>";
-    const std::string settings = "<o:OfficeDocumentSettings><o:Colors>" + colors + "</o:Colors></o:OfficeDocumentSettings>";
-    const RefPtr<RFDocument> workbook = ImportFramesetWorkbook(*MainPage(Sheet("A", "a"), kMarks, settings), u"/no/b.htm");
+    const std::string settings =
+        "<o:OfficeDocumentSettings><o:Colors>" + colors + "</o:Colors></o:OfficeDocumentSettings>";
+    const RefPtr<RFDocument> workbook =
+        ImportFramesetWorkbook(*MainPage(Sheet("A", "a"), kMarks, settings), u"/no/b.htm");
 
     auto expected = kDefaultPalette;
     expected[8] = 0x563412;

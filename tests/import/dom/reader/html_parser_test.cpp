@@ -39,6 +39,9 @@ TEST(HtmlParser, FindsTheStartOfThePageAnywhereButBehindItsContent) {
     for (const size_t offset : {0u, 16380u, 16384u, 40000u})
         EXPECT_EQ(FindPageStart(*CreateStreamFromBuffer(std::string(offset, 'x') + "<hTml>")), offset);
     EXPECT_EQ(FindPageStart(*CreateStreamFromBuffer("x<htm")), 0u);
+    for (const char* content : {"<H1>a<html>", "<pre\n>a<html>", "<tr><td>a<html>"})
+        EXPECT_EQ(FindPageStart(*CreateStreamFromBuffer(content)), 0u) << content;
+    EXPECT_EQ(FindPageStart(*CreateStreamFromBuffer("<link><html>")), 6u);
     EXPECT_EQ(BodyOf("<table><tr><td>a</td></tr></table><!-- <html> -->"), "table(tr(td('a'))) #");
 }
 
@@ -103,6 +106,14 @@ TEST(HtmlParser, LoadsTheSheetsThatAreLinkedForTheScreen) {
         ASSERT_EQ(SaxParseSession().ParseFile(ParserKind::Html, folder.WidePath("page.htm"), builder), S_OK);
         EXPECT_EQ(ElementIn(*builder.GetDocument(), Html::P).GetStyle()->GetColor().value, color) << head;
     }
+}
+
+TEST(HtmlParser, AConditionalCommentLoadsNoSheet) {
+    const ScratchFolder folder;
+    const std::string piece =
+        "<link rel=stylesheet href='file://" + folder.Write("a.css", "p{color:red}") + "'><p>a</p>";
+    EXPECT_EQ(StyleOf(piece, Html::P)->GetColor().value, kRed);
+    EXPECT_FALSE(StyleOf("<body><!--[if gte mso 9]>" + piece + "<![endif]-->", Html::P)->GetColor().IsSet());
 }
 
 TEST(ParseSession, ResolvesPathsAgainstTheInnermostFile) {
