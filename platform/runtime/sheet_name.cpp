@@ -11,10 +11,6 @@ bool IsForbidden(char16_t c) {
     return c < u' ' || std::u16string_view(u":\\/?*[]").find(c) != std::u16string_view::npos;
 }
 
-bool IsLeadSurrogate(char16_t c) {
-    return c >= 0xD800 && c < 0xDC00;
-}
-
 }  // namespace
 
 bool IsValidSheetName(const char16_t* name) {
@@ -24,11 +20,9 @@ bool IsValidSheetName(const char16_t* name) {
 }
 
 void ValidateSheetName(char16_t* buffer) {
-    size_t length = std::u16string_view(buffer).size();
+    size_t length = ov::CutSheetName(buffer, ov::kMaxSheetNameLength).size();
     if (length == 0)
         length = kFallbackName.copy(buffer, kFallbackName.size());
-    if (length > ov::kMaxSheetNameLength)
-        length = ov::kMaxSheetNameLength - (IsLeadSurrogate(buffer[ov::kMaxSheetNameLength - 1]) ? 1 : 0);
     buffer[length] = u'\0';
 
     std::replace_if(buffer, buffer + length, IsForbidden, u'_');

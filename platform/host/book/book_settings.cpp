@@ -31,9 +31,9 @@ public:
     }
 
     HRESULT SetColor(int number, uint32_t argb) override {
-        if (number < 1 || number > ov::kPaletteSize - Palette::kFixedCount)
+        if (number < 1 || number > ov::kPaletteSize - ov::kFixedPaletteColors)
             return E_INVALIDARG;
-        return Assign(Data().palette.colors[static_cast<size_t>(Palette::kFixedCount + number - 1)], argb);
+        return Assign(Data().palette.colors[static_cast<size_t>(ov::kFixedPaletteColors + number - 1)], argb);
     }
 
     HRESULT SetProtection(ov::BookProtectionFlags flags) override { return Assign(Data().protection, flags); }

@@ -2,12 +2,12 @@
 
 #include <utility>
 
+#include "host/units.h"
+
 namespace host {
 namespace {
 
 using ov::XfField;
-
-constexpr int kTwipsPerPoint = 20;
 
 // Chooses, field by field, between what a record gives and what is there already.
 struct FieldChoice {

@@ -29,7 +29,7 @@ HRESULT Part::SetIndexedColor(const char* key, int32_t index) {
     static constexpr Word<int32_t> kMarks[] = {{kNeutral, "neutral"}, {kNone, "none"}, {kAutomatic, "automatic"}};
     if (index < kFirst || index > kLast)
         return SetKeyword(key, index, kMarks);
-    return SetWord(key, ColorText(owner_.book.Data().palette.colors[Palette::kFixedCount + index - kFirst]));
+    return SetWord(key, ColorText(owner_.book.Data().palette.colors[ov::kFixedPaletteColors + index - kFirst]));
 }
 
 HRESULT Part::Set(const char* key, Value value) {

@@ -11,6 +11,7 @@
 
 #include "host/book/workbook.h"
 #include "host/json/json_writer.h"
+#include "host/units.h"
 #include "ov/chart_format.h"
 
 namespace host::chart {
@@ -39,7 +40,9 @@ public:
 
     HRESULT SetFlag(const char* key, VARIANT_BOOL on) { return Set(key, on != VARIANT_FALSE); }
     HRESULT SetNumber(const char* key, double value) { return Set(key, value); }
-    HRESULT SetPoints(const char* key, int32_t twips) { return SetNumber(key, twips / kTwipsPerPoint); }
+    HRESULT SetPoints(const char* key, int32_t twips) {
+        return SetNumber(key, static_cast<double>(twips) / kTwipsPerPoint);
+    }
     HRESULT SetWord(const char* key, std::string word) { return Set(key, std::move(word)); }
     // A longer text is cut.
     HRESULT SetString(const char* key, const char16_t* text, size_t maxLength = kMaxNameLength);
@@ -90,9 +93,6 @@ public:
     bool HasSameSettings(const Part& other) const;
 
     const Owner& GetOwner() const { return owner_; }
-
-protected:
-    static constexpr double kTwipsPerPoint = 20;
 
 private:
     using Value = std::variant<bool, double, std::string>;

@@ -35,8 +35,6 @@ constexpr const char16_t* kFormatTexts[] = {
 };
 static_assert(std::size(kFormatTexts) == static_cast<size_t>(ImpliedFormat::SecondsAmPm) + 1);
 
-constexpr char16_t kFullwidthApostrophe = 0xFF07;
-
 Constant RecogniseError(std::u16string_view text) {
     for (int code = 1; const char16_t* literal = GetErrorLiteral(code); ++code) {
         if (EqualsIgnoringCase(text, literal))
@@ -78,7 +76,7 @@ TokenPtr TypedInValue(const Constant& constant, const char16_t* text) {
     case ConstantType::Text:
         break;
     }
-    const bool quoted = text[0] == u'\'' || text[0] == kFullwidthApostrophe;
+    const bool quoted = ov::IsQuotePrefix(text[0]);
     TokenPtr token = MakeToken(CreateStrToken, quoted ? text + 1 : text);
     if (quoted)
         token->SetQuoted();

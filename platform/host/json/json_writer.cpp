@@ -8,13 +8,13 @@
 #include <ostream>
 #include <utility>
 
+#include "host/units.h"
 #include "win32/code_page.h"
 
 namespace host {
 namespace {
 
 constexpr size_t kBufferSize = 64 * 1024;
-constexpr double kTwipsPerPoint = 20;
 constexpr double kLargestExactInteger = 9007199254740992.0;
 
 // The buffer as an output stream of RapidJSON.

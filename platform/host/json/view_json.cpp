@@ -58,8 +58,9 @@ void WriteBookWindow(JsonWriter& json, const Workbook& book) {
     const BookWindowInfo& window = *view->Window();
     json.Object("window", [&] {
         if (window.left != 0 || window.top != 0 || window.width != 0 || window.height != 0) {
-            json.Points("left", window.left);
-            json.Points("top", window.top);
+            // A maximised window starts a little outside the screen.
+            json.Points("left", static_cast<int16_t>(window.left));
+            json.Points("top", static_cast<int16_t>(window.top));
             json.Points("width", window.width);
             json.Points("height", window.height);
         }

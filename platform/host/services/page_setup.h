@@ -22,7 +22,7 @@ struct PageSetupData {
     HeaderOrFooter header, footer;
     std::vector<Area> printArea;
     std::optional<Area> titleRows, titleColumns;
-    std::set<int> rowBreaks, columnBreaks;  // the rows and columns that start a page
+    std::set<int> rowBreaks, columnBreaks;  // the rows and columns that end a page
 
     bool operator==(const PageSetupData&) const = default;
 };

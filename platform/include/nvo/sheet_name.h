@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 
 #include "win32/types.h"
 
@@ -9,6 +10,13 @@ namespace ov {
 
 inline constexpr size_t kMaxSheetNameLength = 31;
 inline constexpr size_t kSheetNameBufferSize = 260;
+
+// At most `length` units of a name, and never the first half of a surrogate pair alone.
+constexpr std::u16string_view CutSheetName(std::u16string_view name, size_t length) {
+    const bool splitsPair =
+        length > 0 && length < name.size() && name[length - 1] >= 0xD800 && name[length - 1] < 0xDC00;
+    return name.substr(0, splitsPair ? length - 1 : length);
+}
 
 }  // namespace ov
 

@@ -7,12 +7,9 @@
 #include <iterator>
 #include <string_view>
 
-namespace ov {
+#include "ov/palette.h"
 
-// A colour is an index into the book's palette, or one of two marks.
-inline constexpr int kPaletteSize = 64;
-inline constexpr uint8_t kNoColor = 254;
-inline constexpr uint8_t kAutomaticColor = 255;
+namespace ov {
 
 enum class HAlign : uint8_t { General, Left, Center, Right, Fill, Justify, CenterAcross, Distributed };
 enum class VAlign : uint8_t { Top, Center, Bottom, Justify, Distributed };

@@ -25,6 +25,11 @@ struct CompileOptions {
 
 enum class CompileResult { NotAFormula, Formula };
 
+// An apostrophe, of either width, in front of a typed text says that the rest is to stay text.
+constexpr bool IsQuotePrefix(char16_t c) {
+    return c == u'\'' || c == u'＇';
+}
+
 }  // namespace ov
 
 // A compiled formula: one token for a constant, one for each reference of a list, else one expression token.

@@ -49,17 +49,17 @@ CssPropertyId CssVocabulary::FindPropertyId(WStringView name) {
 
 COLORREF CssVocabulary::FindNamedColor(WStringView name) {
     static const KeywordMap colors(kNamedColors);
-    return colors.FindIdNoCase(name, kNoColor);
+    return colors.FindIdNoCase(name, kNotAColor);
 }
 
 cssengine::Color CssVocabulary::LookupColor(WStringView text) {
     using cssengine::SystemColor;
     if (const CssColorKind kind = Find<CssColorKind>(text); kind != CssColorKind::Unset)
         return {kind};
-    if (const COLORREF named = FindNamedColor(text); named != kNoColor)
+    if (const COLORREF named = FindNamedColor(text); named != kNotAColor)
         return {CssColorKind::Rgb, named};
     if (const SystemColor index = Find<SystemColor>(text); index != SystemColor::Unset)
         return {CssColorKind::System, static_cast<uint32_t>(index)};
-    const COLORREF code = text.size() <= kLongestColorCode ? ParseColorCode(text) : kNoColor;
-    return code != kNoColor ? cssengine::Color{CssColorKind::Rgb, code} : cssengine::Color{};
+    const COLORREF code = text.size() <= kLongestColorCode ? ParseColorCode(text) : kNotAColor;
+    return code != kNotAColor ? cssengine::Color{CssColorKind::Rgb, code} : cssengine::Color{};
 }

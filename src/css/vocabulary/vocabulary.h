@@ -28,7 +28,7 @@ public:
         return cssengine::KeywordsOf(Enum::Unset).FindIdNoCase(word, Enum::Unset);
     }
 
-    // One of the 140 named colours as 0x00BBGGRR, else kNoColor.
+    // One of the 140 named colours as 0x00BBGGRR, else kNotAColor.
     static COLORREF FindNamedColor(WStringView name);
 
     // "transparent", "auto", a colour's name, a system colour's name or a colour code.

@@ -61,6 +61,7 @@ private:
     const KComPtr<IKBookCalc> calc_;
     ov::BookOptionWord* optionWord_ = nullptr;
     std::vector<int> xfMap_;
+    XfFont normalFont_;
     // As the host knows them, which is not always as the page wrote them.
     std::vector<WString> sheetNames_;
 };

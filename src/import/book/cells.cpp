@@ -10,22 +10,17 @@
 
 namespace {
 
-// The font of a run; nothing when its format names no face.
-std::optional<XfFont> RunFont(const SsBook& book, SsXfIndex formatIndex) {
-    const SsXf* format = book.formats->Find(formatIndex);
-    const SsFont* font = format ? FontOf(*format, book) : nullptr;
-    if (!font || !font->Has(SsFontField::Face))
-        return std::nullopt;
-    XfFont converted;
-    FontToXfFont(*font, converted);
-    return converted;
-}
-
 // Writes the cells of one sheet, in the order of its rows.
 class CellWriter {
 public:
-    CellWriter(const SsBook& book, IKBookImporter& importer, IKBookCalc* calc, int sheet, int lastColumn)
-        : book_(book), importer_(importer), calc_(calc), sheet_(sheet), arrayRanges_(lastColumn) {}
+    CellWriter(const SsBook& book, const XfFont& normalFont, IKBookImporter& importer, IKBookCalc* calc, int sheet,
+               int lastColumn)
+        : book_(book),
+          normalFont_(normalFont),
+          importer_(importer),
+          calc_(calc),
+          sheet_(sheet),
+          arrayRanges_(lastColumn) {}
 
     void Write(const SsCell& cell, int hostFormat, bool rowHasFormat) {
         const ExecTokenPtr value = ValueToken(cell.kind, cell.text, cell.quoted);
@@ -45,7 +40,7 @@ public:
                 return;
             hostFormat = leavesRowFormat ? kNormalFormat : ov::kNoFormat;
         }
-        const RichRuns runs = RunsOf(cell);
+        const RichRuns runs = IsStrToken(value.Get()) ? RunsOf(cell) : RichRuns();
         importer_.SetCellEx(sheet_, cell.row, cell.column, value.Get(), hostFormat, &runs);
     }
 
@@ -97,16 +92,31 @@ private:
             arrayRanges_.Add(range);
     }
 
+    // A run has no mask, so what its format leaves open is filled in as the host does it for a cell.
+    XfFont RunFont(SsXfIndex formatIndex) const {
+        XfFont converted = normalFont_;
+        const SsXf* format = book_.formats->Find(formatIndex);
+        if (const SsFont* font = format ? FontOf(*format, book_) : nullptr)
+            FontToXfFont(*font, converted);
+        return converted;
+    }
+
     RichRuns RunsOf(const SsCell& cell) {
+        if (cell.Runs().empty())
+            return {};
         runs_.Clear();
+        XfFont fontBefore = RunFont(cell.formatIndex);
         for (const SsRun& run : cell.Runs()) {
-            if (const auto font = RunFont(book_, run.format))
-                runs_.Add(run.start, *font);
+            const XfFont font = RunFont(run.format);
+            if (font != fontBefore)
+                runs_.Add(run.start, font);
+            fontBefore = font;
         }
         return runs_.Record();
     }
 
     const SsBook& book_;
+    const XfFont& normalFont_;
     IKBookImporter& importer_;
     IKBookCalc* const calc_;
     const int sheet_;
@@ -124,14 +134,14 @@ void KSsBookWriter::WriteCells(const SsSheet& sheet, int index) {
         return;
     importer_->SetUsedRange(index, grid.firstRow, grid.firstColumn, lastRow, lastColumn);
 
-    CellWriter writer(book_, *importer_, calc_.Get(), index, lastColumn);
+    CellWriter writer(book_, normalFont_, *importer_, calc_.Get(), index, lastColumn);
     for (const SsCellArray* row : grid.rows) {
         if (!row || row->row > lastRow)
             continue;
         const SsRowInfo* rowInfo = sheet.rows->Find(row->row);
         const bool rowHasFormat = rowInfo && rowInfo->formatIndex > 0;
         for (const auto& cell : row->cells) {
-            if (cell && cell->column <= lastColumn)
+            if (cell->column <= lastColumn)
                 writer.Write(*cell, GetHostXf(cell->formatIndex), rowHasFormat);
         }
     }

@@ -21,7 +21,7 @@ public:
     }
 
     HRESULT OnString(uint32_t formatId, const char16_t* text) override {
-        const bool quoted = *text == u'\'' || *text == kFullwidthApostrophe;
+        const bool quoted = ov::IsQuotePrefix(*text);
         return Keep(formatId, ExecTokenPtr::OfString(quoted ? text + 1 : text, quoted));
     }
 
@@ -36,8 +36,6 @@ public:
     HRESULT OnEnd() override { return S_OK; }
 
 private:
-    static constexpr char16_t kFullwidthApostrophe = 0xFF07;
-
     HRESULT Keep(uint32_t formatId, ExecTokenPtr token) {
         formatId_ = formatId;
         token_ = std::move(token);

@@ -4,6 +4,7 @@
 #include "import/book/book_writer.h"
 #include "import/book/formulas.h"
 #include "import/context/range_lists.h"
+#include "import/context/sheet_names.h"
 #include "ov/page_setup.h"
 
 namespace {
@@ -16,10 +17,18 @@ bool IsPrintArea(const SsName& name) {
     return EqualsNoCase(name.name, u"Print_Area");
 }
 
-KComPtr<IKTokenVector> CompileNameFormula(IKBookCalc* calc, const WsString& text) {
-    if (text.IsEmpty())
+// A reference that does not say its sheet means the first one.
+WString FormulaOf(const SsName& name, const std::vector<WString>& sheetNames) {
+    WString formula(name.formula.View());
+    if (name.anchorSheet > 0)
+        formula.insert(1, QuoteSheetName(sheetNames[name.anchorSheet]) + u'!');
+    return formula;
+}
+
+KComPtr<IKTokenVector> CompileNameFormula(IKBookCalc* calc, const WString& text) {
+    if (text.empty())
         return nullptr;
-    return TokensOf(CompileFormula(calc, text.CStr(), {.flags = ov::CompileOptions::kReferenceList}));
+    return TokensOf(CompileFormula(calc, text.c_str(), {.flags = ov::CompileOptions::kReferenceList}));
 }
 
 void WritePrintTitles(RangeList& ranges, IKSheetPageSetup& pageSetup) {
@@ -57,7 +66,7 @@ void KSsBookWriter::WriteNames() {
     }
 
     for (const auto& [name, hostIndex] : withFormula) {
-        const auto tokens = CompileNameFormula(calc_.Get(), name->formula);
+        const auto tokens = CompileNameFormula(calc_.Get(), FormulaOf(*name, sheetNames_));
         if (!tokens)
             continue;
         importer_->SetNameTokens(hostIndex, tokens.Get());

@@ -65,10 +65,10 @@ void WritePrintOptions(const SsPage& page, ov::PageData& data) {
         data.blackAndWhite = true;
     if (page.leftToRight)
         data.downThenOver = false;
-    if (page.printErrors != SsPrintErrors::Displayed)
-        data.printErrors = static_cast<ov::PrintErrors>(page.printErrors);
-    if (page.commentsLayout != SsCommentsLayout::None)
-        data.printComments = static_cast<ov::PrintComments>(page.commentsLayout);
+    if (page.printErrors != ov::PrintErrors::AsShown)
+        data.printErrors = page.printErrors;
+    if (page.commentsLayout != ov::PrintComments::None)
+        data.printComments = page.commentsLayout;
 }
 
 bool IsWithin(int first, int last, int limit) {

@@ -23,7 +23,7 @@ RowColInfo ToRowColInfo(const Line& line, int size, bool customSize, int hostFor
 }
 
 bool HasValueOrFormat(const std::unique_ptr<SsCell>& cell) {
-    return cell && (cell->kind != SsValueKind::Untyped || cell->isFormula || cell->formatIndex > 0);
+    return cell->kind != SsValueKind::Untyped || cell->isFormula || cell->formatIndex > 0;
 }
 
 // True for a row that the host needs no record of.

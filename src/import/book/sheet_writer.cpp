@@ -46,7 +46,7 @@ void WriteSheetDefaults(const SsSheet& sheet, IKSheet& hostSheet) {
 }
 
 void WriteVisibility(const SsSheet& sheet, IKSheet& hostSheet) {
-    hostSheet.SetVisibility(static_cast<ov::SheetVisibility>(sheet.visibility));
+    hostSheet.SetVisibility(sheet.visibility);
 }
 
 void WriteTabColor(const SsSheet& sheet, IKSheet& hostSheet) {

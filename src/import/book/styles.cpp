@@ -23,7 +23,7 @@ public:
           hostFormats_(book.formats->size(), ov::kNoFormat) {}
 
     // Answers the host's format for each format of the model.
-    std::vector<int> Write() && {
+    std::vector<int> Write() {
         const SsXf* defaultClass = book_.formats->FindByStyleName(kDefaultClass);
         WriteNormal(defaultClass);
         for (const SsXf& format : *book_.formats) {
@@ -36,8 +36,11 @@ public:
                 hostFormats_[format.tableIndex] = AddXf(record.mask, record, ParentStyleOf(format));
             }
         }
-        return std::move(hostFormats_);
+        return hostFormats_;
     }
+
+    // The font of "Normal", once that is written.
+    const XfFont& NormalFont() const { return normal_.ownFont; }
 
 private:
     void WriteNormal(const SsXf* defaultClass) {
@@ -110,5 +113,7 @@ void KSsBookWriter::WritePalette() {
 }
 
 void KSsBookWriter::WriteStyles() {
-    xfMap_ = StyleWriter(book_, *context_.book, *importer_).Write();
+    StyleWriter writer(book_, *context_.book, *importer_);
+    xfMap_ = writer.Write();
+    normalFont_ = writer.NormalFont();
 }

@@ -24,13 +24,13 @@ void FixDateTimeLimits(const ValidationRecord& record) {
 // The record points into the rule.
 ValidationRecord RecordWithoutLimits(const SsDataValidation& rule) {
     ValidationRecord record;
-    record.type = static_cast<ov::ValidationType>(rule.type);
-    record.errorStyle = static_cast<ov::ValidationErrorStyle>(rule.errorStyle);
+    record.type = rule.type;
+    record.errorStyle = rule.errorStyle;
     record.ignoreBlank = rule.showBlank;
     record.inCellList = rule.showComboBox;
     record.showInput = rule.showInput;
     record.showError = rule.showError;
-    record.qualifier = static_cast<ov::ValidationOperator>(rule.qualifier);
+    record.qualifier = rule.qualifier;
     if (rule.showInput) {
         record.inputTitle = rule.inputTitle.CStr();
         record.inputMessage = rule.inputMessage.CStr();

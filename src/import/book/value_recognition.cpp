@@ -38,9 +38,7 @@ public:
     explicit ValueRecogniser(SsBook& book) : book_(book) {}
 
     void Recognise(SsCell& cell) {
-        sink_->Clear();
-        _cpl_ConstRecognize(cell.text.CStr(), sink_.Get());
-        const ExecToken* token = sink_->Token();
+        const ExecToken* token = RecogniseConstant(cell.text);
         const bool isNumber = IsIntToken(token) || IsDblToken(token);
         const bool staysText = isNumber && !MayBeNumber(cell);
         if (staysText)
@@ -48,11 +46,22 @@ public:
         else if (token)
             TakeValue(cell, *token);
 
+        const uint32_t impliedId = staysText ? kNoImpliedFormat : sink_->FormatId();
+        // Text outside any formatted element needs a format too, or a date would show as its serial number.
+        if (cell.formatIndex == kSsNoXf && impliedId != kNoImpliedFormat)
+            cell.formatIndex = book_.formats->FindOrAdd({});
         if (book_.formats->Find(cell.formatIndex))
-            cell.formatIndex = FormatFor(cell, staysText ? kNoImpliedFormat : sink_->FormatId());
+            cell.formatIndex = FormatFor(cell, impliedId);
     }
 
 private:
+    // The token, and the id of the format that the text implies, stay in the sink until the next text.
+    const ExecToken* RecogniseConstant(const WsString& text) {
+        sink_->Clear();
+        _cpl_ConstRecognize(text.CStr(), sink_.Get());
+        return sink_->Token();
+    }
+
     bool MayBeNumber(const SsCell& cell) {
         return !HasTextFormat(cell) && !cell.text.View().starts_with(u' ') && !cell.text.View().ends_with(u' ');
     }
@@ -146,7 +155,7 @@ void RecogniseCellValues(SsBook& book) {
             if (!row)
                 continue;
             for (const auto& cell : row->cells) {
-                if (cell && cell->kind == SsValueKind::Untyped && !cell->isFormula && !cell->text.IsEmpty())
+                if (cell->kind == SsValueKind::Untyped && !cell->isFormula && !cell->text.IsEmpty())
                     recogniser.Recognise(*cell);
             }
         }

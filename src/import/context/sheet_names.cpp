@@ -15,16 +15,9 @@ WString MakeValid(WStringView name) {
     return buffer;
 }
 
-bool IsLeadSurrogate(char16_t c) {
-    return c >= 0xD800 && c < 0xDC00;
-}
-
 WString WithNumber(WStringView name, int number) {
     const WString suffix = u" (" + IntegerToText(number) + u")";
-    WStringView head = name.substr(0, ov::kMaxSheetNameLength - suffix.size());
-    if (IsLeadSurrogate(head.back()))
-        head.remove_suffix(1);
-    return WString(head) + suffix;
+    return WString(ov::CutSheetName(name, ov::kMaxSheetNameLength - suffix.size())) + suffix;
 }
 
 // Letters, and whatever lies past the punctuation of ASCII and Latin-1.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "import/dom/document.h"
+#include "ov/palette.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ size_t HueGroup(int hue) {
 }
 
 ColorMatcher::ColorMatcher(std::span<const COLORREF> palette) {
-    for (size_t index = kFixedPaletteColors; index < std::min(palette.size(), kPaletteSize); ++index) {
+    for (size_t index = ov::kFixedPaletteColors; index < std::min<size_t>(palette.size(), ov::kPaletteSize); ++index) {
         const Entry entry = {palette[index], RgbToHsl8(palette[index]), static_cast<int>(index)};
         (IsGrey(entry.color) ? greys_ : hueGroups_[HueGroup(entry.hsl.hue)]).push_back(entry);
         all_.push_back(entry);

@@ -5,6 +5,7 @@
 #include "css/vocabulary/vocabulary.h"
 #include "frame/base/values/color_code.h"
 #include "frame/base/values/numbers.h"
+#include "nvo/tokens.h"
 #include "win32/screen.h"
 
 namespace {
@@ -43,14 +44,6 @@ constexpr WStringView kSystemColors[] = {
     u"menuBar",
 };
 
-// In the order of their codes, from 1.
-constexpr WStringView kErrorLiterals[] = {u"#NULL!", u"#DIV/0!", u"#VALUE!", u"#REF!", u"#NAME?", u"#NUM!", u"#N/A"};
-
-std::optional<int> PositionNoCase(std::span<const WStringView> names, WStringView text) {
-    const auto found = std::ranges::find_if(names, [&](WStringView name) { return EqualsNoCase(name, text); });
-    return found == names.end() ? std::nullopt : std::optional(static_cast<int>(found - names.begin()));
-}
-
 uint32_t HexValue(WStringView digits) {
     uint32_t value = 0;
     for (const char16_t digit : digits)
@@ -81,6 +74,17 @@ COLORREF ParseRgbArguments(WStringView text) {
     return RGB(red, green, nextChannel());
 }
 
+// The digits of a character code, or nothing. One that starts with a letter must be whole and in capitals, as "B144" is
+// and "dddd" is not.
+WStringView CodeAtStartOf(WStringView text) {
+    constexpr size_t kCodeLength = 4;
+    const WStringView digits = text.substr(0, kCodeLength);
+    if (IsAsciiDigit(digits.front()))
+        return std::ranges::all_of(digits, IsHexDigit) ? digits : WStringView();
+    const bool isCode = digits.size() == kCodeLength && digits.find_first_not_of(u"0123456789ABCDEF") == digits.npos;
+    return isCode ? digits : WStringView();
+}
+
 char16_t CharacterOfEscape(WStringView digits) {
     const auto code = static_cast<char16_t>(HexValue(digits));
     return code == u'¥' ? u'￥' : code;
@@ -94,28 +98,29 @@ std::optional<COLORREF> ParseCssColor(WStringView text) {
         return ParseHashColor(text.substr(1));
     if (text.starts_with(kRgb) && text.size() > kRgb.size() + 1)
         return ParseRgbArguments(text.substr(kRgb.size()));
-    if (const auto index = PositionNoCase(kSystemColors, text))
-        return GetSysColor(*index);
+    for (int index = 0; index < std::ssize(kSystemColors); ++index) {
+        if (EqualsNoCase(kSystemColors[index], text))
+            return GetSysColor(index);
+    }
     const COLORREF named = CssVocabulary::FindNamedColor(text);
-    return named != kNoColor && text == ToLowerAscii(text) ? std::optional(named) : std::nullopt;
+    return named != kNotAColor && text == ToLowerAscii(text) ? std::optional(named) : std::nullopt;
 }
 
 WString UnescapeCssText(WStringView text) {
-    constexpr size_t kCodeLength = 4;
     WString out;
+    bool isEscaped = false;  // the next character is the second of a doubled backslash
     while (!text.empty()) {
         const char16_t c = text.front();
         text.remove_prefix(1);
+        const bool startsEscape = c == u'\\' && !isEscaped;
+        isEscaped = startsEscape && text.starts_with(u'\\');
         if (c != u'\\' || text.empty() || text.front() == u'\\') {
             out += c;
-            continue;
-        }
-        const WStringView digits = text.substr(0, kCodeLength);
-        if (IsAsciiDigit(digits.front()) && std::ranges::all_of(digits, IsHexDigit)) {
+        } else if (const WStringView code = startsEscape ? CodeAtStartOf(text) : u""; !code.empty()) {
             // A zero would cut the text short wherever it goes on as a C string.
-            if (const char16_t escaped = CharacterOfEscape(digits))
+            if (const char16_t escaped = CharacterOfEscape(code))
                 out += escaped;
-            text.remove_prefix(digits.size());
+            text.remove_prefix(code.size());
         }
     }
     return out;
@@ -138,6 +143,9 @@ WString ResolveFontFace(WStringView family) {
 }
 
 std::optional<int> ErrorLiteralToCode(WStringView text) {
-    const auto position = PositionNoCase(kErrorLiterals, text);
-    return position ? std::optional(*position + 1) : std::nullopt;
+    for (int code = 1; const char16_t* literal = GetErrorLiteral(code); ++code) {
+        if (EqualsNoCase(literal, text))
+            return code;
+    }
+    return std::nullopt;
 }

@@ -125,20 +125,24 @@ WString UnescapeNumberFormat(WStringView text, bool slashToDash) {
     return out;
 }
 
+// A character that would show a part of the value, or change it, if it lost its mark.
+bool NeedsLiteralMark(char16_t c) {
+    return IsAsciiLetter(c) ? !IsPlain(c) : WStringView(u"0#?%@*_;").find(c) != WStringView::npos;
+}
+
 // A page writes a literal "m" as \\m. Resolving the CSS escapes leaves \m, which the normaliser would take for one
 // more CSS escape and turn into a month; so outside quotes such a backslash is doubled again.
 WString KeepLiterals(WStringView text) {
     WString out;
     bool inQuotes = false;
     for (size_t position = 0; position < text.size(); ++position) {
-        const bool escaped = position > 0 && text[position - 1] == u'\\';
-        const bool isFormatCharacter =
-            (IsAsciiLetter(text[position]) || text[position] == u'%') && !IsPlain(text[position]);
-        const bool escapedTwice = escaped && position > 1 && text[position - 2] == u'\\';
-        if (escaped && !escapedTwice && !inQuotes && isFormatCharacter)
+        const WStringView rest = text.substr(position);
+        const bool isLoneBackslash = rest.size() > 1 && rest[0] == u'\\' && !out.ends_with(u'\\');
+        const auto* quote = isLoneBackslash ? MatchQuoteEscape(rest) : nullptr;
+        if (isLoneBackslash && !quote && !inQuotes && NeedsLiteralMark(rest[1]))
             out += u'\\';
-        inQuotes ^= text[position] == u'"';
-        out += text[position];
+        inQuotes ^= rest[0] == u'"' || (quote && quote->value == u'"');
+        out += rest[0];
     }
     return out;
 }

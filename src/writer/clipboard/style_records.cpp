@@ -50,7 +50,7 @@ ClipFontRecord InitFontRecord() {
 }
 
 ClipStyleList::ClipStyleList() {
-    std::transform(kDefaultPalette.begin(), kDefaultPalette.end(), palette_.begin(),
+    std::transform(ov::kDefaultPalette.begin(), ov::kDefaultPalette.end(), palette_.begin(),
                    [](COLORREF color) { return RGB(GetBValue(color), GetGValue(color), GetRValue(color)); });
 }
 

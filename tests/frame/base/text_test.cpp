@@ -44,9 +44,9 @@ TEST(Text, Format) {
 
 TEST(ColorCode, Parses) {
     const std::pair<WString, COLORREF> cases[] = {
-        {u"#f00", 0x0000FF},         {u"#00ff80", 0x80FF00},  {u"# 0 0 f", 0xFF0000},
-        {u"rgb(1, 2, 3)", 0x030201}, {u"rgb(256,0,x)", 0},    {u"RGB(1,2,3)", kNoColor},
-        {u"#1234", kNoColor},        {u"rgb(1,2)", kNoColor}, {u"#" + WString(5000, 'f'), kNoColor},
+        {u"#f00", 0x0000FF},         {u"#00ff80", 0x80FF00},    {u"# 0 0 f", 0xFF0000},
+        {u"rgb(1, 2, 3)", 0x030201}, {u"rgb(256,0,x)", 0},      {u"RGB(1,2,3)", kNotAColor},
+        {u"#1234", kNotAColor},      {u"rgb(1,2)", kNotAColor}, {u"#" + WString(5000, 'f'), kNotAColor},
     };
     for (const auto& [text, color] : cases)
         EXPECT_EQ(ParseColorCode(text), color) << WideToUtf8(text);

@@ -125,7 +125,7 @@ TEST(HtmlImport, AFailureGivesNoDocument) {
 TEST(HtmlImport, TheCallersColoursReplaceThePalette) {
     const COLORREF colors[] = {0x010203, 0x040506};
     EXPECT_TRUE(std::ranges::equal(ImportText(kPage, ImportMode::Model, colors).document->GetPalette(), colors));
-    EXPECT_TRUE(std::ranges::equal(ImportText(kPage).document->GetPalette(), kDefaultPalette));
+    EXPECT_TRUE(std::ranges::equal(ImportText(kPage).document->GetPalette(), ov::kDefaultPalette));
 }
 
 }  // namespace

@@ -115,6 +115,18 @@ TEST_F(BookWriter, EndsTheWalkOverFormatsThatInheritFromEachOther) {
     EXPECT_EQ(FormatAt(*workbook, "A1").ToRecord().indent, 4);
 }
 
+TEST_F(BookWriter, NamesTheSheetOfAnAnchorAsTheHostKnowsIt) {
+    book.AddSheet().name = u"Bob's";
+    book.AddSheet().name = u"Bob's";
+    SsName& name = book.names->Add();
+    name.name = u"mark";
+    name.formula = u"=R1C3";
+    name.hasFormula = true;
+    name.anchorSheet = 1;
+    Write();
+    EXPECT_EQ(workbook->Names().at(0).formula, u"='Bob''s (2)'!R1C3");
+}
+
 TEST(BookOptions, OnlyAPageThatGivesItsColumnsKeepsTheirWidths) {
     constexpr uint16_t kFitBoth = ov::BookOptionWord::kFitColumns | ov::BookOptionWord::kFitRows;
     const std::string table = "<body><table><col width=90><tr><td>a</td></tr></table></body></html>";

@@ -38,8 +38,8 @@ TEST(VmlGrammar, Colors) {
                                           {u"#0f0", 0x00FF00},
                                           {u"red [10]", 0x0000FF},
                                           {u"white", 0xFFFFFF},
-                                          {u"bogus", kNoColor},
-                                          {u"", kNoColor}});
+                                          {u"bogus", kNotAColor},
+                                          {u"", kNotAColor}});
     EXPECT_THAT(
         ParseColors(u"0 red;.5 #00ff00;blue;1 blue"),
         ElementsAre(ColorStop{0x0000FF, 0}, ColorStop{0x00FF00, 32768}, ColorStop{}, ColorStop{0xFF0000, 65536}));

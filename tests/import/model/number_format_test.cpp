@@ -46,6 +46,9 @@ TEST(NumberFormat, ValuesAsPagesWriteThemReachTheHostsSyntax) {
                                        {R"x("0_\)\;\\\(0\\\)")x", R"(0_);\(0\))"},
                                        {R"("yyyy\0022\5E74\0022")", R"(yyyy"年")"},
                                        {R"("0\\m")", R"(0\m)"},
+                                       {R"("\\0000\\-0\\*")", R"(\0000-0\*)"},
+                                       {R"("0\\0022m\\0022")", R"(0"m")"},
+                                       {R"("yyyy\0022\B144\0022\\ \dddd")", R"(yyyy"년" dddd)"},
                                        {R"("0\.0\\%")", R"(0.0\%)"},
                                        {R"("\0022open")", R"("open)"},
                                    });

@@ -12,18 +12,18 @@ uint32_t DigitAt(WStringView digits, size_t index) {
 
 COLORREF ParseHashColor(WStringView text) {
     if (text.size() > WStringView(u"#rrggbb").size())
-        return kNoColor;
+        return kNotAColor;
     const WString digits = ReplaceAll(text, u"#", u"");
     if (digits.size() == 3)
         return ParseShortHexColor(digits);
-    return digits.size() == 6 ? ParseHexColor(digits) : kNoColor;
+    return digits.size() == 6 ? ParseHexColor(digits) : kNotAColor;
 }
 
 COLORREF ParseRgbArguments(WStringView text) {
     const WString arguments = StripCommentMarkup(ReplaceAll(text, u")", u""));
     const std::vector<WStringView> parts = SplitByString(arguments, u",");
     if (parts.size() < 3)
-        return kNoColor;
+        return kNotAColor;
     const auto component = [&parts](size_t index) { return ParseInt(parts[index]).value_or(0); };
     return RGB(component(0), component(1), component(2));
 }
@@ -45,5 +45,5 @@ COLORREF ParseColorCode(WStringView text) {
         return ParseHashColor(compact);
     if (compact.starts_with(kRgbFunction))
         return ParseRgbArguments(WStringView(compact).substr(kRgbFunction.size()));
-    return kNoColor;
+    return kNotAColor;
 }

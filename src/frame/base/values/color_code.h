@@ -3,13 +3,13 @@
 #include "frame/base/text/text.h"
 #include "win32/types.h"
 
-inline constexpr COLORREF kNoColor = 0xFFFFFFFF;
+inline constexpr COLORREF kNotAColor = 0xFFFFFFFF;
 
 // "rgb" and "rrggbb" in hexadecimal digits; a missing or invalid digit counts 0.
 COLORREF ParseShortHexColor(WStringView digits);
 COLORREF ParseHexColor(WStringView digits);
 
-// "#rgb", "#rrggbb" or "rgb(r,g,b)", spaces ignored; kNoColor for anything else.
+// "#rgb", "#rrggbb" or "rgb(r,g,b)", spaces ignored; kNotAColor for anything else.
 COLORREF ParseColorCode(WStringView text);
 
 inline constexpr uint32_t kOpaqueAlpha = 0xFF000000;

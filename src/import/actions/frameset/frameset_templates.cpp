@@ -73,8 +73,8 @@ public:
             const WsString* indexText = GetNodeText(color->FindChild(Office::Index));
             const WsString* rgb = GetNodeText(color->FindChild(Office::Rgb));
             const int32_t index = indexText ? ParseInt(*indexText).value_or(0) : -1;
-            if (rgb && index >= 0 && kFixedPaletteColors + static_cast<size_t>(index) < palette.size())
-                palette[kFixedPaletteColors + static_cast<size_t>(index)] = ParseHashColour(*rgb);
+            if (rgb && index >= 0 && ov::kFixedPaletteColors + static_cast<size_t>(index) < palette.size())
+                palette[ov::kFixedPaletteColors + static_cast<size_t>(index)] = ParseHashColour(*rgb);
         }
         document->SetPalette(palette);
     }

@@ -5,22 +5,14 @@ namespace chart {
 using namespace ov;
 
 constexpr Keyword<DataLabelPosition> kDataLabelPositionWords[] = {
-    {u"Center", DataLabelPosition::Center},
-    {u"Above", DataLabelPosition::Above},
-    {u"Below", DataLabelPosition::Below},
-    {u"Left", DataLabelPosition::Left},
-    {u"Right", DataLabelPosition::Right},
-    {u"OutsideEnd", DataLabelPosition::OutsideEnd},
-    {u"InsideEnd", DataLabelPosition::InsideEnd},
-    {u"InsideBase", DataLabelPosition::InsideBase},
-    {u"BestFit", DataLabelPosition::BestFit},
-    {u"InsideLeft", DataLabelPosition::Left},
-    {u"InsideRight", DataLabelPosition::Right},
-    {u"OutsideBase", DataLabelPosition::InsideBase},
-    {u"OutsideLeft", DataLabelPosition::Left},
-    {u"OutsideRight", DataLabelPosition::Right},
-    {u"OutsideTop", DataLabelPosition::Above},
-    {u"OutsideBottom", DataLabelPosition::Below},
+    {u"Center", DataLabelPosition::Center},       {u"Above", DataLabelPosition::Above},
+    {u"Below", DataLabelPosition::Below},         {u"Left", DataLabelPosition::Left},
+    {u"Right", DataLabelPosition::Right},         {u"OutsideEnd", DataLabelPosition::OutsideEnd},
+    {u"InsideEnd", DataLabelPosition::InsideEnd}, {u"InsideBase", DataLabelPosition::InsideBase},
+    {u"BestFit", DataLabelPosition::BestFit},     {u"InsideLeft", DataLabelPosition::Left},
+    {u"InsideRight", DataLabelPosition::Right},   {u"OutsideBase", DataLabelPosition::InsideBase},
+    {u"OutsideLeft", DataLabelPosition::Left},    {u"OutsideRight", DataLabelPosition::Right},
+    {u"OutsideTop", DataLabelPosition::Above},    {u"OutsideBottom", DataLabelPosition::Below},
 };
 constexpr KeywordTable<DataLabelPosition> kDataLabelPositions = {kDataLabelPositionWords, DataLabelPosition::Center};
 
@@ -49,33 +41,22 @@ constexpr Keyword<ChartLineStyle> kLineStyleWords[] = {
 constexpr KeywordTable<ChartLineStyle> kLineStyles = {kLineStyleWords, ChartLineStyle::Solid};
 
 constexpr Keyword<MarkerStyle> kMarkerStyleWords[] = {
-    {u"Square", MarkerStyle::Square},
-    {u"Diamond", MarkerStyle::Diamond},
-    {u"Triangle", MarkerStyle::Triangle},
-    {u"X", MarkerStyle::X},
-    {u"Star", MarkerStyle::Star},
-    {u"Dot", MarkerStyle::Dot},
-    {u"Dash", MarkerStyle::Dash},
-    {u"Circle", MarkerStyle::Circle},
-    {u"Plus", MarkerStyle::Plus},
+    {u"Square", MarkerStyle::Square}, {u"Diamond", MarkerStyle::Diamond}, {u"Triangle", MarkerStyle::Triangle},
+    {u"X", MarkerStyle::X},           {u"Star", MarkerStyle::Star},       {u"Dot", MarkerStyle::Dot},
+    {u"Dash", MarkerStyle::Dash},     {u"Circle", MarkerStyle::Circle},   {u"Plus", MarkerStyle::Plus},
 };
 constexpr KeywordTable<MarkerStyle> kMarkerStyles = {kMarkerStyleWords, MarkerStyle::None};
 
 constexpr Keyword<FillKind> kFillTypeWords[] = {
-    {u"pattern", FillKind::Pattern},
-    {u"gradient", FillKind::Gradient},
-    {u"tile", FillKind::Picture},
-    {u"gradientRadial", FillKind::RadialGradient},
+    {u"pattern", FillKind::Pattern}, {u"gradient", FillKind::Gradient},
+    {u"tile", FillKind::Picture},    {u"gradientRadial", FillKind::RadialGradient},
     {u"frame", FillKind::Picture},
 };
 constexpr KeywordTable<FillKind> kFillTypes = {kFillTypeWords, FillKind::Solid};
 
 constexpr Keyword<PieSplitType> kPieSplitTypeWords[] = {
-    {u"Automatic", PieSplitType::Position},
-    {u"Position", PieSplitType::Position},
-    {u"Percent", PieSplitType::Percent},
-    {u"Custom", PieSplitType::Custom},
-    {u"Value", PieSplitType::Value},
+    {u"Automatic", PieSplitType::Position}, {u"Position", PieSplitType::Position}, {u"Percent", PieSplitType::Percent},
+    {u"Custom", PieSplitType::Custom},      {u"Value", PieSplitType::Value},
 };
 constexpr KeywordTable<PieSplitType> kPieSplitTypes = {kPieSplitTypeWords, PieSplitType::Position};
 
@@ -88,10 +69,8 @@ constexpr Keyword<ErrorBarInclude> kErrorBarDirectionWords[] = {
 constexpr KeywordTable<ErrorBarInclude> kErrorBarDirections = {kErrorBarDirectionWords, ErrorBarInclude::None};
 
 constexpr Keyword<ErrorBarType> kErrorBarTypeWords[] = {
-    {u"Custom", ErrorBarType::Custom},
-    {u"FixedValue", ErrorBarType::FixedValue},
-    {u"Percentage", ErrorBarType::Percentage},
-    {u"StdDev", ErrorBarType::StandardDeviation},
+    {u"Custom", ErrorBarType::Custom},         {u"FixedValue", ErrorBarType::FixedValue},
+    {u"Percentage", ErrorBarType::Percentage}, {u"StdDev", ErrorBarType::StandardDeviation},
     {u"StdErr", ErrorBarType::StandardError},
 };
 constexpr KeywordTable<ErrorBarType> kErrorBarTypes = {kErrorBarTypeWords, ErrorBarType::Custom};
@@ -140,11 +119,8 @@ constexpr Keyword<DisplayUnit> kDisplayUnitWords[] = {
 constexpr KeywordTable<DisplayUnit> kDisplayUnits = {kDisplayUnitWords, DisplayUnit::None};
 
 constexpr Keyword<FocusPosition> kFocusPositionWords[] = {
-    {u"", FocusPosition::TopLeft},
-    {u"1", FocusPosition::TopRight},
-    {u",1", FocusPosition::BottomLeft},
-    {u"1,1", FocusPosition::BottomRight},
-    {u".5,.5", FocusPosition::Center},
+    {u"", FocusPosition::TopLeft},        {u"1", FocusPosition::TopRight},   {u",1", FocusPosition::BottomLeft},
+    {u"1,1", FocusPosition::BottomRight}, {u".5,.5", FocusPosition::Center},
 };
 constexpr KeywordTable<FocusPosition> kFocusPositions = {kFocusPositionWords, FocusPosition::TopLeft};
 
@@ -157,21 +133,15 @@ constexpr Keyword<Focus> kFocusValueWords[] = {
 constexpr KeywordTable<Focus> kFocusValues = {kFocusValueWords, Focus::Full};
 
 constexpr Keyword<TrendlineType> kTrendlineTypeWords[] = {
-    {u"Exponential", TrendlineType::Exponential},
-    {u"Linear", TrendlineType::Linear},
-    {u"Logarithmic", TrendlineType::Logarithmic},
-    {u"MovingAverage", TrendlineType::MovingAverage},
-    {u"Polynomial", TrendlineType::Polynomial},
-    {u"Power", TrendlineType::Power},
+    {u"Exponential", TrendlineType::Exponential}, {u"Linear", TrendlineType::Linear},
+    {u"Logarithmic", TrendlineType::Logarithmic}, {u"MovingAverage", TrendlineType::MovingAverage},
+    {u"Polynomial", TrendlineType::Polynomial},   {u"Power", TrendlineType::Power},
 };
 constexpr KeywordTable<TrendlineType> kTrendlineTypes = {kTrendlineTypeWords, TrendlineType::Linear};
 
 constexpr Keyword<AxisType> kAxisTypeWords[] = {
-    {u"Value", AxisType::Value},
-    {u"Series", AxisType::Series},
-    {u"Category", AxisType::Category},
-    {u"Automatic", AxisType::Category},
-    {u"TimeScale", AxisType::Category},
+    {u"Value", AxisType::Value},        {u"Series", AxisType::Series},      {u"Category", AxisType::Category},
+    {u"Automatic", AxisType::Category}, {u"TimeScale", AxisType::Category},
 };
 constexpr KeywordTable<AxisType> kAxisTypes = {kAxisTypeWords, AxisType::Category};
 
@@ -206,24 +176,12 @@ constexpr Keyword<int32_t> kColorIndexWords[] = {
 constexpr KeywordTable<int32_t> kColorIndexKeywords = {kColorIndexWords, ChartColorIndex::kAutomatic};
 
 constexpr Keyword<COLORREF> kColorNameWords[] = {
-    {u"black", 0x000000},
-    {u"silver", 0xC0C0C0},
-    {u"gray", 0x808080},
-    {u"white", 0xFFFFFF},
-    {u"maroon", 0x000080},
-    {u"red", 0x0000FF},
-    {u"purple", 0x800080},
-    {u"fuchsia", 0xFF00FF},
-    {u"green", 0x008000},
-    {u"lime", 0x00FF00},
-    {u"olive", 0x008080},
-    {u"yellow", 0x00FFFF},
-    {u"navy", 0x800000},
-    {u"blue", 0xFF0000},
-    {u"teal", 0x808000},
-    {u"aqua", 0xFFFF00},
+    {u"black", 0x000000},  {u"silver", 0xC0C0C0}, {u"gray", 0x808080},   {u"white", 0xFFFFFF},
+    {u"maroon", 0x000080}, {u"red", 0x0000FF},    {u"purple", 0x800080}, {u"fuchsia", 0xFF00FF},
+    {u"green", 0x008000},  {u"lime", 0x00FF00},   {u"olive", 0x008080},  {u"yellow", 0x00FFFF},
+    {u"navy", 0x800000},   {u"blue", 0xFF0000},   {u"teal", 0x808000},   {u"aqua", 0xFFFF00},
 };
-constexpr KeywordTable<COLORREF> kColorNames = {kColorNameWords, ::kNoColor};
+constexpr KeywordTable<COLORREF> kColorNames = {kColorNameWords, kNotAColor};
 
 constexpr Keyword<LegendPosition> kLegendPositionWords[] = {
     {u"right", {LegendPlacementX::Right, LegendPlacementY::Center}},

@@ -10,12 +10,12 @@ namespace {
 
 constexpr char16_t kFallbackFace[] = u"宋休";
 constexpr uint16_t kFallbackHeight = 12 * kTwipsPerPoint;
-constexpr int32_t kChangeableColors = ov::kPaletteSize - kFixedPaletteColors;
+constexpr int32_t kChangeableColors = ov::kPaletteSize - ov::kFixedPaletteColors;
 
 // The position in the book's palette of a changeable colour, counted from 0.
 uint8_t PalettePosition(int32_t colorNumber) {
     const bool exists = colorNumber >= 0 && colorNumber < kChangeableColors;
-    return exists ? static_cast<uint8_t>(kFixedPaletteColors + colorNumber) : ov::kAutomaticColor;
+    return exists ? static_cast<uint8_t>(ov::kFixedPaletteColors + colorNumber) : ov::kAutomaticColor;
 }
 
 // A name that does not fit would name another font if it were cut.

@@ -169,7 +169,7 @@ HostChart CreateHostChart(KSsWriteContext& context, IKSheet& sheet) {
     KComPtr<IKPalette> palette;
     AssignPalettePtr(palette, Fetch(context.book, &IKBook::GetService, ov::BookService::Palette).Get());
     for (int index = ov::ChartColorIndex::kFirst; palette && index <= ov::ChartColorIndex::kLast; ++index)
-        palette->SetColor(index, context.palette[kFixedPaletteColors + index - ov::ChartColorIndex::kFirst]);
+        palette->SetColor(index, context.palette[ov::kFixedPaletteColors + index - ov::ChartColorIndex::kFirst]);
 
     HostChart made;
     if (FAILED(_ovchart_CreateChart(&sheet, made.chart.Put(), made.frame.Put(), palette.Get())))

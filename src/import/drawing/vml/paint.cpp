@@ -19,7 +19,7 @@ bool IsSwitchedOn(const VmlShape& shape, Attr id) {
 
 // A text that is no colour sets nothing.
 void SetColor(KAttributes& set, uint32_t id, WStringView text) {
-    if (const COLORREF color = ParseColorWord(text); color != kNoColor)
+    if (const COLORREF color = ParseColorWord(text); color != kNotAColor)
         set.SetInt(id, ColorRefToArgb(color));
 }
 

@@ -45,7 +45,7 @@ int32_t LengthToEmu(VmlLength length);
 int32_t ParseFixed16(WStringView text);
 int32_t ParseFixed8_24(WStringView text);
 
-/// The text's first word as a colour code or one of the 16 basic names; kNoColor for anything else.
+/// The text's first word as a colour code or one of the 16 basic names; kNotAColor for anything else.
 COLORREF ParseColorWord(WStringView text);
 
 /// "position colour"; all zero for any other text.

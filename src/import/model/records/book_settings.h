@@ -4,6 +4,7 @@
 
 #include "frame/base/text/ws_string.h"
 #include "import/model/records/rf_array_node.h"
+#include "ov/importer.h"
 
 /// The book's window.
 struct SsWndinfo : SsRecord<Record::Wndinfo> {
@@ -38,11 +39,10 @@ struct SsCalc : SsRecord<Record::Calc> {
 
 /// A defined name.
 struct SsName : SsRecord<Record::Name> {
-    static constexpr int32_t kWholeBook = -2;
-
     bool hidden = false;
     bool hasFormula = false;
     WsString name;
     WsString formula;  // as the page wrote it
-    int32_t sheetIndex = kWholeBook;
+    int32_t sheetIndex = ov::kBookScope;
+    int32_t anchorSheet = 0;  // the sheet of an anchor's cell, which its formula does not name
 };

@@ -4,17 +4,14 @@
 
 #include "frame/base/text/text.h"
 #include "import/model/records/rf_array_node.h"
+#include "ov/page_setup.h"
 
 enum class SsOrientation { Unset = -1, Landscape = 0, Portrait = 1 };
-
-enum class SsCommentsLayout : uint8_t { None, SheetEnd, InPlace };
-
-enum class SsPrintErrors : uint8_t { Displayed, Blank, Dash, NotAvailable };
 
 /// How a sheet is printed. Margins are in twips; the numbers that answer yes or no are 1, 0 or kUnset.
 struct SsPage : SsRecord<Record::Page> {
     static constexpr int32_t kUnset = -1;
-    static constexpr int32_t kAutomaticPageNumber = -32768;
+    static constexpr int32_t kAutomaticPageNumber = ov::PageData::kAutomaticPageNumber;
 
     int32_t leftMargin = kUnset;
     int32_t topMargin = kUnset;
@@ -38,8 +35,8 @@ struct SsPage : SsRecord<Record::Page> {
     bool blackAndWhite = false;
     bool draftQuality = false;
     bool leftToRight = false;
-    SsCommentsLayout commentsLayout = SsCommentsLayout::None;
-    SsPrintErrors printErrors = SsPrintErrors::Displayed;
+    ov::PrintComments commentsLayout = ov::PrintComments::None;
+    ov::PrintErrors printErrors = ov::PrintErrors::AsShown;
     WString footer;
     WString header;
 };

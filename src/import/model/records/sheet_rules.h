@@ -6,6 +6,7 @@
 #include "frame/base/text/ws_string.h"
 #include "import/model/records/rf_array_node.h"
 #include "import/model/records/ss_xf.h"
+#include "ov/cell_rules.h"
 
 // The rules that a sheet lays on its cells: filters, validation and conditional formats.
 
@@ -21,20 +22,14 @@ struct SsAutoFilterTbl : RFArrayNode<SsAutoFilter> {
     int32_t headerRow = -1;
 };
 
-enum class SsValidationType { Any, Whole, Decimal, List, Date, Time, TextLength, Custom };
-
-enum class SsValidationOperator { Between, NotBetween, Equal, NotEqual, Greater, Less, GreaterOrEqual, LessOrEqual };
-
-enum class SsErrorStyle { Stop = 1, Warn = 2, Info = 3 };
-
 struct SsDataValidation : SsRecord<Record::DataValidation> {
-    SsValidationType type = SsValidationType::Any;
-    SsErrorStyle errorStyle = SsErrorStyle::Stop;
+    ov::ValidationType type = ov::ValidationType::Any;
+    ov::ValidationErrorStyle errorStyle = ov::ValidationErrorStyle::Stop;
     bool showBlank = true;
     bool showComboBox = true;
     bool showInput = true;
     bool showError = true;
-    SsValidationOperator qualifier = SsValidationOperator::Between;
+    ov::ValidationOperator qualifier = ov::ValidationOperator::Between;
     WsString errorMessage;
     WsString errorTitle;
     WsString inputTitle;
@@ -55,8 +50,6 @@ struct SscfRule : SsRecord<Record::CfRule> {
 };
 
 struct SsConditionalFormatting : SsRecord<Record::ConditionalFormatting> {
-    static constexpr size_t kMaxRules = 3;
-
     SscfRule& AddRule() { return *rules.emplace_back(&AppendNew<SscfRule>()); }
 
     WsString range;

@@ -1,6 +1,6 @@
 #include "import/model/records/ss_color.h"
 
-#include "import/dom/document.h"
+#include "ov/palette.h"
 
 namespace {
 
@@ -12,18 +12,19 @@ COLORREF ToColorRef(uint32_t color) {
 
 SsColorIndex PastFixedColors(int index) {
     const auto position = static_cast<size_t>(index);
-    return static_cast<SsColorIndex>(position < kFixedPaletteColors ? position + kFixedPaletteColors : position);
+    return static_cast<SsColorIndex>(position < ov::kFixedPaletteColors ? position + ov::kFixedPaletteColors
+                                                                        : position);
 }
 
 }  // namespace
 
 void SsColorTbl::SetDefaultPalette() {
-    SetPalette(kDefaultPalette);
+    SetPalette(ov::kDefaultPalette);
 }
 
 void SsColorTbl::SetPalette(std::span<const COLORREF> colors) {
     if (colors.empty())
-        colors = kDefaultPalette;
+        colors = ov::kDefaultPalette;
     for (const COLORREF color : colors) {
         SsColor& record = Add();
         record.color = ToColorRef(color);

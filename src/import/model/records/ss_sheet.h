@@ -10,6 +10,7 @@
 #include "import/model/records/sheet_view.h"
 #include "import/model/records/ss_cell.h"
 #include "import/model/records/unfilled_records.h"
+#include "ov/sheet.h"
 
 struct SsBook;
 
@@ -86,8 +87,6 @@ struct SsWSBOOL : SsRecord<Record::WSBOOL> {
     WsString codeName;
 };
 
-enum class SsVisibility { Visible, Hidden, VeryHidden };
-
 /// One worksheet. The pointers lead to its children and are never null.
 struct SsSheet : SsRecord<Record::Sheet> {
     static constexpr int32_t kDefaultColumnWidth = 1080;
@@ -101,7 +100,7 @@ struct SsSheet : SsRecord<Record::Sheet> {
     WsString sourcePath;  // the sheet's own file in a frameset workbook
     WsString type;        // "chart" for a chart sheet
     int32_t index = 0;    // its position in the book
-    SsVisibility visibility = SsVisibility::Visible;
+    ov::SheetVisibility visibility = ov::SheetVisibility::Visible;
     int32_t defaultColumnWidth = kDefaultColumnWidth;  // twips
     int32_t defaultRowHeight = kDefaultRowHeight;      // twips
     bool customHeight = false;

@@ -32,8 +32,8 @@ CellFormats::CellFormats(IKBookImporter& importer, IKBook& book) : importer_(imp
 }
 
 void CellFormats::WriteDefaults() {
-    std::array<uint32_t, kPaletteSize> colors;
-    std::ranges::transform(kDefaultPalette, colors.begin(), ColorRefToArgb);
+    std::array<uint32_t, ov::kPaletteSize> colors;
+    std::ranges::transform(ov::kDefaultPalette, colors.begin(), ColorRefToArgb);
     importer_.SetPalette(static_cast<int>(colors.size()), colors.data());
 
     XfRecord normal;

@@ -66,7 +66,7 @@ HslColor RgbToHslRounded(COLORREF color) {
 }
 
 HslPalette::HslPalette() {
-    std::ranges::transform(kDefaultPalette, entries_.begin(), RgbToHslRounded);
+    std::ranges::transform(ov::kDefaultPalette, entries_.begin(), RgbToHslRounded);
 }
 
 uint8_t HslPalette::NearestPaletteIndex(COLORREF color) const {
@@ -81,7 +81,7 @@ uint8_t HslPalette::NearestPaletteIndex(COLORREF color) const {
             bestDistance = distance;
         }
     }
-    return static_cast<uint8_t>(best < kFixedPaletteColors ? best + kFixedPaletteColors : best);
+    return static_cast<uint8_t>(best < ov::kFixedPaletteColors ? best + ov::kFixedPaletteColors : best);
 }
 
 uint8_t ColorToIndex(cssengine::Color color) {

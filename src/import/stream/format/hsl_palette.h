@@ -27,7 +27,7 @@ public:
     uint8_t NearestPaletteIndex(COLORREF color) const;
 
 private:
-    std::array<HslColor, kPaletteSize> entries_;
+    std::array<HslColor, ov::kPaletteSize> entries_;
 };
 
 // An index into the default palette, ov::kNoColor or ov::kAutomaticColor.

@@ -110,7 +110,7 @@ TEST(FramesetWorkbook, TakesThePaletteOfTheMainPage) {
     const RefPtr<RFDocument> workbook =
         ImportFramesetWorkbook(*MainPage(Sheet("A", "a"), kMarks, settings), u"/no/b.htm");
 
-    auto expected = kDefaultPalette;
+    auto expected = ov::kDefaultPalette;
     expected[8] = 0x563412;
     EXPECT_TRUE(std::ranges::equal(workbook->GetPalette(), expected));
 }

@@ -55,7 +55,7 @@ TEST(Links, InAFramesetTheyStayOnTheirOwnSheet) {
     const Model model(FilterMedium::OfFile(folder.WidePath("book.htm").c_str()));
     EXPECT_EQ(At(model.Sheet(1).hyperlinks, 0).targetSheet, 1);
     EXPECT_EQ(At(model.Sheet(1).hyperlinks, 1).address, u"beside.htm#x");
-    EXPECT_EQ(At(model.Book().names, 0).formula, u"='Bob''s'!R1C3");
+    EXPECT_EQ(At(model.Book().names, 0).anchorSheet, 1);
     EXPECT_EQ(model.Sheet(2).name, u"Missing");
     EXPECT_TRUE(model.Book().excelNamespace);
 }

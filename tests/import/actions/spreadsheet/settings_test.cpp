@@ -50,7 +50,7 @@ TEST(BookSettings, OnlyReadableColoursInsideThePaletteChangeIt) {
     const Model model(
         ExcelPage(Island("<o:OfficeDocumentSettings><o:Colors>" + colors + "</o:Colors></o:OfficeDocumentSettings>")));
     for (const SsColor& color : *model.Book().colors)
-        EXPECT_EQ(color.color, color.index == 8 ? RGB(0x10, 0x20, 0x30) : kDefaultPalette.at(color.index));
+        EXPECT_EQ(color.color, color.index == 8 ? RGB(0x10, 0x20, 0x30) : ov::kDefaultPalette.at(color.index));
 }
 
 TEST(BookSettings, AnHtmlElementInAConditionalCommentIsNoSheet) {
@@ -94,7 +94,7 @@ TEST(SheetSettings, WindowPanesAndSelection) {
                                   X("SplitVertical", "2") + X("FreezePanes") + X("SplitHorizontal") +
                                   X("Panes", X("Pane", X("ActiveRow", "1") + X("ActiveCol", "2")) +
                                                  X("Pane", X("ActiveRow", "8") + X("RangeSelection", "C9:D10")))));
-    EXPECT_EQ(model.Sheet().visibility, SsVisibility::VeryHidden);
+    EXPECT_EQ(model.Sheet().visibility, ov::SheetVisibility::VeryHidden);
     EXPECT_EQ(model.Sheet().tabColor, 44);
     const SsShWinInfo& window = At(model.Sheet().windows, 0);
     EXPECT_EQ(window.gridlineColor, ov::kNoColor);
@@ -137,7 +137,7 @@ TEST(SheetSettings, PrintingAndBreaks) {
         X("WorksheetOptions", X("Print", X("CommentsLayout", "InPlace") + X("NumberOfCopies", "1"))) +
         X("PageBreaks", X("ColBreaks", X("ColBreak", X("Column", "5") + X("RowEnd", "65535"))) +
                             X("RowBreaks", X("RowBreak", X("Row", "10")) + X("RowBreak", X("Row", "-2147483648")))));
-    EXPECT_EQ(model.Sheet().page->commentsLayout, SsCommentsLayout::InPlace);
+    EXPECT_EQ(model.Sheet().page->commentsLayout, ov::PrintComments::InPlace);
     const SsColBrk& column = At(model.Sheet().columnBreaks, 0);
     EXPECT_EQ(std::tuple(column.firstColumn, column.lastColumn, column.lastRow), std::tuple(4, 4, 65535));
     EXPECT_EQ(At(model.Sheet().rowBreaks, 0).lastRow, 9);
@@ -165,7 +165,7 @@ TEST(SheetRules, ValidationKeywordsAreExactAndLimitsAreFormulas) {
                                               X("Value", "1") + X("Min", "10") + X("Max", "=B2") + X("ComboHide")));
     const SsDataValidation& rule = At(model.Sheet().validations, 0);
     EXPECT_EQ(std::tuple(rule.type, rule.errorStyle, rule.showComboBox, rule.showInput),
-              std::tuple(SsValidationType::Whole, SsErrorStyle::Warn, false, true));
+              std::tuple(ov::ValidationType::Whole, ov::ValidationErrorStyle::Warning, false, true));
     EXPECT_EQ(rule.minimum, u"=10");
     EXPECT_EQ(rule.maximum, u"=B2");
 }

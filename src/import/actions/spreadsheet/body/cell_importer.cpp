@@ -76,7 +76,7 @@ void CellImporter::ImportCellContent(SsCell& cell, RFNode& node) {
     // An empty cell of an Excel page shows the format of its row or column, unless it has a class of its own.
     if (!book_.excelNamespace || !cell.text.IsEmpty() || HasClassOfItsOwn(cell))
         cell.formatIndex = text_.Format();
-    if (isExcelCell && !declared.IsGiven() && !grid_.isTextTable)
+    if (isExcelCell && !declared.IsGiven() && !sheet_.textTable)
         RecogniseValueByFormat(cell);
 }
 

@@ -49,21 +49,14 @@ void AddHyperlink(const SsCell& cell, const HtmlNode& anchor, SsSheet& sheet) {
     ParseHyperlinkTarget(link, anchor.AttributeText(Attr::Href), sheet);
 }
 
-// A name of the whole book that does not say its sheet means the first one.
-WString FormulaOfCell(const SsCell& cell, const SsSheet& sheet) {
-    WString formula = u"=";
-    if (sheet.index > 0 && !sheet.name.IsEmpty())
-        formula += u"'" + ReplaceAll(sheet.name, u"'", u"''") + u"'!";
-    return formula + u"R" + IntegerToText(cell.row + 1) + u"C" + IntegerToText(cell.column + 1);
-}
-
 void AddAnchorName(const SsCell& cell, const WsString& text, const SsSheet& sheet, DefinedNames& names) {
     SsBook& book = Expect<SsBook>(sheet.GetBook());
     if (names.Contains(book, text))
         return;
     SsName& name = book.names->Add();
     name.name = text;
-    name.formula = FormulaOfCell(cell, sheet);
+    name.formula = u"=R" + IntegerToText(cell.row + 1) + u"C" + IntegerToText(cell.column + 1);
+    name.anchorSheet = sheet.index;
     name.hasFormula = true;
 }
 

@@ -58,7 +58,7 @@ void CellText::CollectCellText(RFNode& node, SsXfIndex enclosingFormat) {
         return;
     }
 
-    const SsXfIndex format = formats_.XfOfNode(node);
+    const SsXfIndex format = formats_.XfOfNode(node, enclosingFormat);
     StartRun(format);
     const bool isBlock = layout::IsBlock(node.Id());
     atEdgeOfBlock_ |= isBlock && !text_.empty();

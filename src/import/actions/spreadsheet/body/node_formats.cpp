@@ -69,7 +69,7 @@ size_t NodeFormats::KeyHash::operator()(const Key& key) const {
     return HashCombine(hash, static_cast<size_t>(key.inputs.parent));
 }
 
-SsXfIndex NodeFormats::XfOfNode(RFNode& node) {
+SsXfIndex NodeFormats::XfOfNode(RFNode& node, SsXfIndex enclosing) {
     if (node.Id() == RFNodeID::Text)
         return XfOfContainer(node.Parent());
     HtmlNode* element = HasFormat(node.Id()) ? NodeCast<HtmlNode>(&node) : nullptr;
@@ -77,7 +77,7 @@ SsXfIndex NodeFormats::XfOfNode(RFNode& node) {
         return kSsNoXf;
     if (node.Id() == Html::P && node.Parent() && node.Parent()->Id() == Html::Td)
         XfOfContainer(node.Parent());
-    return XfOfElement(*element);
+    return XfOfElement(*element, enclosing != kSsNoXf ? enclosing : FormatOfParent(node));
 }
 
 // Each of a container's many children may ask, and every answer would go through all of them again.
@@ -92,8 +92,8 @@ SsXfIndex NodeFormats::XfOfContainer(RFNode* container) {
     return own;
 }
 
-SsXfIndex NodeFormats::XfOfElement(HtmlNode& element) {
-    key_.inputs = InputsOf(element);
+SsXfIndex NodeFormats::XfOfElement(HtmlNode& element, SsXfIndex parent) {
+    key_.inputs = InputsOf(element, parent);
     DescribeRules(element, key_.ruleTexts);
     auto found = known_.find(key_);
     if (found == known_.end())
@@ -102,8 +102,8 @@ SsXfIndex NodeFormats::XfOfElement(HtmlNode& element) {
     return found->second;
 }
 
-NodeFormats::Inputs NodeFormats::InputsOf(const HtmlNode& element) const {
-    Inputs inputs = {.style = element.GetStyle(), .id = element.Id(), .parent = FormatOfParent(element)};
+NodeFormats::Inputs NodeFormats::InputsOf(const HtmlNode& element, SsXfIndex parent) const {
+    Inputs inputs = {.style = element.GetStyle(), .id = element.Id(), .parent = parent};
     if (element.Id() == Html::A) {
         inputs.isLink = element.GetAttribute(Attr::Href) != nullptr;
     } else if (element.Id() == Html::Font) {
@@ -134,7 +134,7 @@ SsXfValues NodeFormats::Compute(const HtmlNode& element, const Inputs& inputs) {
     }
     ApplyTagDefault(format, inputs.id);
     if (const SsXf* parent = book_.formats->Find(inputs.parent))
-        MergeXf(format, *parent, *book_.fonts);
+        InheritFrom(*parent, format, inputs);
     if (inputs.wrapsByDefault && !format.Has(SsXfField::Wrap))
         format.Set(SsXfField::Wrap, &SsXfValues::wrap, true);
     return format;
@@ -153,6 +153,14 @@ SsXfValues NodeFormats::PresentationalFormat(const Inputs& inputs) {
     if (inputs.alignment != ov::HAlign::General)
         format.Set(SsXfField::HorizontalAlignment, &SsXfValues::horizontalAlignment, inputs.alignment);
     return format;
+}
+
+void NodeFormats::InheritFrom(const SsXf& parent, SsXfValues& format, const Inputs& inputs) {
+    MergeXf(format, parent, *book_.fonts);
+    // A style without vertical-align centres its text, which must not undo what the cell around it asked for.
+    const bool isCentredByDefault = inputs.style && inputs.style->GetVerticalAlign() == cssengine::VerticalAlign::Unset;
+    if (isCentredByDefault && parent.Has(SsXfField::VerticalAlignment))
+        format.verticalAlignment = parent.verticalAlignment;
 }
 
 void NodeFormats::ApplyTagDefault(SsXfValues& format, RFNodeID id) {

@@ -14,7 +14,8 @@ public:
     explicit NodeFormats(SsBook& book) : book_(book) {}
 
     /// The node's format, or kSsNoXf for an element that has none. An element keeps the index for its children.
-    SsXfIndex XfOfNode(RFNode& node);
+    /// `enclosing` is the nearest format around the node in its cell; it reaches through elements that have none.
+    SsXfIndex XfOfNode(RFNode& node, SsXfIndex enclosing = kSsNoXf);
 
 private:
     /// What goes into an element's format besides its style-rule children.
@@ -46,11 +47,12 @@ private:
         SsXfIndex own = kSsNoXf;
     };
 
-    SsXfIndex XfOfElement(HtmlNode& element);
+    SsXfIndex XfOfElement(HtmlNode& element, SsXfIndex parent);
     SsXfIndex XfOfContainer(RFNode* container);
-    Inputs InputsOf(const HtmlNode& element) const;
+    Inputs InputsOf(const HtmlNode& element, SsXfIndex parent) const;
     SsXfValues Compute(const HtmlNode& element, const Inputs& inputs);
     SsXfValues PresentationalFormat(const Inputs& inputs);
+    void InheritFrom(const SsXf& parent, SsXfValues& format, const Inputs& inputs);
     void ApplyTagDefault(SsXfValues& format, RFNodeID id);
 
     SsBook& book_;

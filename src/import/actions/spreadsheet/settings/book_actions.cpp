@@ -71,7 +71,7 @@ void ReadPaletteColor(const RFNode& element, SsColorTbl& palette) {
     if (!indexText || !color)
         return;
     if (const int64_t index = _wtoi(*indexText); index >= 0)
-        palette.SetColor(index + static_cast<int64_t>(kFixedPaletteColors), *color);
+        palette.SetColor(index + static_cast<int64_t>(ov::kFixedPaletteColors), *color);
 }
 
 ShapeRule ReadShapeRule(const HtmlNode& element) {

@@ -8,15 +8,15 @@ using namespace spreadsheet;
 
 namespace {
 
-constexpr TextRow<SsCommentsLayout> kCommentsLayouts[] = {
-    {u"SheetEnd", SsCommentsLayout::SheetEnd},
-    {u"InPlace", SsCommentsLayout::InPlace},
+constexpr TextRow<ov::PrintComments> kCommentsLayouts[] = {
+    {u"SheetEnd", ov::PrintComments::SheetEnd},
+    {u"InPlace", ov::PrintComments::InPlace},
 };
 
-constexpr TextRow<SsPrintErrors> kPrintErrors[] = {
-    {u"Blank", SsPrintErrors::Blank},
-    {u"Dash", SsPrintErrors::Dash},
-    {u"NA", SsPrintErrors::NotAvailable},
+constexpr TextRow<ov::PrintErrors> kPrintErrors[] = {
+    {u"Blank", ov::PrintErrors::Blank},
+    {u"Dash", ov::PrintErrors::Dash},
+    {u"NA", ov::PrintErrors::NotAvailable},
 };
 
 constexpr Setting<SsPage> kPageSettings[] = {
@@ -31,8 +31,8 @@ constexpr Setting<SsPage> kPageSettings[] = {
     {Xl::DraftQuality, Flag<&SsPage::draftQuality, true>},
     {Xl::LeftToRight, Flag<&SsPage::leftToRight, true>},
     {Xl::BlackAndWhite, Flag<&SsPage::blackAndWhite, true>},
-    {Xl::CommentsLayout, Keyword<&SsPage::commentsLayout, kCommentsLayouts, SsCommentsLayout::None>},
-    {Xl::PrintErrors, Keyword<&SsPage::printErrors, kPrintErrors, SsPrintErrors::Displayed>},
+    {Xl::CommentsLayout, Keyword<&SsPage::commentsLayout, kCommentsLayouts, ov::PrintComments::None>},
+    {Xl::PrintErrors, Keyword<&SsPage::printErrors, kPrintErrors, ov::PrintErrors::AsShown>},
 };
 
 constexpr Setting<SsPrintOption> kPrintOptionSettings[] = {

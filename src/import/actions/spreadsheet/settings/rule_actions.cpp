@@ -15,25 +15,26 @@ constexpr Setting<SscfRule> kConditionSettings[] = {
     {Xl::Value2, Text<&SscfRule::secondValue>},
 };
 
-constexpr TextRow<SsValidationType> kValidationTypes[] = {
-    {u"Whole", SsValidationType::Whole},   {u"Decimal", SsValidationType::Decimal},
-    {u"List", SsValidationType::List},     {u"Date", SsValidationType::Date},
-    {u"Time", SsValidationType::Time},     {u"TextLength", SsValidationType::TextLength},
-    {u"Custom", SsValidationType::Custom},
+constexpr TextRow<ov::ValidationType> kValidationTypes[] = {
+    {u"Whole", ov::ValidationType::Whole},   {u"Decimal", ov::ValidationType::Decimal},
+    {u"List", ov::ValidationType::List},     {u"Date", ov::ValidationType::Date},
+    {u"Time", ov::ValidationType::Time},     {u"TextLength", ov::ValidationType::TextLength},
+    {u"Custom", ov::ValidationType::Custom},
 };
 
-constexpr TextRow<SsValidationOperator> kValidationOperators[] = {
-    {u"Between", SsValidationOperator::Between},
-    {u"NotBetween", SsValidationOperator::NotBetween},
-    {u"Equal", SsValidationOperator::Equal},
-    {u"NotEqual", SsValidationOperator::NotEqual},
-    {u"Greater", SsValidationOperator::Greater},
-    {u"Less", SsValidationOperator::Less},
-    {u"GreaterOrEqual", SsValidationOperator::GreaterOrEqual},
-    {u"LessOrEqual", SsValidationOperator::LessOrEqual},
+constexpr TextRow<ov::ValidationOperator> kValidationOperators[] = {
+    {u"Between", ov::ValidationOperator::Between},
+    {u"NotBetween", ov::ValidationOperator::NotBetween},
+    {u"Equal", ov::ValidationOperator::Equal},
+    {u"NotEqual", ov::ValidationOperator::NotEqual},
+    {u"Greater", ov::ValidationOperator::Greater},
+    {u"Less", ov::ValidationOperator::Less},
+    {u"GreaterOrEqual", ov::ValidationOperator::GreaterOrEqual},
+    {u"LessOrEqual", ov::ValidationOperator::LessOrEqual},
 };
 
-constexpr TextRow<SsErrorStyle> kErrorStyles[] = {{u"Warn", SsErrorStyle::Warn}, {u"Info", SsErrorStyle::Info}};
+constexpr TextRow<ov::ValidationErrorStyle> kErrorStyles[] = {{u"Warn", ov::ValidationErrorStyle::Warning},
+                                                              {u"Info", ov::ValidationErrorStyle::Information}};
 
 template <auto kField>
 void Formula(SsDataValidation& validation, const WsString* text) {
@@ -79,7 +80,7 @@ void KActionSsHtmlExcelCF::Execute(RFNode& source, RFNode* target, ITsfmBuilder&
     SsSheet& sheet = Expect<SsSheet>(target);
     const RefPtr<SsConditionalFormatting> block = MakeRef<SsConditionalFormatting>();
     ForEachChild(&source, Xl::Condition, [&](const RFNode& condition) {
-        if (block->rules.size() < SsConditionalFormatting::kMaxRules)
+        if (block->rules.size() < ov::kMaxConditions)
             BuildConditionRule(condition, block->AddRule(), Expect<SsBook>(sheet.GetBook()));
     });
     ForEachChild(&source, Xl::Range, [&](const RFNode& range) {

@@ -10,9 +10,9 @@ using namespace spreadsheet;
 
 namespace {
 
-constexpr TextRow<SsVisibility> kVisibilities[] = {
-    {u"SheetHidden", SsVisibility::Hidden},
-    {u"SheetVeryHidden", SsVisibility::VeryHidden},
+constexpr TextRow<ov::SheetVisibility> kVisibilities[] = {
+    {u"SheetHidden", ov::SheetVisibility::Hidden},
+    {u"SheetVeryHidden", ov::SheetVisibility::VeryHidden},
 };
 
 void ReadTabColor(SsSheet& sheet, const WsString* text) {
@@ -25,7 +25,7 @@ constexpr Setting<SsSheet> kSheetSettings[] = {
     {Xl::Unsynced, Flag<&SsSheet::customHeight, true>},
     {Xl::ZeroHeight, Flag<&SsSheet::zeroHeight, true>},
     {Xl::TabColorIndex, ReadTabColor},
-    {Xl::Visible, Keyword<&SsSheet::visibility, kVisibilities, SsVisibility::Visible>},
+    {Xl::Visible, Keyword<&SsSheet::visibility, kVisibilities, ov::SheetVisibility::Visible>},
 };
 
 constexpr Setting<SsPage> kFitSetting[] = {{Xl::FitToPage, Flag<&SsPage::fitToPage, 1>}};

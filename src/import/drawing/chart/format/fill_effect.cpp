@@ -31,11 +31,11 @@ constexpr LinearDirection kLinearDirections[] = {
     {-45, GradientStyle::DiagonalDown, {2, 0, 3, 1}},
 };
 
-// 0x00RRGGBB, or kNoColor. A colour may be followed by its palette index, as in "red [10]".
+// 0x00RRGGBB, or kNotAColor. A colour may be followed by its palette index, as in "red [10]".
 uint32_t ParseFillColor(WStringView text) {
     text = text.substr(0, text.find(u' '));
     const COLORREF color = kColorNames.Find(text, ParseColorCode(text));
-    return color == kNoColor ? kNoColor : ColorRefToRgb(color);
+    return color == kNotAColor ? kNotAColor : ColorRefToRgb(color);
 }
 
 // The V of HSV.
@@ -65,7 +65,7 @@ void FillEffect::ReadColors(const HtmlNode& fill) {
     if (!second)
         return;
     secondColor_ = {ParseFillColor(second->value)};
-    if (secondColor_.word != kNoColor)
+    if (secondColor_.word != kNotAColor)
         return;
     if (const auto modifier = ParseFillColorModifier(second->value)) {
         secondColor_ = {BrightnessOf(ApplyColorModifier(color_.word, *modifier))};

@@ -33,7 +33,7 @@ MarkerFormat::Color ReadColor(const RFNode& element, const KSsWriteContext& cont
     if (const RFNode* index = element.FindChild(Xl::ColorIndex)) {
         const WStringView text = NodeText(index);
         if (IsNumericString(text))
-            color.fromPalette = {context.PaletteColor(static_cast<uint8_t>(kFixedPaletteColors + _wtoi(text)))};
+            color.fromPalette = {context.PaletteColor(static_cast<uint8_t>(ov::kFixedPaletteColors + _wtoi(text)))};
         else if (kColorIndexKeywords.Find(text) == ov::ChartColorIndex::kNone)
             color.fromPalette = kTransparent;
         else
