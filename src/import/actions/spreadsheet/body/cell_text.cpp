@@ -34,7 +34,8 @@ void CellText::Collect(RFNode& content) {
     runs_.clear();
     atEdgeOfBlock_ = false;
     onlyPiece_ = nullptr;
-    CollectCellText(content, content.Id() == RFNodeID::Text ? formats_.XfOfNode(content) : kSsNoXf);
+    const SsXfIndex around = formats_.XfBeyondParent(content);
+    CollectCellText(content, content.Id() == RFNodeID::Text ? formats_.XfOfNode(content, around) : around);
 }
 
 std::span<const SsRun> CellText::FurtherRuns(size_t textLength) const {

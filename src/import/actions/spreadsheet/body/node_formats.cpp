@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "import/layout/node_classes.h"
 #include "import/model/computed_style_format.h"
 #include "import/model/property_text_format.h"
 
@@ -71,13 +72,20 @@ size_t NodeFormats::KeyHash::operator()(const Key& key) const {
 
 SsXfIndex NodeFormats::XfOfNode(RFNode& node, SsXfIndex enclosing) {
     if (node.Id() == RFNodeID::Text)
-        return XfOfContainer(node.Parent());
+        return enclosing != kSsNoXf ? enclosing : XfOfContainer(node.Parent());
     HtmlNode* element = HasFormat(node.Id()) ? NodeCast<HtmlNode>(&node) : nullptr;
     if (!element)
         return kSsNoXf;
     if (node.Id() == Html::P && node.Parent() && node.Parent()->Id() == Html::Td)
         XfOfContainer(node.Parent());
     return XfOfElement(*element, enclosing != kSsNoXf ? enclosing : FormatOfParent(node));
+}
+
+SsXfIndex NodeFormats::XfBeyondParent(const RFNode& node) {
+    RFNode* ancestor = node.Parent();
+    while (ancestor && !HasFormat(ancestor->Id()) && !layout::IsTablePart(ancestor->Id()))
+        ancestor = ancestor->Parent();
+    return ancestor == node.Parent() ? kSsNoXf : XfOfContainer(ancestor);
 }
 
 // Each of a container's many children may ask, and every answer would go through all of them again.

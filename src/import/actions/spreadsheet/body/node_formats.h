@@ -17,6 +17,10 @@ public:
     /// `enclosing` is the nearest format around the node in its cell; it reaches through elements that have none.
     SsXfIndex XfOfNode(RFNode& node, SsXfIndex enclosing = kSsNoXf);
 
+    /// For a node that is a worksheet cell by itself inside an element without a format, such as center: the nearest
+    /// format around it, as far out as its table cell. Otherwise kSsNoXf.
+    SsXfIndex XfBeyondParent(const RFNode& node);
+
 private:
     /// What goes into an element's format besides its style-rule children.
     struct Inputs {
