@@ -1,8 +1,37 @@
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "nvo/number_format.h"
 #include "win32/number_text.h"
+
+namespace {
+
+std::u16string ShortestText(double value, std::chars_format format) {
+    char text[64];
+    return {text, std::to_chars(text, std::end(text), value, format).ptr};
+}
+
+// Laid out as "%.*g" would, but without the digits that a number does not need in order to read back as itself.
+std::u16string GeneralText(double value, int digits) {
+    constexpr int kSmallestPlainExponent = -4;
+    const std::u16string rounded = DoubleToText(value, 'g', digits);
+    if (!std::isfinite(value))
+        return rounded;
+
+    const std::u16string shortest = ShortestText(value, std::chars_format::scientific);
+    const size_t exponentAt = shortest.find('e');
+    const auto neededDigits =
+        std::count_if(shortest.begin(), shortest.begin() + exponentAt, [](char16_t c) { return c != '-' && c != '.'; });
+    // The very largest numbers would be rounded to one that does not exist.
+    if (neededDigits > digits)
+        return ReadDoublePrefix(rounded).overflowed ? shortest : rounded;
+    const int exponent = _wtoi(shortest.substr(exponentAt + 1));
+    const bool isPlain = exponent >= kSmallestPlainExponent && exponent < digits;
+    return isPlain ? ShortestText(value, std::chars_format::fixed) : shortest;
+}
+
+}  // namespace
 
 HRESULT VDS_TextToDbl(const char16_t* text, double* out) {
     if (!text || !out)
@@ -25,7 +54,7 @@ double dbl_round(double value, int digits) {
 int _ftog(double value, char16_t* buffer, int digits, int capacity) {
     if (capacity <= 0)
         return 0;
-    std::u16string text = DoubleToText(value, 'g', digits);
+    std::u16string text = GeneralText(value, std::min(digits, std::numeric_limits<double>::max_digits10));
     std::ranges::replace(text, u'e', u'E');
     const size_t length = text.copy(buffer, static_cast<size_t>(capacity) - 1);
     buffer[length] = u'\0';

@@ -11,13 +11,13 @@ constexpr size_t kMaxGrowthFactor = 32;
 constexpr size_t kFreeGrowth = 1 << 20;
 
 bool IsAnyOf(std::string_view name, std::initializer_list<std::string_view> names) {
-    return std::any_of(names.begin(), names.end(), [name](std::string_view other) {
-        return name.size() == other.size() && EqualsNoCase(name, other);
-    });
+    return std::any_of(names.begin(), names.end(),
+                       [name](std::string_view other) { return EqualsNoCase(name, other); });
 }
 
+// Also the likes of o:href and lowsrc.
 bool IsLinkAttribute(std::string_view name) {
-    return IsAnyOf(name, {"href", "src", "background", "o:href", "xlink:href"});
+    return EndsWithNoCase(name, "href") || EndsWithNoCase(name, "src") || EqualsNoCase(name, "background");
 }
 
 // Decodes the character references that occur in addresses: "&amp;" and decimal ones.
@@ -62,24 +62,24 @@ std::string_view TakeValue(std::string_view& text, char end) {
 // Scans one text from front to back. Every view that it handles lies in that text.
 class LinkRewriter {
 public:
-    LinkRewriter(std::string_view content, std::string base, const LinkTargets& targets)
+    LinkRewriter(std::string_view content, std::string base, LinkTargets& targets)
         : content_(content), base_(std::move(base)), targets_(targets) {}
 
     // Comments are not skipped: Office pages keep their drawings and sheet lists in them.
-    void ScanMarkup() {
+    void ReplaceLinksInTags() {
         for (std::string_view rest = content_; SkipPast(rest, '<');) {
             if (rest.empty() || !IsAsciiLetter(rest.front()))
                 continue;
             const std::string_view tag = TakeWhile(rest, [](char c) { return c != '>' && !IsAsciiSpace(c); });
             ScanAttributes(tag, rest);
             if (IsAnyOf(tag, {"style"}))
-                ScanStyles(TakeRawText(rest, tag), false);
+                ReplaceLinksInStyles(TakeRawText(rest, tag), false);
             else if (IsAnyOf(tag, {"script", "textarea", "xmp", "plaintext"}))
                 TakeRawText(rest, tag);
         }
     }
 
-    void ScanStyles(std::string_view rest, bool inAttribute) {
+    void ReplaceLinksInStyles(std::string_view rest, bool inAttribute) {
         constexpr std::string_view kUrl = "url(";
         constexpr std::string_view kImport = "@import";
         while (TakeWhile(rest, [](char c) { return LowerAscii(c) != 'u' && c != '@'; }), !rest.empty()) {
@@ -126,7 +126,7 @@ private:
 
     void OnAttribute(std::string_view tag, std::string_view name, std::string_view value) {
         if (IsAnyOf(name, {"style"}) && Contains(value, "("))
-            ScanStyles(value, true);
+            ReplaceLinksInStyles(value, true);
         else if (!IsLinkAttribute(name) || IsAnyOf(tag, {"a", "area"}))
             return;
         else if (IsAnyOf(tag, {"base"}))
@@ -148,7 +148,7 @@ private:
 
     std::string_view content_;
     std::string base_;
-    const LinkTargets& targets_;
+    LinkTargets& targets_;
     std::string rewritten_;
     // How much of the content `rewritten_` stands for.
     size_t copied_ = 0;
@@ -165,14 +165,14 @@ std::optional<std::string> Utf16ToUtf8(std::string_view content) {
 
 }  // namespace
 
-std::string RewritePartLinks(const Part& part, std::string content, const LinkTargets& targets) {
+std::string RewritePartLinks(const Part& part, std::string content, LinkTargets& targets) {
     const std::optional<std::string> narrowed = Utf16ToUtf8(content);
     const std::string_view text = narrowed ? *narrowed : content;
     LinkRewriter rewriter(text, DecodeEncodedWords(part.location), targets);
     if (part.IsStyleSheet())
-        rewriter.ScanStyles(text, false);
+        rewriter.ReplaceLinksInStyles(text, false);
     else
-        rewriter.ScanMarkup();
+        rewriter.ReplaceLinksInTags();
     return rewriter.Finish().value_or(std::move(content));
 }
 

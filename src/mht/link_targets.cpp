@@ -7,8 +7,10 @@
 namespace mht {
 namespace {
 
-// Every reference of a part is joined to its base, so the base must stay short.
-constexpr size_t kMaxBaseLength = 2048;
+// Every reference of a part is joined to its base, so a long base with many references would be quadratic work.
+// Once these are spent, references only match as they are written.
+constexpr size_t kFreeJoinBytes = 4 << 20;
+constexpr size_t kJoinBytesPerArchiveByte = 8;
 
 // One spelling for all the ways to write an address: no fragment, no escapes, no dot segments, no "file:".
 std::string Canonical(std::string_view address) {
@@ -44,6 +46,9 @@ std::string AddressOfFile(WStringView file) {
 
 }  // namespace
 
+LinkTargets::LinkTargets(UINT codePage, size_t archiveBytes)
+    : codePage_(codePage), joinBudget_(kFreeJoinBytes + kJoinBytesPerArchiveByte * archiveBytes) {}
+
 void LinkTargets::Add(const Part& part, WStringView file) {
     const std::string address = AddressOfFile(file);
     if (!part.location.empty())
@@ -52,11 +57,12 @@ void LinkTargets::Add(const Part& part, WStringView file) {
         AddName("cid:" + part.contentId, address);
 }
 
-const std::string* LinkTargets::Find(std::string_view reference, std::string_view base) const {
+const std::string* LinkTargets::Find(std::string_view reference, std::string_view base) {
     if (reference.empty() || reference.starts_with('#') || StartsWithNoCase(reference, "data:"))
         return nullptr;
     std::string resolved;
-    if (base.size() <= kMaxBaseLength && ResolveRelativePath(resolved, reference, base)) {
+    if (base.size() <= joinBudget_ && ResolveRelativePath(resolved, reference, base)) {
+        joinBudget_ -= base.size();
         if (const std::string* address = FindName(resolved))
             return address;
     }
@@ -66,16 +72,24 @@ const std::string* LinkTargets::Find(std::string_view reference, std::string_vie
 // A page and the archive's headers need not share an encoding, so names are known by their bytes and in UTF-8.
 void LinkTargets::AddName(std::string_view name, const std::string& address) {
     const std::string key = Canonical(name);
-    addresses_.try_emplace(key, address);
-    addresses_.try_emplace(HeaderTextToUtf8(key, codePage_), address);
+    for (const std::string& spelling : {key, HeaderTextToUtf8(key, codePage_)}) {
+        addresses_.try_emplace(spelling, address);
+        addressesByLowerCase_.try_emplace(ToLowerAscii(spelling), address);
+    }
+}
+
+const std::string* LinkTargets::FindKey(const std::string& key) const {
+    if (const auto exact = addresses_.find(key); exact != addresses_.end())
+        return &exact->second;
+    const auto caseless = addressesByLowerCase_.find(ToLowerAscii(key));
+    return caseless != addressesByLowerCase_.end() ? &caseless->second : nullptr;
 }
 
 const std::string* LinkTargets::FindName(std::string_view name) const {
     const std::string key = Canonical(name);
-    auto found = addresses_.find(key);
-    if (found == addresses_.end() && codePage_ != GetACP() && codePage_ != CP_ACP)
-        found = addresses_.find(HeaderTextToUtf8(key, codePage_));
-    return found != addresses_.end() ? &found->second : nullptr;
+    const std::string* address = FindKey(key);
+    const bool isLocal = codePage_ == GetACP() || codePage_ == CP_ACP;
+    return address || isLocal ? address : FindKey(HeaderTextToUtf8(key, codePage_));
 }
 
 }  // namespace mht

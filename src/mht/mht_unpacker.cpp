@@ -60,7 +60,7 @@ public:
 
     HRESULT Cleanup() override {
         return Guarded([this] {
-            const bool removed = !tree_ || tree_->Remove();
+            const bool removed = !tree_ || tree_->CleanupFiles();
             *this = {};
             CheckOrThrow(removed, E_ACCESSDENIED);
         });
@@ -83,7 +83,7 @@ private:
             tree_.emplace(outDir_);
         const std::vector<PartFile> files = CreateFiles(parts);
         CheckOrThrow(!files.empty(), E_OUTOFMEMORY);
-        WriteParts(files);
+        WriteParts(files, archive->size());
 
         const auto main =
             std::find_if(files.begin(), files.end(), [](const PartFile& file) { return file.part.IsPage(); });
@@ -108,15 +108,15 @@ private:
         return files;
     }
 
-    void WriteParts(const std::vector<PartFile>& files) const {
-        LinkTargets targets(codePage_);
+    void WriteParts(const std::vector<PartFile>& files, size_t archiveBytes) const {
+        LinkTargets targets(codePage_, archiveBytes);
         for (const PartFile& file : files)
             targets.Add(file.part, file.path);
         for (const PartFile& file : files) {
             std::string content = DecodePart(file.part.body, file.part.transferEncoding);
             if (file.part.MayHoldLinks() && files.size() > 1)
                 content = RewritePartLinks(file.part, std::move(content), targets);
-            CheckWritten(file.part, OutputTree::Write(file.path, content));
+            CheckWritten(file.part, OutputTree::WritePartFile(file.path, content));
         }
     }
 

@@ -55,7 +55,7 @@ std::optional<WString> OutputTree::CreateFile(WStringView relativePath) {
     return createdFiles_.emplace_back(std::move(file));
 }
 
-bool OutputTree::Write(const WString& file, std::string_view content) {
+bool OutputTree::WritePartFile(const WString& file, std::string_view content) {
     const KComPtr<IStream> stream = OpenForWriting(file);
     if (stream && SUCCEEDED(WriteAll(*stream, content)))
         return true;
@@ -64,7 +64,7 @@ bool OutputTree::Write(const WString& file, std::string_view content) {
     return false;
 }
 
-bool OutputTree::Remove() {
+bool OutputTree::CleanupFiles() {
     bool removed = true;
     for (const WString& file : createdFiles_)
         removed &= DeleteFileW(file) || !PathFileExistsW(file);

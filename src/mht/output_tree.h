@@ -17,10 +17,10 @@ public:
     std::optional<WString> CreateFile(WStringView relativePath);
 
     // Fills a file that CreateFile made.
-    static bool Write(const WString& file, std::string_view content);
+    static bool WritePartFile(const WString& file, std::string_view content);
 
     // Deletes all that was made; false when something stays.
-    bool Remove();
+    bool CleanupFiles();
 
 private:
     bool CreateDirectoryTree(WStringView relativeFolder);

@@ -42,6 +42,7 @@ TEST_F(Unpacker, PointsWholeReferencesAtTheirParts) {
     const std::pair<std::string, std::string> links[] = {
         {"<img src=a.png>", "<img src=@/http/h/d/a.png>"},
         {"<IMG SRC = 'HTTP://H/d/x/../a.png'>", "<IMG SRC = '@/http/h/d/a.png'>"},
+        {"<img src=/D/A.PNG lowsrc=a.png>", "<img src=@/http/h/d/a.png lowsrc=@/http/h/d/a.png>"},
         {"<td background=\"cid:pic\" style='b:url( a.png )'>",
          "<td background=\"@/http/h/d/a.png\" style='b:url( @/http/h/d/a.png )'>"},
         {"<!--[if vml]><v:imagedata src='/p?id=2&amp;x'/><![endif]-->",
@@ -66,6 +67,16 @@ TEST_F(Unpacker, PointsWholeReferencesAtTheirParts) {
         EXPECT_EQ(unpacker->GetMainFile(), nullptr);
         EXPECT_THAT(ListTree(folder.Path()), ElementsAre("a.mht", "tmp"));
     }
+}
+
+TEST_F(Unpacker, JoinsReferencesToALongBaseOnlySoOften) {
+    const std::string base = "http://h/p?" + std::string(100'000, 'q');
+    std::string misses;
+    for (int i = 0; i < 100; ++i)
+        misses += "<i src=b>";
+    const std::string page = "<img src=a.png>" + misses + "<img src=a.png><img src=http://h/a.png>";
+    ASSERT_EQ(Unpack({{base, "text/html", page}, {"http://h/a.png", "image/png", ""}}), S_OK);
+    EXPECT_EQ(MainText(), "<img src=@/http/h/a.png>" + misses + "<img src=a.png><img src=@/http/h/a.png>");
 }
 
 TEST_F(Unpacker, RewritesAPageInUtf16) {

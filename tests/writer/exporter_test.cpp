@@ -117,12 +117,12 @@ TEST_F(Exporter, NoTextEscapesEscaping) {
 }
 
 TEST_F(Exporter, RunsAreSortedAndClippedToTheText) {
-    XfFont fonts[5];
-    for (uint16_t font = 0; font < 5; ++font)
+    XfFont fonts[6];
+    for (uint16_t font = 0; font < 6; ++font)
         fonts[font].height = font;
     styles_->AddFonts(fonts, 4);
-    const uint16_t starts[] = {5, 7, 3, 99, 9};
-    const ExpRunList runs{.count = 5, .starts = starts, .fonts = fonts};
+    const uint16_t starts[] = {5, 7, 3, 99, 9, 9};
+    const ExpRunList runs{.count = 6, .starts = starts, .fonts = fonts};
     BeginTable(1, 2);
     SelectRow(0);
     SetCell({.column = 0}, Text(u"01234567😀"), &runs);
@@ -130,7 +130,7 @@ TEST_F(Exporter, RunsAreSortedAndClippedToTheText) {
 
     EXPECT_THAT(FragmentOf(Page()),
                 HasSubstr(">012<span class=font2>34</span><span class=font0>56</span><span class=font1>7</span>"
-                          "<span class=font4>😀</span></td><td height=20 width=100></td>"));
+                          "<span class=font4></span><span class=font4>😀</span></td><td height=20 width=100></td>"));
 }
 
 TEST_F(Exporter, ARecordSizesAndHidesAllItsLines) {

@@ -68,7 +68,8 @@ OV_API HRESULT _XNF_OV_IsSingleStringSect(const ov::NumberFormat* format, int* s
 OV_API HRESULT VDS_TextToDbl(const char16_t* text, double* out);
 // Rounds to `digits` decimals, halves away from zero.
 OV_API double dbl_round(double value, int digits);
-// Writes at most `digits` significant digits and a NUL into `capacity` characters; answers the length.
+// Writes the shortest text that reads back as the number, rounded when that has more than `digits` significant digits,
+// and a NUL into `capacity` characters. Answers the length.
 OV_API int _ftog(double value, char16_t* buffer, int digits, int capacity);
 
 namespace ov {

@@ -11,8 +11,7 @@ public:
     HRESULT QueryInterface(const IID& iid, void** object) override {
         if (!object)
             return E_POINTER;
-        *object = iid == IUnknown::kIid || iid == First::kIid ? static_cast<First*>(this) : nullptr;
-        (..., (*object = !*object && iid == Rest::kIid ? static_cast<Rest*>(this) : *object));
+        *object = GuidEquals(iid, IUnknown::kIid) ? static_cast<First*>(this) : FindFace<First, Rest...>(iid);
         if (!*object)
             return E_NOINTERFACE;
         AddRef();
@@ -20,6 +19,16 @@ public:
     }
     ULONG AddRef() override = 0;
     ULONG Release() override = 0;
+
+private:
+    template <class Face, class... Others>
+    void* FindFace(const IID& iid) {
+        if (GuidEquals(iid, Face::kIid))
+            return static_cast<Face*>(this);
+        if constexpr (sizeof...(Others) > 0)
+            return FindFace<Others...>(iid);
+        return nullptr;
+    }
 };
 
 // The shell that gives T an interlocked reference count, starting at 1.

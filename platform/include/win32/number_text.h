@@ -52,9 +52,6 @@ NumberPrefix<double> ReadEnglishNumber(std::u16string_view text);
 inline int32_t _wtoi(std::u16string_view text) {
     return Saturate<int32_t>(ReadIntegerPrefix(text).value);
 }
-inline LONG _wtol(std::u16string_view text) {
-    return _wtoi(text);
-}
 inline double _wtof(std::u16string_view text) {
     return ReadDoublePrefix(text).value;
 }

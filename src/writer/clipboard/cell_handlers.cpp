@@ -60,7 +60,7 @@ HRESULT KOvCellHandler::Read(const AttributeReader& attributes) {
     // Cells of the first style rely on the style sheet's rule for td.
     const int32_t styleNumber = attributes.Int(ContentAttr::StyleNumber, 0);
     if (const CellStyle* style = styleNumber > 0 ? Context().styles.UseStyle(styleNumber) : nullptr)
-        ApplyCellStyle(*cell_, *style);
+        WriteCellClass(*cell_, *style);
     const bool hasSpans = grid_->SpanCell(CellArea::OfExtents(row_, column, attributes.Int(ContentAttr::RowExtent, 0),
                                                               attributes.Int(ContentAttr::ColumnExtent, 0)));
     SetNumber(*cell_, kCellColumn, column);

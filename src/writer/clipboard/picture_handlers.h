@@ -1,6 +1,7 @@
 #pragma once
 
-// Pictures and shapes reach the clipboard in the same elements as they reach the exporter.
+// Pictures and shapes reach the clipboard in the same elements as they reach the exporter, so the same
+// handlers serve both.
 
 #include "writer/html_clip_expoter/sinks/canvas_handler.h"
 #include "writer/html_clip_expoter/sinks/mediums_handler.h"

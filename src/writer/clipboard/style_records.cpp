@@ -84,14 +84,14 @@ void ClipStyleList::WriteStyleSheet(RFNode& styleElement) {
 
     const CssWriter css(palette_, CssDialect::Copied);
     for (int32_t font = 0; HasFont(font); ++font)
-        fontRules_.Append(styleElement, font, css.FontRule(fonts_[font]));
+        fontRules_.Append(styleElement, font, css.WriteFontCss(fonts_[font]));
     lineBreakRule_ = &AppendLineBreakRule(styleElement);
     for (int32_t style = 0; HasStyle(style); ++style) {
         const FormatSources format = SourcesOf(style);
         if (style == 0)
-            MarkRuleUsed(AppendSheetRule(styleElement, u"td", css.FormatRule(format, format)));
+            MarkRuleUsed(AppendSheetRule(styleElement, u"td", css.WriteStyleCss(format, format)));
         else
-            styleRules_.Append(styleElement, style, css.FormatRule(format, format));
+            styleRules_.Append(styleElement, style, css.WriteStyleCss(format, format));
     }
 }
 
@@ -129,7 +129,7 @@ void ClipStyleList::MergeParentStyles() {
 
 CellStyle ClipStyleList::MakeCellStyle(int32_t number) {
     CellStyle style{.className = styleRules_.Use(number),
-                    .inlineStyle = CssWriter(palette_, CssDialect::Copied).InlineStyle(SourcesOf(number))};
+                    .inlineStyle = CssWriter(palette_, CssDialect::Copied).WriteInlineCss(SourcesOf(number))};
     const std::optional<int32_t> font = styles_[number].head.font;
     if (font && fonts_[*font].escapement != ov::Escapement::None)
         style.scriptFontClass = UseFont(*font);

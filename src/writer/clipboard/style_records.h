@@ -18,7 +18,7 @@ struct ClipStyleHead : XfAttributes {
 };
 
 struct ClipStyleRecord {
-    ClipStyleHead head{writer::DefaultAttributes()};
+    ClipStyleHead head{writer::InitStyleHead()};
     // A style number; one that is not in the list counts as none.
     int32_t parent = -1;
     XfMask mask;

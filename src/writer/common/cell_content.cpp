@@ -5,7 +5,7 @@
 
 namespace writer {
 
-void ApplyCellStyle(HtmlNode& cell, const CellStyle& style) {
+void WriteCellClass(HtmlNode& cell, const CellStyle& style) {
     cell.SetAttribute(Attr::Class, style.className);
     if (!style.inlineStyle.empty())
         AppendStyleRule(cell, style.inlineStyle);

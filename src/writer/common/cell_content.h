@@ -14,7 +14,7 @@ struct CellStyle {
     WsString scriptFontClass;
 };
 
-void ApplyCellStyle(HtmlNode& cell, const CellStyle& style);
+void WriteCellClass(HtmlNode& cell, const CellStyle& style);
 void AppendCellText(HtmlNode& cell, WsString text);
 void SetRun(HtmlNode& run, int32_t start, WsString fontClass);
 

@@ -88,10 +88,9 @@ WString QuoteAttribute(WStringView text) {
     out.reserve(text.size() + 2);
     out += '"';
     for (const char16_t c : text) {
-        if (c == '\n')
-            out += u"&#10;";
-        else if (c == '\r')
-            out += u"&#13;";
+        // A reader would turn these into spaces.
+        if (c == '\t' || c == '\n' || c == '\r')
+            AppendFormatWString(out, u"&#%d;", int{c});
         else
             AppendEscaped(out, c);
     }

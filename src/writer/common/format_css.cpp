@@ -154,7 +154,7 @@ uint32_t PaletteColorRgb(uint8_t index, std::span<const uint32_t> palette) {
 
 namespace writer {
 
-XfAttributes DefaultAttributes() {
+XfAttributes InitStyleHead() {
     XfAttributes attributes;
     attributes.locked = true;
     attributes.vAlign = ov::VAlign::Center;
@@ -168,7 +168,7 @@ XfAttributes DefaultAttributes() {
 CssWriter::CssWriter(std::span<const uint32_t> palette, CssDialect dialect)
     : palette_(palette), dialect_(dialect), bordersInPoints_(_nvo_QueryFeatureState(Feature::BorderWidthsInPoints)) {}
 
-CssDeclarations CssWriter::FontRule(const XfFont& font) const {
+CssDeclarations CssWriter::WriteFontCss(const XfFont& font) const {
     const FormatSources format{.own = {.mask = XfMask::Full(), .font = &font}};
     CssDeclarations out;
     AddFont(out, format, &format);
@@ -179,15 +179,15 @@ CssDeclarations CssWriter::FontRule(const XfFont& font) const {
     return out;
 }
 
-CssDeclarations CssWriter::FormatRule(const FormatSources& format, const FormatSources& look) const {
-    return Declarations(look, &format);
+CssDeclarations CssWriter::WriteStyleCss(const FormatSources& format, const FormatSources& look) const {
+    return WriteXfProperties(look, &format);
 }
 
-CssDeclarations CssWriter::InlineStyle(const FormatSources& format) const {
-    return Declarations(format, nullptr);
+CssDeclarations CssWriter::WriteInlineCss(const FormatSources& format) const {
+    return WriteXfProperties(format, nullptr);
 }
 
-CssDeclarations CssWriter::Declarations(const FormatSources& look, const FormatSources* format) const {
+CssDeclarations CssWriter::WriteXfProperties(const FormatSources& look, const FormatSources* format) const {
     CssDeclarations out;
     AddFont(out, look, format);
     AddAlignment(out, look);

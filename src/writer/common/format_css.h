@@ -28,11 +28,11 @@ WStringView FixedText(const char16_t (&field)[Size]) {
 }
 
 // Locked and vertically centred, without borders or fill.
-XfAttributes DefaultAttributes();
+XfAttributes InitStyleHead();
 
 // One format as far as CSS shows it. The font and the text are borrowed.
 struct FormatView {
-    XfAttributes attributes = DefaultAttributes();
+    XfAttributes attributes = InitStyleHead();
     XfMask mask;
     const XfFont* font = nullptr;
     // Nothing for General.
@@ -57,14 +57,14 @@ class CssWriter {
 public:
     CssWriter(std::span<const uint32_t> palette, CssDialect dialect);
 
-    CssDeclarations FontRule(const XfFont& font) const;
+    CssDeclarations WriteFontCss(const XfFont& font) const;
     // The face and the number format are those of `format`; all else is taken from `look`.
-    CssDeclarations FormatRule(const FormatSources& format, const FormatSources& look) const;
+    CssDeclarations WriteStyleCss(const FormatSources& format, const FormatSources& look) const;
     // Has neither face nor number format, so no text from the workbook stands in a style attribute.
-    CssDeclarations InlineStyle(const FormatSources& format) const;
+    CssDeclarations WriteInlineCss(const FormatSources& format) const;
 
 private:
-    CssDeclarations Declarations(const FormatSources& look, const FormatSources* format) const;
+    CssDeclarations WriteXfProperties(const FormatSources& look, const FormatSources* format) const;
     void AddFont(CssDeclarations& out, const FormatSources& look, const FormatSources* format) const;
     void AddBorders(CssDeclarations& out, const FormatSources& look) const;
     void AddFill(CssDeclarations& out, const FormatSources& look) const;

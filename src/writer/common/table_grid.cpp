@@ -64,7 +64,7 @@ bool TableGrid::Merge(const CellArea& area) {
     return true;
 }
 
-void TableGrid::WriteSize() {
+void TableGrid::SumTableSize() {
     SetNumber(*table_, Attr::Width, columns_.VisiblePixels());
     SetNumber(*table_, Attr::Height, rows_.VisiblePixels());
 }
@@ -73,8 +73,8 @@ void TableGrid::Finish() {
     for (const CellArea& area : unsettledMerges_)
         SettleMerge(area);
     unsettledMerges_.clear();
-    HideCellsOfHiddenColumns();
-    WriteSize();
+    MarkHiddenTableCells();
+    SumTableSize();
     const int64_t width = columns_.VisiblePixels();
     table_->SetAttribute(Attr::Style, u"\"border-collapse:collapse;width:" + PixelsAsPointsText(width) + u";\"");
 }
@@ -138,7 +138,7 @@ void TableGrid::SwapCells(int32_t row, int32_t column, int32_t otherRow, int32_t
 }
 
 // The cells of a hidden row go with their tr.
-void TableGrid::HideCellsOfHiddenColumns() {
+void TableGrid::MarkHiddenTableCells() {
     for (int32_t column = 0; column < columns_.Count(); ++column) {
         if (!columns_.IsHidden(column))
             continue;

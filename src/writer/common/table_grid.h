@@ -40,7 +40,7 @@ public:
     bool Merge(const CellArea& area);
 
     // Gives the table the width and the height of its visible lines.
-    void WriteSize();
+    void SumTableSize();
 
     // Hides the cells that are covered or lie in hidden lines, and sizes the table. May be called again after changes.
     void Finish();
@@ -50,7 +50,7 @@ private:
     void WriteVisibleSpans(HtmlNode& cell, const CellArea& area) const;
     void SettleMerge(const CellArea& area);
     void SwapCells(int32_t row, int32_t column, int32_t otherRow, int32_t otherColumn);
-    void HideCellsOfHiddenColumns();
+    void MarkHiddenTableCells();
 
     RefPtr<HtmlTable> table_;
     GridLines rows_{Axis::Vertical};

@@ -76,7 +76,7 @@ WsString ExpStyleTable::UseFont(const XfFont& font) {
 
 void ExpStyleTable::WriteFontClasses(RFNode& styleElement, const CssWriter& css) {
     for (int32_t font = 0; font < std::ssize(fonts_); ++font)
-        fontRules_.Append(styleElement, font, css.FontRule(fonts_[font]));
+        fontRules_.Append(styleElement, font, css.WriteFontCss(fonts_[font]));
 }
 
 void ExpStyleTable::WriteXfRules(RFNode& styleElement, const CssWriter& css) {
@@ -90,10 +90,10 @@ void ExpStyleTable::WriteXfRules(RFNode& styleElement, const CssWriter& css) {
         // A class shows the parent style, and the cell's style attribute adds the rest. Plain cells have none.
         const int32_t parent = EntryOf(entries_[entry].parent);
         if (entry == plainEntry)
-            MarkRuleUsed(AppendSheetRule(styleElement, u"td", css.FormatRule(format, format)));
+            MarkRuleUsed(AppendSheetRule(styleElement, u"td", css.WriteStyleCss(format, format)));
         else
             formatRules_.Append(styleElement, entry,
-                                css.FormatRule(format, SourcesOf(parent != kNoEntry ? parent : entry)));
+                                css.WriteStyleCss(format, SourcesOf(parent != kNoEntry ? parent : entry)));
     }
 }
 
@@ -102,7 +102,7 @@ CellStyle ExpStyleTable::MakeCellStyle(int32_t entry) {
     const XfRecord* data = entries_[entry].data;
     if (!data)
         return style;
-    style.inlineStyle = CssWriter(palette_, CssDialect::Saved).InlineStyle(SourcesOf(entry));
+    style.inlineStyle = CssWriter(palette_, CssDialect::Saved).WriteInlineCss(SourcesOf(entry));
     if (data->font && data->font->escapement != ov::Escapement::None)
         style.scriptFontClass = UseFont(*data->font);
     return style;

@@ -59,7 +59,7 @@ KTable::KTable(ExportTarget target, const ExpTableInfo& info, int64_t rows, int6
     grid_.Rows().SetDefaultSize(info.defaultRowHeight);
     grid_.Columns().SetDefaultSize(info.defaultColumnWidth);
     grid_.GrowTo(rows, columns);
-    grid_.WriteSize();
+    grid_.SumTableSize();
 }
 
 void KTable::SetColumnWidth(const ExpColumnInfo* columns, uint32_t count) {
@@ -91,7 +91,7 @@ void KTable::SetCell(const ExpCellInfo* cell, const ExpRunList* runs, const char
 
     // Cells of the first format rely on the style sheet's rule for td.
     if (const CellStyle* style = cell->xfIndex > 0 ? target_.styles.UseFormat(cell->xfIndex) : nullptr)
-        ApplyCellStyle(*element, *style);
+        WriteCellClass(*element, *style);
     WriteCellSpans(*cell);
     SetNumber(*element, kCellColumn, cell->column);
     if (std::optional<WsString> text = cell->value ? WriteCellValue(*element, *cell->value, shownText) : std::nullopt)

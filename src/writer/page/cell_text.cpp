@@ -43,15 +43,12 @@ WsString MakeSubString(WStringView text, size_t start, size_t end) {
 
 void AppendRichText(HtmlNode& cell, WStringView text, const std::vector<Run>& runs) {
     cell.AppendNew<MarkupText>(MakeSubString(text, 0, runs.front().start));
-    for (size_t i = 0; i < runs.size(); ++i) {
-        const WsString piece =
-            MakeSubString(text, runs[i].start, i + 1 < runs.size() ? runs[i + 1].start : text.size());
-        if (piece.IsEmpty())
-            continue;
+    for (size_t i = 0; i < runs.size() && runs[i].start <= text.size(); ++i) {
+        const size_t end = i + 1 < runs.size() ? runs[i + 1].start : text.size();
         HtmlNode& span = AppendElement(cell, Html::Span);
         if (!runs[i].className.IsEmpty())
             span.SetAttribute(Attr::Class, runs[i].className);
-        span.AppendNew<MarkupText>(piece);
+        span.AppendNew<MarkupText>(MakeSubString(text, runs[i].start, end));
     }
 }
 
@@ -63,23 +60,27 @@ bool IsRawText(const RFNode& node) {
 
 void ConvertCellText(HtmlNode& cell) {
     const std::vector<Run> runs = SortedRuns(cell);
-    std::optional<WsString> text;
+    WsString text;
+    bool hasText = false;
     for (RFNode& child : cell.Children()) {
         if (IsRawText(child)) {
             const WsString& piece = NodeCast<RFTextNode>(&child)->GetText();
-            text ? * text += piece : text.emplace(piece);
+            if (std::exchange(hasText, true))
+                text += piece;
+            else
+                text = piece;
         } else if (child.Id() != RFNodeID::Run) {
             continue;
         }
         cell.RemoveChild(&child);
     }
 
-    if (!text)
+    if (!hasText)
         return;
     if (runs.empty())
-        cell.AppendNew<MarkupText>(*text);
+        cell.AppendNew<MarkupText>(text);
     else
-        AppendRichText(cell, *text, runs);
+        AppendRichText(cell, text, runs);
 }
 
 }  // namespace writer

@@ -75,6 +75,26 @@ TEST(NumberConversion, ReadsWholeFiniteNumbersOnly) {
         EXPECT_TRUE(FAILED(VDS_TextToDbl(text, &value))) << WideToUtf8(text);
 }
 
+TEST(NumberConversion, WritesNoMoreDigitsThanItNeeds) {
+    const std::pair<double, std::string> cases[] = {
+        {0.065268, "0.065268"},
+        {-100, "-100"},
+        {0, "0"},
+        {0.0001, "0.0001"},
+        {0.00001, "1E-05"},
+        {1e15, "1000000000000000"},
+        {1e16, "1E+16"},
+        {1.0 / 3, "0.3333333333333333"},
+        {0.1 + 0.2, "0.3"},
+        {std::numeric_limits<double>::max(), "1.7976931348623157E+308"},
+    };
+    for (const auto& [number, text] : cases) {
+        char16_t buffer[78];
+        _ftog(number, buffer, 16, std::size(buffer));
+        EXPECT_EQ(WideToUtf8(buffer), text);
+    }
+}
+
 TEST(NumberConversion, WritesWithinItsBuffer) {
     char16_t buffer[8];
     EXPECT_EQ(_ftog(1.5e300, buffer, 16, 8), 7);

@@ -19,8 +19,6 @@ enum class RFNodeID : int32_t {
     Xml = 129,
     // The smart tag st1:chsdate.
     ChsDate = 174,
-    FirstRecord = 1923,
-    LastRecord = 2053,
     HighestInPath = 2054,
 };
 
@@ -55,10 +53,6 @@ constexpr bool IsHtmlElement(RFNodeID id) {
 
 constexpr bool IsVmlElement(RFNodeID id) {
     return id >= Vml::Shape && id <= Vml::H;
-}
-
-constexpr bool IsOfficeElement(RFNodeID id) {
-    return id >= Office::DocumentProperties && id <= Office::Proxy;
 }
 
 constexpr bool IsExcelElement(RFNodeID id) {

@@ -28,7 +28,7 @@ public:
     // Drops whatever is open and accepts `id` as the top element from now on.
     void SetRootHandler(uint32_t id, IKElementHandler* handler);
 
-    // A refused element is not opened, so its end is refused too.
+    // A refused element is not opened, so its end is refused too, unless the open element has the same id.
     HRESULT StartElement(uint32_t id) override;
     HRESULT Attributes(IKAttributes* attributes) override;
     HRESULT Content(VARIANT* value) override;

@@ -93,6 +93,7 @@ TEST_P(BothRoads, RunsMergesLinksAndPicturesReadBack) {
     ASSERT_FALSE(sheet.Data().cells.RunsOf(0, 0).empty());
     EXPECT_EQ(sheet.Data().cells.RunsOf(0, 0).back().start, 1);
     EXPECT_TRUE(sheet.Data().cells.RunsOf(0, 0).back().font.bold);
+    EXPECT_THAT(ReadFile(out_), testing::Not(HasSubstr("font-size:0.0pt")));
     ASSERT_EQ(all.Links().size(), 1u);
     EXPECT_EQ(all.Links()[0].area, Area::OfCell(0, 2));
     EXPECT_EQ(all.Links()[0].address, u"http://example.org/?a&b#c");
@@ -116,6 +117,11 @@ TEST_F(Saving, ACopyIsCutToItsRange) {
     EXPECT_EQ(CellTexts(*book), (Texts{{"A1", "#N/A"}, {"B1", "0.30000000000000004"}, {"A2", "'a'"}}));
     EXPECT_THAT(book->SheetAt(0)->Data().merges.Areas(), ElementsAre(Area{0, 1, 1, 1}));
     EXPECT_THAT(ReadFile(out_), testing::Not(HasSubstr("example.org")));
+}
+
+TEST_F(Saving, ACopyKeepsEveryKindOfWhiteSpace) {
+    Open("<tr><td x:str=' a&#9;b&#13;c&#10;&#10;d&nbsp;e  '>x");
+    EXPECT_EQ(CellTexts(*Copied(u"A1:A1")), (Texts{{"A1", "' a\tb\rc\n\nd\u00A0e  '"}}));
 }
 
 TEST_F(Saving, AFailureNamesTheFileAndLeavesItAsItWas) {
