@@ -22,7 +22,7 @@ std::string TextOf(const CssDeclarations& declarations) {
 }
 
 std::string StyleOf(const XfAttributes& attributes, CssDialect dialect = CssDialect::Saved) {
-    return TextOf(CssWriter(kPalette, dialect).InlineStyle({.own = {attributes, XfMask::Full()}}));
+    return TextOf(CssWriter(kPalette, dialect).WriteInlineCss({.own = {attributes, XfMask::Full()}}));
 }
 
 TEST(FormatCss, WritesOnlyWhatTheFormatHas) {
@@ -73,7 +73,7 @@ TEST(FormatCss, EachFieldComesFromTheNearestFormatThatSetsIt) {
     for (const XfField field : {XfField::FontBold, XfField::FontColor, XfField::FontStrikeThrough})
         format.parent.mask.Set(field);
 
-    EXPECT_THAT(TextOf(CssWriter(kPalette, CssDialect::Saved).InlineStyle(format)),
+    EXPECT_THAT(TextOf(CssWriter(kPalette, CssDialect::Saved).WriteInlineCss(format)),
                 testing::StartsWith("color:#FF0000;font-size:11.0pt;font-weight:700;font-style:normal;"
                                     "text-decoration:underline line-through;"));
 }
