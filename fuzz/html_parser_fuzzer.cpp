@@ -96,7 +96,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Describe(*streamed, streamed->Root());
 
     if (size % 8 == 1) {
-        const ParseOptions options{.logicalEmphasis = true, .word2000 = true, .tokenMode = size % 16 == 1};
+        const ParseOptions options{
+            .logicalEmphasis = true, .word2000 = true, .clean = true, .tokenMode = size % 16 == 1};
         const auto encoding = static_cast<HtmlEncoding>(size / 16 % 13);
         ParseHtmlStream(*rud::MakeObject<TrickleStream>(page), encoding, &options);
     }

@@ -31,6 +31,8 @@ TEST(Events, FollowThePlacingOfNodes) {
         {"x", R"(<html <body "x")"},
         {"<head><title>t</title><style>s</style></head><body></body></html>",
          R"(<html <head <title "t" </title <style "s" </head <body </body </html)"},
+        {"a</body></html>b</body></html>", R"(<html <body "a" </body </html "b")"},
+        {"<table><td>a</table>b", R"(<html <body <table <tr <td "a" </table "b")"},
         {"<br/><br>", "<html <body <br null </br <br"},
         {"<p>a</p><p>b<p><pre>c</pre>", R"(<html <body <p "a" </p <p "b" <p <pre "c")"},
         {"<b>a<p>b", R"(<html <body <b "a" <p <b "b")"},

@@ -17,7 +17,7 @@ TEST(Lexer, Text) {
 TEST(Lexer, CharacterReferences) {
     ExpectBodies({
         {"&#65;&#x41;&#X41;&apos;&Agrave;&agrave;&#x1F600;", "\"AAA'Àà😀\""},
-        {"&#150 &#150; &#129 &copy &euro &lt", "\"– \u0096  © &euro <\""},
+        {"&#150 &#150; &#129 &copy &euro &lt", "\"– –  © &euro <\""},
         {"&bogus; &AMP; &#xZZ; &#0; & &;", R"("&bogus; &AMP; &#xZZ; &#0; & &;")"},
         {"&#99999999999;&#4294967361;&#xD800;&#xFFFF;", "\"\uFFFD\uFFFD\uFFFD\uFFFD\""},
         {"&#55357;&#56832;&#160kg", "\"😀\u00A0kg\""},
@@ -28,15 +28,25 @@ TEST(Lexer, CharacterReferences) {
 
 TEST(Lexer, MarkupThatIsNoTag) {
     ExpectBodies({
-        {"a<!--b--c-->\nd<!-- open", R"("a" comment"b--c--" "d" comment" open")"},
+        {"a<!--b--c-->\nd<!-- open", R"("a" comment"b--c--" " d" comment" open")"},
+        {"a <!-->\nb<!--->c", R"("a " comment"--" "b" comment"--" "c")"},
         {"a<![CDATA[<x>]]><![if !vml]><![x]y>", R"("a" cdata"<x>" section"if !vml" section"x]y")"},
         {"a<!ELEMENT b>c", R"("a" "c")"},
         {"a<%b>%><#c#><?php d>?><?e>", R"("a" asp"b>" jste"c" php"php d>" pi"e")"},
         {"a<?xml version='1.0' Encoding=\"UTF-8\"?>b<?xml>c", R"("a" xml[encoding=utf-8|version=1.0] "b" xml "c")"},
         {"a<?xml:namespace prefix = o />b", R"("a" xml[prefix=o] "b")"},
+        {"a<% <#<hr <% b><?php c><![CDATA[d>e", R"("a<% <#" hr[b] pi"php c" section"CDATA[d" "e")"},
         {"a<![CDATA[never closed", R"("a")"},
         {"a</never closed", R"("a")"},
     });
+}
+
+TEST(Lexer, AServerBlockMayEndFarAhead) {
+    // The lengths put the terminator before, across and after the end of a block of input.
+    for (size_t length = 16378; length < 16384; ++length) {
+        const std::string code(length, 'x');
+        EXPECT_TRUE(BodyOf("a<%" + code + "%>b") == R"("a" asp")" + code + R"(" "b")") << length;
+    }
 }
 
 TEST(Lexer, RawText) {

@@ -45,7 +45,9 @@ TEST(TreeBuilder, Document) {
         {"<html><head><title>t</title></head><body a>x</body></html>", R"(html(head(title("t")) body[a]("x")))"},
         {"<meta a>x<style>s</style><link rel><body b>y",
          R"(html(head(meta[a] title style[type=text/css]("s") link[rel]) body[b]("x" "y")))"},
-        {"<body>a</body>b</html>c", R"(html(head(title) body("a" "b")))"},
+        {"<body>a</body>b</html>c", R"(html(head(title) body("a" "b" "c")))"},
+        {"<body><p>a</body></html><html><head><title>t</title></head><body><p>b</body></html>",
+         R"(html(head(title title("t")) body(p("a") p("b"))))"},
         {"<body>a</html>b", R"(html(head(title) body("a" "b")))"},
         {"<body/>a", R"(html(head(title) body("a")))"},
         {"junk<html><head><title>t</title></head>a", R"(html(head(title("t")) body("a")))"},
@@ -108,6 +110,8 @@ TEST(TreeBuilder, SpacesBetweenWordsAreKept) {
         {"a<b> c</b>", R"("a " b("c"))"},
         {"a <b> c</b>", R"("a " b("c"))"},
         {"<i>a</i><u><b> c</b></u>", R"(i("a") " " u(b("c")))"},
+        {"a<b>\nc</b> <font>\nd</font><p><font>\ne", R"("a " b("c") " " font("d") p(font("e")))"},
+        {"a<mark> b </mark> c<b> d </b><time>e</time>", R"("a " mark("b") " c " b("d") " " time("e"))"},
         {"a <ins>b</ins> c", R"("a " ins("b") " c")"},
         {"<p><b> a <br>b </b></p>c", R"(p(b("a" br "b")) "c")"},
         {"<p>a<font> b </font><span>c </span></p>", R"(p("a" font(" b ") span("c ")))"},
@@ -123,6 +127,7 @@ TEST(TreeBuilder, Blocks) {
         {"<h1><center>a</center></h1>", R"(center(h1("a")))"},
         {"<h1 id=i>a<div>b<hr>c</h1>", R"(h1[id=i]("a") div(h1[id=i]("b") hr h1[id=i]("c")))"},
         {"<pre>\n\na<p>b</div></pre><xmp> c</xmp>", R"(pre("a" br "b") pre(" c"))"},
+        {"<div><pre>a</div>b  c", R"(div(pre("a")) "b c")"},
         {"<input>a<p>b", R"(form(input "a") p("b"))"},
         {"<div><param><area></div><map><area></map>", "div map(area)"},
         {"a</td></li>b", R"("a" "b")"},
@@ -139,6 +144,8 @@ TEST(TreeBuilder, Lists) {
         {"<dl><dt>a<center>b</center><i>c</i></dl>", R"(dl(dt("a")) center("b") dl(dd(i("c"))))"},
         {"<select>x<option> a <option>b</select>", R"(select(option("a") option("b")))"},
         {"<select><optgroup><option>a</select>b", R"(select(optgroup(option("a"))) "b")"},
+        {"<select><optgroup><option>a<p>b", R"(select(optgroup(option("a"))) p("b"))"},
+        {"<form><select><option>a</form>b", R"(form(select(option("a"))) "b")"},
         {"<textarea>a  b</textarea>", R"(textarea("a  b"))"},
     });
 }
@@ -152,11 +159,40 @@ TEST(TreeBuilder, Tables) {
         {"<table><colgroup>x</table>", R"("x" table(colgroup))"},
         {"<tr><td>a</td>x\n<td>b</td></tr>", R"(table(tr(td("a" "x") td("b"))))"},
         {"<table><tr></tr><tr><tr><td/><td><b>a<td/></tr></table>", R"(table(tr(td) tr(td) tr(td td(b("a")) td)))"},
-        {"<table><form><tr><form><th>a</th></tr></table>", R"(table(form tr(th(form("a")))))"},
+        {"<table><form><tr><form><th>a</th></tr></table>", R"(table(form tr(th("a"))))"},
         {"<table><tr><td><b>a<td>b", R"(table(tr(td(b("a")) td("b"))))"},
         {"<td>a</span>b</table>c</td>", R"(table(tr(td("a" "b" "c"))))"},
         {"<td><li>a</td>", R"(table(tr(td(ul[class=noindent](li("a"))))))"},
         {"<pre><tr>a<td>b", R"(pre("a" tr(td("b"))))"},
+    });
+}
+
+TEST(TreeBuilder, TheTablesOwnTagsEndWhatWasLeftOpen) {
+    for (const std::string opening : {"<div>", "<center><b>", "<pre>", "<ul><li>", "<dl><dd>", "<form>", "<x:a>",
+                                      "<select><option>", "<object>", "<noframes>"}) {
+        for (const std::string ending : {"<td>", "</td><td>", "<tr><td>", "</tr><td>", "<tbody><td>", "</table>"}) {
+            const auto lexer = ParseHtmlText("<table><tr><td>" + opening + "first" + ending + "second");
+            const std::string cell = Describe(*lexer, *FindElement(lexer->Root(), Html::Td));
+            EXPECT_TRUE(Contains(cell, "first") && !Contains(cell, "second")) << opening << ending << ": " << cell;
+            EXPECT_TRUE(Contains(Describe(*lexer, lexer->Root()), "second")) << opening << ending;
+        }
+    }
+    ExpectBodies({
+        {"<table><tr><td><b>2</table>text", R"(table(tr(td(b("2")))) "text")"},
+        {"<table><tr><td><table><tr><td>a</td></table></td><td>b", R"(table(tr(td(table(tr(td("a")))) td("b"))))"},
+        {"<table><tr><td>a</td></tr><div><tr><td>b</td></tr></div></table>c", R"(table(tr(td("a")) tr(td("b"))) "c")"},
+        {"<table><caption><b>c</caption><tbody><td>a<caption>d",
+         R"(table(caption(b("c")) tbody(tr(td("a"))) caption("d")))"},
+    });
+}
+
+TEST(TreeBuilder, StrayTagsDoNotEndACellOrATable) {
+    ExpectBodies({
+        {"<div><table><tr><th>a</div>b<td><p>c</div>d", R"(div(table(tr(th("a" "b") td(p("c" "d"))))))"},
+        {"<ul><li><table><tr><td>a</li></tr></option><tr><td>b", R"(ul(li(table(tr(td("a")) tr(td("b"))))))"},
+        {"<table><tr><td><html><body>a</body></html><td>b<option>c", R"(table(tr(td("a") td("b" "c"))))"},
+        {"<table><tr><td>a</table></td><td>b", R"(table(tr(td("a") td("b"))))"},
+        {"<table><tr><form><td colspan=2>a<td>b</td></form><form></form>", R"(table(tr(td[colspan=2]("a") td("b"))))"},
     });
 }
 
@@ -208,6 +244,28 @@ TEST(Passes, SimplifyEmphasisAndIndents) {
         {"<ul style='color:red'><ol>x</ol></ul>", R"(div[style=margin-left: 4em; color:red]("x"))"},
         {"<blockquote><blockquote>x", R"(blockquote(blockquote("x")))"},
     });
+}
+
+TEST(Passes, CleanUpAfterWordOnly) {
+    const std::string body =
+        "<p class=MsoNormal style='margin:0'><![if !supportLists]>-<![endif]><span lang=EN>a</span>"
+        "<![if !supportEmptyParas]>&nbsp;<![endif]><o:p></o:p><![if !vml]><img width=1><![endif]>"
+        "<table><tr class=own><td width=5>b";
+    for (const char* start : {"<html xmlns:o=x>", "<meta name=Generator content='Microsoft Word 9'>"})
+        EXPECT_EQ(BodyOf(start + body, {.word2000 = true}), R"(p("a" img[width=1]) table(tr[class=own](td("b"))))");
+    EXPECT_THAT(BodyOf(body, {.word2000 = true}), StartsWith("p[style=margin:0|class=MsoNormal](section"));
+}
+
+TEST(Passes, TurnPresentationIntoClasses) {
+    const auto page = rud::MakeObject<ShortReadStream>(
+        "<body bgcolor=red><center>a</center><p align=center class=own>b<font size=+1 face='x}'><b><i>c", SIZE_MAX);
+    const ParseOptions options{.clean = true};
+    const auto lexer = ParseHtmlStream(*page, HtmlEncoding::Utf8, &options);
+    EXPECT_EQ(Describe(*lexer, *FindElement(lexer->Root(), Html::Body)),
+              R"(body[class=c1](div[class=c2]("a") p[class=own c2]("b" span[class=c3]("c"))))");
+    EXPECT_EQ(lexer->TextOf(*FindElement(lexer->Root(), Html::Style)->firstChild),
+              ".c1 {background-color: red}\n.c2 {text-align: center}\n"
+              ".c3 {font-size: large; font-weight: bold; font-style: italic}\n");
 }
 
 TEST(Passes, SettleTheDocumentType) {

@@ -244,6 +244,9 @@ void KHtmlDispath::EndElement(const Node& endTag) {
     const Role role = RoleOf(endTag.id);
     if (!ok_ || (role != Role::Container && role != Role::Unsupported))
         return;
+    // The last row of a table or a row group may leave out its end tag too.
+    if (!open_.empty() && open_.back().id == Html::Tr && MayHold(endTag.id, Html::Tr))
+        Close();
     if (open_.empty() || open_.back().id != endTag.id)
         return Abort();
     Close();

@@ -12,7 +12,6 @@ constexpr ByteSet kPlainText = ByteSet::AllBut("<& \n");
 constexpr ByteSet kUpToMarkup = ByteSet::AllBut("<");
 constexpr ByteSet kUpToTagEnd = ByteSet::AllBut(">");
 constexpr ByteSet kAfterRawEndTagName = ByteSet::Of("> \n/");
-constexpr ByteSet kMarkupSigns = ByteSet::Of("!?%#");
 
 bool WantsContent(const Node& node) {
     return node.type == Node::Type::StartTag && !node.Has(model::kEmpty);
@@ -22,10 +21,13 @@ bool AllowedInPre(const Node& node) {
     return node.Is(TagId::P) || (node.Has(model::kInline | model::kUserDefined) && !node.Is(TagId::Param));
 }
 
+bool StandsAmongWords(const Node& tag) {
+    return !tag.tag || (tag.FlowsWithText() && !tag.Is(TagId::Br));
+}
+
 bool IsJavaScript(const Node& container) {
     const auto namesIt = [&container](std::string_view attribute) {
-        const AttrValue* record = container.AttributeNamed(attribute);
-        return record && FindNoCase(record->value, "javascript") != std::string_view::npos;
+        return FindNoCase(container.ValueOf(attribute), "javascript") != std::string_view::npos;
     };
     return !container.attributes || namesIt("language") || namesIt("type");
 }
@@ -103,6 +105,7 @@ Node* HtmlLexer::ReadText(LexerMode mode) {
     }
     if (text_.size() == start)
         return nullptr;
+    afterWord_ = !kWhite.Has(static_cast<unsigned char>(text_.back()));
     Node& text = MakeNode(Node::Type::Text, start);
     text.hasOwedSpace = hasOwedSpace;
     return &text;
@@ -118,7 +121,36 @@ bool HtmlLexer::StartsMarkup(LexerMode mode) {
     // The first text of a title runs up to an end tag, start tags included.
     if (IsAsciiLetter(c))
         return !(afterTitleStart_ && mode == LexerMode::Mixed);
-    return kMarkupSigns.Has(c);
+    // Without its end, what looks like a server-side block is text, as in a column headed "<%".
+    if (c == '%' || c == '#')
+        return IsTerminated(c == '%' ? "%>" : "#>", 2);
+    return c == '!' || c == '?';
+}
+
+// True when the terminator, which must be a literal, still comes. The page is searched in vain at most once for each.
+bool HtmlLexer::IsTerminated(std::string_view terminator, size_t ahead) {
+    if (std::ranges::find(missingTerminators_, terminator) != missingTerminators_.end())
+        return false;
+    if (input_.Find(terminator, ahead) != std::string_view::npos)
+        return true;
+    missingTerminators_.push_back(terminator);
+    return false;
+}
+
+// A line feed right after markup only lays out the page's source, unless it is what parts two words.
+bool HtmlLexer::SkipLineFeed() {
+    return !afterWord_ && input_.Consume('\n');
+}
+
+const Tag* HtmlLexer::PeekTag() {
+    size_t nameStart = input_.Find("<");
+    if (nameStart == std::string_view::npos)
+        return nullptr;
+    nameStart += input_.Peek(nameStart + 1) == '/' ? 2 : 1;
+    size_t nameEnd = nameStart;
+    while (kNameCharacters.Has(input_.Peek(nameEnd)))
+        ++nameEnd;
+    return nameEnd > nameStart ? LookupTag(ToLowerAscii(input_.PeekText(nameEnd).substr(nameStart))) : nullptr;
 }
 
 Node* HtmlLexer::ReadMarkup(LexerMode mode) {
@@ -144,6 +176,7 @@ Node& HtmlLexer::ReadTagName(Node::Type type) {
     SetName(node, names_.elements.Find(input_.TakeRun(kNameCharacters), settings_.inputXml));
     if (settings_.inputXml)
         node.tag = &CatchAllTag;
+    afterWord_ = afterWord_ && StandsAmongWords(node);
     return node;
 }
 
@@ -161,7 +194,7 @@ Node& HtmlLexer::ReadStartTag(LexerMode mode) {
     }
     if (input_.Peek() == '\n' && (mode != LexerMode::Pre || AllowedInPre(node)) &&
         (WantsContent(node) || node.Is(TagId::Br))) {
-        input_.Skip();
+        SkipLineFeed();
     }
     const bool hasRepeatedAttribute = std::exchange(hasRepeatedAttribute_, false);
     if (node.tag && !settings_.inputXml) {

@@ -50,11 +50,16 @@ public:
     Node* ReadRawContent(const Node& container);
     // Consumes the element's end tag if that is what comes next.
     void SkipEndTag(const Node& element);
+    // The tag of the next start or end tag, which is not taken. Null when other markup, or none, comes next.
+    const Tag* PeekTag();
     // Sends every token to the receiver, and builds no tree.
     void SendTokens(html::LexerMode mode);
 
     // Has the next text start with a space, or no longer.
     void SetInsertSpace(bool insertSpace) { insertSpace_ = insertSpace; }
+
+    // True when white space that came now would part two words.
+    bool IsBetweenWords() const { return afterWord_ || insertSpace_; }
 
     void DispatchNode(Node& node);
     void DispatchCellFinished(const Node& cell);
@@ -85,6 +90,8 @@ private:
     Node& ReadStartTag(html::LexerMode mode);
     Node* ReadEndTag();
     bool ConsumeEndTag(std::string_view name);
+    bool IsTerminated(std::string_view terminator, size_t ahead = 0);
+    bool SkipLineFeed();
 
     // The text from `start` to the end of the buffer.
     Node& MakeNode(Node::Type type, size_t start) { return nodes_.MakeNode(type, start, text_.size()); }
@@ -120,10 +127,15 @@ private:
     // The attribute value being read.
     std::string value_;
 
+    // Those that the rest of the page is known to lack.
+    std::vector<std::string_view> missingTerminators_;
+
     Node* pushedBack_ = nullptr;
     uint64_t tokenCount_ = 0;
     Extent tokenExtent_;
     bool insertSpace_ = false;
+    // The text so far ends in a word, and no tag since has ended its line.
+    bool afterWord_ = false;
     bool afterTitleStart_ = false;
     bool hasRepeatedAttribute_ = false;
     bool hasUnsentContent_ = false;

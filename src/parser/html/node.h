@@ -62,8 +62,15 @@ struct Node {
     bool IsEndOf(html::TagId wanted) const { return IsEndTag() && Is(wanted); }
     // True when the tag has any of the bits.
     bool Has(html::ContentModel bits) const { return tag && (tag->model & bits) != 0; }
-    // True when an ancestor has the tag.
+    // True when an ancestor has the tag. What lies outside the nearest table does not count.
     bool IsWithin(html::TagId wanted) const { return ancestors[static_cast<size_t>(wanted)]; }
+
+    // True for an element that is newer than the dictionary, such as mark or time, as against Office's own.
+    bool IsUnknownHtml() const {
+        return Is(html::TagId::CatchAll) && id != RFNodeID::Xml && name.find(':') == name.npos;
+    }
+    // True when the words before, in and after the element are one run of text.
+    bool FlowsWithText() const { return (Has(html::model::kInline) && !Has(html::model::kField)) || IsUnknownHtml(); }
 
     // The first record of that name, or null.
     AttrValue* AttributeNamed(std::string_view lowerCaseName) const {
@@ -71,6 +78,20 @@ struct Node {
         while (record && record->name != lowerCaseName)
             record = record->next;
         return record;
+    }
+
+    // Empty when there is no such record.
+    std::string_view ValueOf(std::string_view lowerCaseName) const {
+        const AttrValue* record = AttributeNamed(lowerCaseName);
+        return record ? record->value : "";
+    }
+
+    // The first child element with the tag, or null.
+    Node* FindChild(html::TagId wanted) const {
+        Node* child = firstChild;
+        while (child && !child->IsStartOf(wanted))
+            child = child->next;
+        return child;
     }
 
     // The node's text is [start, end) of the lexer's buffer: see HtmlLexer::TextOf. Elements have none.

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "parser/html/passes.h"
+#include "parser/html/passes/passes.h"
 #include "parser/html/tree/tree_builder.h"
 
 using namespace html;
@@ -23,6 +23,10 @@ void RunPasses(HtmlLexer& lexer, const TagSet& tagsRead) {
     }
     if (lexer.Options().logicalEmphasis)
         UseLogicalEmphasis(lexer, root);
+    if (lexer.Options().word2000 && IsWord2000Page(root))
+        CleanWord2000(lexer, root);
+    if (lexer.Options().clean)
+        ReplacePresentationByClasses(lexer, root);
     if (root.firstChild)
         SettleDocType(lexer);
 }
@@ -62,6 +66,7 @@ std::unique_ptr<HtmlLexer> ParseHtmlStream(IStream& stream, HtmlEncoding encodin
     if (options) {
         settings.logicalEmphasis = options->logicalEmphasis;
         settings.word2000 = options->word2000;
+        settings.clean = options->clean;
         settings.generatorMark = options->generatorMark;
         if (options->tokenMode)
             tokenMode = options->preformattedTokens ? LexerMode::Pre : LexerMode::Mixed;

@@ -11,8 +11,10 @@
 struct ParseOptions {
     // i becomes em, and b becomes strong.
     bool logicalEmphasis = false;
-    // o:p is an inline element instead of being dropped.
+    // o:p is an inline element, and a page that Word wrote loses the markup that only Word needs.
     bool word2000 = false;
+    // Presentational markup becomes style classes.
+    bool clean = false;
     bool generatorMark = true;
     // Tokens go to the receiver as they are read, and no tree is built.
     bool tokenMode = false;

@@ -3,23 +3,35 @@
 namespace html {
 namespace {
 
+// The XHTML that a version of HTML corresponds to.
+struct XhtmlType {
+    std::string_view name;
+    std::string_view dtd;
+};
+
+constexpr XhtmlType kXhtmlStrict = {"XHTML 1.0 Strict", "http://www.w3.org/TR/xhtml1/DTD/xhtml1-strict.dtd"};
+constexpr XhtmlType kXhtmlTransitional = {"XHTML 1.0 Transitional",
+                                          "http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd"};
+constexpr XhtmlType kXhtmlFrameset = {"XHTML 1.0 Frameset", "http://www.w3.org/TR/xhtml1/DTD/xhtml1-frameset.dtd"};
+
 struct DocType {
     std::string_view name;
+    XhtmlType xhtml;
     HtmlVersions version;
 };
 
 // The first row of a version is the one that is written.
 constexpr DocType kDocTypes[] = {
-    {"HTML 4.01", version::kStrict},
-    {"HTML 4.01 Transitional", version::kTransitional},
-    {"HTML 4.01 Frameset", version::kFrameset},
-    {"HTML 4.0", version::kStrict},
-    {"HTML 4.0 Transitional", version::kTransitional},
-    {"HTML 4.0 Frameset", version::kFrameset},
-    {"HTML 3.2", version::kHtml32},
-    {"HTML 3.2 Final", version::kHtml32},
-    {"HTML 3.2 Draft", version::kHtml32},
-    {"HTML 2.0", version::kHtml20},
+    {"HTML 4.01", kXhtmlStrict, version::kStrict},
+    {"HTML 4.01 Transitional", kXhtmlTransitional, version::kTransitional},
+    {"HTML 4.01 Frameset", kXhtmlFrameset, version::kFrameset},
+    {"HTML 4.0", kXhtmlStrict, version::kStrict},
+    {"HTML 4.0 Transitional", kXhtmlTransitional, version::kTransitional},
+    {"HTML 4.0 Frameset", kXhtmlFrameset, version::kFrameset},
+    {"HTML 3.2", kXhtmlTransitional, version::kHtml32},
+    {"HTML 3.2 Final", kXhtmlTransitional, version::kHtml32},
+    {"HTML 3.2 Draft", kXhtmlTransitional, version::kHtml32},
+    {"HTML 2.0", kXhtmlStrict, version::kHtml20},
 };
 
 constexpr std::string_view kW3cPrefix = "-//W3C//DTD ";

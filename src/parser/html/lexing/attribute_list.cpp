@@ -31,8 +31,9 @@ HtmlLexer::TagEnd HtmlLexer::ReadAttributeList(Node& node) {
             const bool isAsp = input_.Consume("<%");
             if (!isAsp && !input_.Consume("<?"))
                 return TagEnd::Plain;
-            if (Node* block = isAsp ? ReadDelimited(Node::Type::Asp, "%>") : ReadDelimited(Node::Type::Php, "?>"))
-                prepend(nodes_.MakeAttribute(*block));
+            const std::string_view terminator = isAsp ? "%>" : "?>";
+            if (IsTerminated(terminator))
+                prepend(nodes_.MakeAttribute(*ReadDelimited(isAsp ? Node::Type::Asp : Node::Type::Php, terminator)));
             // The tag may wait, pushed back, while the text of the row before it is freed.
             PinText();
             continue;

@@ -77,7 +77,7 @@ void ReadCharRef(StreamIn& input, CharRefPlace place, const Settings& settings, 
     }
     input.Skip(reference.length);
 
-    const char32_t code = reference.isClosed ? reference.code : C1ToWindows1252(reference.code);
+    const char32_t code = C1ToWindows1252(reference.code);
     if (code == kNoBreakSpace && place == CharRefPlace::PreformattedText)
         out += ' ';
     else if (code == '&' && !settings.quoteAmpersand)

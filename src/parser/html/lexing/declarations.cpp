@@ -7,6 +7,7 @@ using namespace html;
 
 namespace {
 
+constexpr std::string_view kCDataStart = "[CDATA[";
 constexpr ByteSet kWord = ByteSet::AllBut("> \n");
 constexpr ByteSet kUpToEnd = ByteSet::AllBut(">");
 
@@ -37,7 +38,8 @@ HtmlVersions DeclaredVersion(std::string& text, size_t start, Conformance& confo
 Node* HtmlLexer::ReadDeclaration() {
     if (input_.Consume("--"))
         return ReadComment();
-    if (input_.Consume("[CDATA["))
+    // A CDATA section or a PHP block that is never closed ends at the next '>', like any other such construct.
+    if (input_.PeekText(kCDataStart.size()) == kCDataStart && IsTerminated("]]>") && input_.Consume(kCDataStart))
         return ReadDelimited(Node::Type::CData, "]]>");
     if (input_.Consume('['))
         return ReadSection();
@@ -50,7 +52,8 @@ Node* HtmlLexer::ReadDeclaration() {
 
 Node* HtmlLexer::ReadComment() {
     const size_t start = text_.size();
-    const bool isClosed = input_.TakeUntil("-->", text_);
+    // In "<!-->" and "<!--->" the opening dashes also close.
+    const bool isClosed = input_.Consume('>') || input_.Consume("->") || input_.TakeUntil("-->", text_);
     if (settings_.fixBadComments) {
         for (size_t dashes = start; (dashes = text_.find("--", dashes)) != text_.npos;)
             text_[dashes] = '=';
@@ -58,7 +61,7 @@ Node* HtmlLexer::ReadComment() {
     if (isClosed)
         text_ += "--";
     Node& comment = MakeNode(Node::Type::Comment, start);
-    comment.lineBreak = input_.Consume('\n');
+    comment.lineBreak = SkipLineFeed();
     return &comment;
 }
 
@@ -93,7 +96,7 @@ Node* HtmlLexer::ReadSection() {
 
 // The input stands after "<?".
 Node* HtmlLexer::ReadInstruction() {
-    if (input_.PeekText(3) == "php")
+    if (input_.PeekText(3) == "php" && IsTerminated("?>"))
         return ReadDelimited(Node::Type::Php, "?>");
     if (!input_.Consume("xml")) {
         Node* instruction = ReadDelimited(Node::Type::ProcessingInstruction, settings_.assumeXmlProcins ? "?>" : ">");

@@ -95,6 +95,15 @@ bool StreamIn::TakeUntil(std::string_view terminator, std::string& out) {
     return false;
 }
 
+size_t StreamIn::Find(std::string_view wanted, size_t ahead) {
+    while (Buffer(ahead + wanted.size())) {
+        if (const size_t found = std::string_view(next_, Buffered()).find(wanted, ahead); found != wanted.npos)
+            return found;
+        ahead = Buffered() - (wanted.size() - 1);
+    }
+    return wanted.npos;
+}
+
 uint64_t StreamIn::SourceOffset() const {
     const uint64_t position = decodedBefore_ + (decoded_.empty() ? 0 : static_cast<size_t>(next_ - decoded_.data()));
     const auto isPassed = [position](const Anchor& anchor) { return anchor.decoded <= position; };

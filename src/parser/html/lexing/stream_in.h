@@ -67,6 +67,9 @@ public:
     // Appends the bytes before the terminator to `out` and takes that too. False when the input ends first.
     bool TakeUntil(std::string_view terminator, std::string& out);
 
+    // How far ahead the text next stands, from `ahead` bytes on; npos when it never does. Nothing is taken.
+    size_t Find(std::string_view wanted, size_t ahead = 0);
+
     // How much of the page has been decoded so far.
     uint64_t DecodedBytes() const { return rawRead_ - raw_.size(); }
 

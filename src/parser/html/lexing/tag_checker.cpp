@@ -62,11 +62,6 @@ public:
 private:
     bool Has(std::string_view attribute) const { return element_.AttributeNamed(attribute) != nullptr; }
 
-    std::string_view ValueOf(std::string_view attribute) const {
-        const AttrValue* record = element_.AttributeNamed(attribute);
-        return record ? record->value : "";
-    }
-
     void SetValue(AttrValue& record, std::string_view value) { lexer_.Nodes().SetValue(record, value); }
 
     void AddIfMissing(std::string_view attribute, std::string_view value) {
@@ -172,7 +167,7 @@ private:
     }
 
     void VetHtmlTag() {
-        if (ValueOf("xmlns") == kXhtmlNamespace) {
+        if (element_.ValueOf("xmlns") == kXhtmlNamespace) {
             page_.isXhtml = true;
             settings_.outputXhtml |= !settings_.outputHtml;
         }
@@ -204,19 +199,19 @@ private:
     }
 
     void VetCaptionTag() {
-        if (IsAnyOf(ValueOf("align"), {"left", "right"}))
+        if (IsAnyOf(element_.ValueOf("align"), {"left", "right"}))
             page_.Narrow(version::kTransitional);
-        else if (IsAnyOf(ValueOf("align"), {"top", "bottom"}))
+        else if (IsAnyOf(element_.ValueOf("align"), {"top", "bottom"}))
             page_.Exclude(version::kHtml20 | version::kHtml32);
     }
 
     void VetAnchorTag() {
         if (settings_.outputXml && Has("name"))
-            AddIfMissing("id", ValueOf("name"));
+            AddIfMissing("id", element_.ValueOf("name"));
     }
 
     void VetScriptTag() {
-        const std::string_view language = ValueOf("language");
+        const std::string_view language = element_.ValueOf("language");
         if (!Has("language") || StartsWithNoCase(language, "javascript") || StartsWithNoCase(language, "jscript"))
             AddIfMissing("type", "text/javascript");
         else if (EqualsNoCase(language, "vbscript"))
@@ -226,7 +221,7 @@ private:
     void VetStyleTag() { AddIfMissing("type", "text/css"); }
 
     void VetLinkTag() {
-        if (ValueOf("rel") == "stylesheet")
+        if (element_.ValueOf("rel") == "stylesheet")
             AddIfMissing("type", "text/css");
     }
 

@@ -18,11 +18,6 @@ bool EndsInText(const Node& element) {
     return last && last->IsText();
 }
 
-// A form that was written between the cells of a row has had a cell inferred around it.
-bool IsFormInInferredCell(const Node& element) {
-    return element.Is(TagId::Form) && element.parent->Is(TagId::Td) && element.parent->implicit;
-}
-
 }  // namespace
 
 void TreeBuilder::ReadBlock(Node& element) {
@@ -33,6 +28,8 @@ void TreeBuilder::ReadBlock(Node& element) {
         lexer_.DispatchCellFinished(element);
     }
     if (endTag) {
+        if (element.IsUnknownHtml() && !inIsland_)
+            TrimEdgeSpaces(lexer_, element);
         Close(element, *endTag);
     } else if (!isCell) {
         TrimEdgeSpaces(lexer_, element);
@@ -48,9 +45,11 @@ Node* TreeBuilder::ReadBlockContent(Node& element) {
         inlines_.ReopenInlines();
 
     Flow flow;
-    Node* token = NextToken(flow.mode);
+    if (element.IsUnknownHtml() && !inIsland_ && lexer_.IsBetweenWords())
+        flow.mode = LexerMode::Mixed;
+    Node* token = NextTokenIn(element, flow.mode);
     while (token && !Closes(*token, element))
-        token = ReadBlockToken(element, *token, flow) == Step::Continue ? NextToken(flow.mode) : nullptr;
+        token = ReadBlockToken(element, *token, flow) == Step::Continue ? NextTokenIn(element, flow.mode) : nullptr;
 
     if (isObject) {
         inlines_.PopToBase();
@@ -76,10 +75,10 @@ TreeBuilder::Step TreeBuilder::ReadBlockEndTag(Node& element, Node& endTag, Flow
     }
     if (endTag.Is(TagId::P))
         return AcceptInBlock(element, BreakForParagraphEnd(element, endTag), flow);
-    // No stray end tag may cut a cell's content short, not even "</table>".
-    if (element.Is(TagId::Td) && endTag.Has(model::kBlock | model::kInline))
+    // No stray end tag may cut a cell's content short.
+    if (element.Has(model::kRow) && endTag.Has(model::kBlock | model::kInline))
         return Drop(endTag);
-    if (EndsAncestor(endTag, element) || (outsideTable_ && endTag.Has(model::kTable)))
+    if (EndsAncestor(endTag, element))
         return PushBack(endTag);
     if (endTag.Is(TagId::CatchAll))
         return PlaceAndRead(element, endTag);
@@ -120,6 +119,8 @@ TreeBuilder::Step TreeBuilder::ReadBlockElement(Node& element, Node& child, Flow
         return noBlocks_ && !isCell ? PushBack(child) : AcceptInBlock(element, child, flow);
     if (child.Has(model::kHead))
         return SendToHead(child);
+    if (isCell && child.Has(model::kField))
+        return Drop(child);
     flow = {};
     return isCell ? ReadMisplacedInCell(element, child) : ReadMisplacedInBlock(element, child);
 }
@@ -133,14 +134,7 @@ TreeBuilder::Step TreeBuilder::ReadMisplacedInCell(Node& cell, Node& child) {
 }
 
 TreeBuilder::Step TreeBuilder::ReadMisplacedInBlock(Node& element, Node& child) {
-    Node& parent = *element.parent;
-    if (child.Has(model::kRow) && IsFormInInferredCell(element)) {
-        if (child.Is(TagId::Th)) {
-            lexer_.RetagNode(parent, TagId::Th);
-            element.ancestors[static_cast<size_t>(TagId::Th)] = true;
-        }
-        return Drop(child);
-    }
+    const Node& parent = *element.parent;
     if (child.Has(model::kList) && parent.tag->reader != ContentReader::List)
         return ReadInferredContainer(element, TagId::Ul, child);
     if (child.Has(model::kDefList) && !parent.Is(TagId::Dl))
@@ -189,6 +183,8 @@ void TreeBuilder::ReadPre(Node& pre) {
         }
         if (token.Is(TagId::P))
             MakeLineBreak(token);
+        if (EndsEnclosingBlock(token, pre))
+            return PushBack(token);
         if (!token.IsElement() || !token.tag || token.Has(model::kHtml))
             return Drop(token);
         return PlaceInline(pre, token, LexerMode::Pre);

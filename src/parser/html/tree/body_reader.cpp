@@ -25,13 +25,15 @@ void TreeBuilder::ReadBody(Node& body) {
     // What stands before a late head is stray text, such as a mail header, as long as it has no markup of its own.
     bool mayRestart = body.implicit && body.parent == html_ && head_->implicit && !body.firstChild;
     Flow flow;
-    while (Node* token = NextToken(flow.mode)) {
+    while (Node* token = NextTokenIn(body, flow.mode)) {
         if (mayRestart && token->IsStartOf(TagId::Head))
             return RestartAtHead(body, *token);
         mayRestart &= !token->IsElement() || token->Is(TagId::Html);
         if (ReadBodyToken(body, *token, flow) == Step::End)
             return;
     }
+    if (body.closed && html_->closed)
+        ReleaseDispatchedNode(body);
 }
 
 void TreeBuilder::MoveObjectsToBody(Node& body) {
@@ -56,20 +58,8 @@ void TreeBuilder::RestartAtHead(Node& body, Node& headTag) {
 
 TreeBuilder::Step TreeBuilder::ReadBodyToken(Node& body, Node& token, Flow& flow) {
     const bool inNoFrames = body.parent->Is(TagId::NoFrames);
-    if (token.IsEndOf(TagId::Body)) {
-        // Whatever comes after the end tag still lands in the body.
-        Close(body, token);
-        TrimEdgeSpaces(lexer_, body);
-        flow.mode = LexerMode::Block;
-        bodyClosed_ = true;
-        return inNoFrames ? Step::End : Step::Continue;
-    }
-    if (token.IsEndOf(TagId::Html) && bodyClosed_) {
-        lexer_.DispatchNode(token);
-        Drop(token);
-        ReleaseDispatchedNode(body);
-        return Step::End;
-    }
+    if (token.IsEndOf(TagId::Body) || token.IsEndOf(TagId::Html))
+        return ReadPageEndTag(body, token, flow);
     if (inNoFrames && (token.IsEndOf(TagId::NoFrames) || token.Is(TagId::Frame) || token.Is(TagId::FrameSet)))
         return PushBack(token);
     if (token.type == Node::Type::StartTag && token.Is(TagId::NoFrames)) {
@@ -95,6 +85,21 @@ TreeBuilder::Step TreeBuilder::ReadBodyToken(Node& body, Node& token, Flow& flow
         return ReadBodyElement(body, token, flow);
     inlines_.CloseInline(token);
     return Drop(token);
+}
+
+// Servers append to pages and join them, so whatever follows "</body>" and "</html>" still lands in the body. Each of
+// the two is sent once.
+TreeBuilder::Step TreeBuilder::ReadPageEndTag(Node& body, Node& endTag, Flow& flow) {
+    if (endTag.Is(TagId::Body) && !body.closed) {
+        Close(body, endTag);
+        TrimEdgeSpaces(lexer_, body);
+        flow.mode = LexerMode::Block;
+        return body.parent->Is(TagId::NoFrames) ? Step::End : Step::Continue;
+    }
+    if (!endTag.Is(TagId::Html) || !body.closed || html_->closed)
+        return Drop(endTag);
+    Close(*html_, endTag);
+    return Step::Continue;
 }
 
 TreeBuilder::Step TreeBuilder::ReadBodyText(Node& body, Node& text, Flow& flow) {

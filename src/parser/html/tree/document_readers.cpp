@@ -3,25 +3,9 @@
 #include "parser/html/tree/tree_builder.h"
 
 namespace html {
-namespace {
-
-// An unknown element is taken for Office's data, which belongs in the head, when its name says so.
-bool IsKnownOrOffice(const Node& element) {
-    return !element.Is(TagId::CatchAll) || element.id == RFNodeID::Xml || Contains(element.name, ":");
-}
-
-Node* FindChild(const Node& parent, TagId id) {
-    Node* child = parent.firstChild;
-    while (child && !child->IsStartOf(id))
-        child = child->next;
-    return child;
-}
-
-}  // namespace
 
 void TreeBuilder::ReadHtml(Node& html) {
     lexer_.Options().inputXml = false;
-    bodyClosed_ = false;
     head_ = FindHeadTag(html);
     if (head_) {
         Place(html, *head_);
@@ -61,10 +45,10 @@ TreeBuilder::Step TreeBuilder::ReadHtmlToken(Node& html, Node& token, Frames& fr
     if (token.IsStartOf(TagId::FrameSet)) {
         PlaceAndRead(html, token);
         if (!frames.frameset)
-            frames = {&token, FindChild(token, TagId::NoFrames)};
+            frames = {&token, token.FindChild(TagId::NoFrames)};
         return Step::Continue;
     }
-    if (token.IsElement() && token.Has(model::kHead) && IsKnownOrOffice(token))
+    if (token.IsElement() && token.Has(model::kHead) && !token.IsUnknownHtml())
         return SendToHead(token);
     if (frames.frameset)
         return ReadTokenAfterFrameset(html, token, frames);
@@ -126,7 +110,7 @@ TreeBuilder::Step TreeBuilder::ReadHeadToken(Node& head, Node& token) {
     if (HasNoTag(token) || (token.IsEndTag() && token.Has(model::kHead)))
         return Drop(token);
     // A page that writes neither head nor body may well begin with an element that is newer than the dictionary.
-    if (token.Has(model::kHead) && (!head.implicit || IsKnownOrOffice(token)))
+    if (token.Has(model::kHead) && (!head.implicit || !token.IsUnknownHtml()))
         return PlaceAndRead(head, token);
     return PushBack(token);
 }

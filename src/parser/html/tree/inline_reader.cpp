@@ -34,9 +34,9 @@ void TreeBuilder::ReadInline(Node& first, LexerMode mode) {
         mode = LexerMode::Mixed;
 
     Node* element = &first;
-    Node* token = NextToken(mode);
+    Node* token = NextTokenIn(first, mode);
     while (token && !Closes(*token, *element))
-        token = ReadInlineToken(element, *token, mode) == Step::Continue ? NextToken(mode) : nullptr;
+        token = ReadInlineToken(element, *token, mode) == Step::Continue ? NextTokenIn(*element, mode) : nullptr;
     if (!element)
         return;
 
@@ -90,7 +90,7 @@ TreeBuilder::Step TreeBuilder::ReadInlineEndTag(Node& element, Node& endTag) {
         Drop(endTag);
         return element.Is(TagId::A) ? Step::Continue : Step::End;
     }
-    if (endTag.Is(TagId::Html) || (outsideTable_ && endTag.Has(model::kTable)))
+    if (endTag.Is(TagId::Html))
         return PushBack(endTag);
     if (element.Has(model::kHeading) && SplitsHeading(endTag))
         return Drop(endTag);

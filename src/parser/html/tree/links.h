@@ -15,7 +15,8 @@ inline void Link(Node& parent, Node* previous, Node& node) {
     (node.next ? node.next->previous : parent.lastChild) = &node;
 
     node.depth = parent.depth + 1;
-    node.ancestors = parent.ancestors;
+    // No end tag in a table may close an element around the table.
+    node.ancestors = parent.Is(TagId::Table) ? TagSet() : parent.ancestors;
     if (parent.tag)
         node.ancestors[static_cast<size_t>(parent.tag->id)] = true;
 }

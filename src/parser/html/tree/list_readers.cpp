@@ -3,6 +3,16 @@
 #include "parser/html/tree/tree_builder.h"
 
 namespace html {
+namespace {
+
+// True for an element that shows that the select before it has lost its end tag.
+bool FollowsSelect(const Node& token) {
+    const bool isBlock = token.Has(model::kBlock) && !token.Has(model::kEmpty | model::kMixed | model::kHead);
+    return token.IsElement() &&
+           (isBlock || token.Is(TagId::Input) || token.Is(TagId::Select) || token.Is(TagId::TextArea));
+}
+
+}  // namespace
 
 void TreeBuilder::ReadList(Node& list, LexerMode mode) {
     inlines_.CancelReopen();
@@ -35,7 +45,7 @@ TreeBuilder::Step TreeBuilder::ReadListToken(Node& list, Node& token) {
 void TreeBuilder::ReadDefList(Node& first) {
     inlines_.CancelReopen();
     Node* list = &first;
-    while (Node* token = NextToken(LexerMode::Block)) {
+    while (Node* token = NextTokenIn(*list, LexerMode::Block)) {
         if (Closes(*token, *list))
             return Close(*list, *token);
         if (!PlaceOtherNode(*list, *token) && ReadDefListToken(list, *token) == Step::End)
@@ -76,6 +86,8 @@ void TreeBuilder::ReadSelect(Node& element) {
     Node* endTag = ReadChildren(element, LexerMode::Block, [&](Node& token) {
         // A group's end tag may be left out.
         if (token.IsEndOf(TagId::Select) && EndsAncestor(token, element))
+            return PushBack(token);
+        if (FollowsSelect(token) || EndsEnclosingBlock(token, element))
             return PushBack(token);
         const bool isAllowed =
             token.Is(TagId::Option) || token.Is(TagId::OptGroup) || (!isGroup && token.Is(TagId::Script));

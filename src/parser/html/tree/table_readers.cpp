@@ -11,12 +11,61 @@ bool IsStrayContent(const Node& token) {
     return token.IsText() || (token.IsElement() && token.Has(model::kBlock | model::kInline));
 }
 
+// True for the elements that hold only parts of a table.
+bool IsTableFrame(const Node& element) {
+    return element.Is(TagId::Table) || (element.Has(model::kTable) && !element.Is(TagId::Caption));
+}
+
+// True for the start of a caption, a column group, a row group or a row.
+bool StartsTableChild(const Node& token) {
+    return token.IsElement() && token.Has(model::kTable) && !token.Has(model::kEmpty);
+}
+
 }  // namespace
 
+Node* TreeBuilder::NextTokenInTable(const Node& element, LexerMode mode) {
+    // A token that was pushed back has been through this before.
+    const bool isFresh = !lexer_.PushedBackToken();
+    Node* token = NextToken(mode);
+    while (token && isFresh && IsStrayInTable(*token, element)) {
+        Drop(*token);
+        token = NextToken(mode);
+    }
+    if (!token || !ReturnsToTable(*token, element))
+        return token;
+    PushBack(*token);
+    return nullptr;
+}
+
+// The tags of a page that was pasted into a cell mean nothing. Nor does one "</table>" too many, which is known by the
+// row that goes on after it.
+bool TreeBuilder::IsStrayInTable(const Node& token, const Node& element) {
+    if (!token.IsEndOf(TagId::Table))
+        return token.Has(model::kHtml);
+    if (openTables_ > 1 || !(element.Is(TagId::Tr) || element.IsWithin(TagId::Tr)))
+        return false;
+    const Tag* const following = lexer_.PeekTag();
+    return following && (following->model & (model::kTable | model::kRow));
+}
+
+// The table's own tags end whatever was left open in a cell, in the caption or between the rows.
+bool TreeBuilder::ReturnsToTable(const Node& token, const Node& element) const {
+    if (!token.Has(model::kTable | model::kRow))
+        return token.IsEndOf(TagId::Table) && !element.Is(TagId::Table);
+    if (IsTableFrame(element))
+        return false;
+    if (token.IsElement())
+        return !token.Has(model::kEmpty);
+    return !Closes(token, element) && (EndsAncestor(token, element) || (outsideTable_ && token.Has(model::kTable)));
+}
+
 void TreeBuilder::ReadTable(Node& table) {
+    const Scoped tables(openTables_, openTables_ + 1);
+    const Scoped outside(outsideTable_, false);
     inlines_.CancelReopen();
     const size_t outerBase = inlines_.RaiseBase();
     Node* endTag = ReadChildren(table, LexerMode::Block, [&](Node& token) { return ReadTableToken(table, token); });
+    inlines_.PopToBase();
     inlines_.RestoreBase(outerBase);
     if (endTag)
         Close(table, *endTag);
@@ -28,8 +77,11 @@ TreeBuilder::Step TreeBuilder::ReadTableToken(Node& table, Node& token) {
         return Drop(token);
     if (token.IsEndOf(TagId::Form) && table.implicit && table.parent->Is(TagId::Form))
         return PushBack(token);
-    if (token.IsEndTag())
-        return token.Has(model::kBlock | model::kInline | model::kTable | model::kRow) ? Drop(token) : PushBack(token);
+    if (token.IsEndTag()) {
+        // An inferred table has no end tag to wait for.
+        const bool isStray = !table.implicit || token.Has(model::kBlock | model::kInline | model::kTable | model::kRow);
+        return isStray ? Drop(token) : PushBack(token);
+    }
     if (token.Has(model::kRow) || token.Is(TagId::Table))
         return ReadInferred(table, TagId::Tr, token);
     // Pages wrap rows in a form to avoid its margins; the rows stay the table's.
@@ -41,7 +93,13 @@ TreeBuilder::Step TreeBuilder::ReadTableToken(Node& table, Node& token) {
         return PutBeforeTable(table, token);
     if (token.Has(model::kHead))
         return SendToHead(token);
-    return token.Has(model::kTable) ? PlaceAndRead(table, token) : PushBack(token);
+    if (!token.Has(model::kTable))
+        return PushBack(token);
+    const bool isCaption = token.Is(TagId::Caption);
+    PlaceAndRead(table, token);
+    if (isCaption)
+        inlines_.PopToBase();
+    return Step::Continue;
 }
 
 void TreeBuilder::ReadRowGroup(Node& group) {
@@ -55,8 +113,6 @@ TreeBuilder::Step TreeBuilder::ReadRowGroupToken(Node& group, Node& token) {
     if (HasNoTag(token))
         return Drop(token);
     if (token.IsEndTag()) {
-        if (token.Is(TagId::Table))
-            return PushBack(token);
         if (token.Is(TagId::Tr) || token.Has(model::kRow | model::kBlock | model::kInline))
             return Drop(token);
         if (EndsAncestor(token, group))
@@ -69,9 +125,9 @@ TreeBuilder::Step TreeBuilder::ReadRowGroupToken(Node& group, Node& token) {
         return PutBeforeTable(group, token);
     if (token.Has(model::kHead))
         return SendToHead(token);
-    if (token.Has(model::kRowGroup))
-        return PushBack(token);
-    return token.Is(TagId::Tr) ? PlaceAndRead(group, token) : ReadInferred(group, TagId::Tr, token);
+    if (token.Is(TagId::Tr))
+        return PlaceAndRead(group, token);
+    return StartsTableChild(token) ? PushBack(token) : ReadInferred(group, TagId::Tr, token);
 }
 
 void TreeBuilder::ReadColGroup(Node& group) {
@@ -120,14 +176,11 @@ TreeBuilder::Step TreeBuilder::ReadRowToken(Node& row, Node& token) {
         return ReadCell(row, token);
     if (token.IsEndTag() && token.Has(model::kBlock | model::kInline | model::kRow))
         return Drop(token);
-    if (token.Is(TagId::Tr) || token.Has(model::kRowGroup) || EndsAncestor(token, row))
+    if (StartsTableChild(token) || token.Has(model::kRowGroup) || EndsAncestor(token, row))
         return PushBack(token);
-    if (token.IsEndTag() || token.Is(TagId::Table))
+    // A form around cells must not take a column of its own.
+    if (token.IsEndTag() || token.Is(TagId::Table) || token.Is(TagId::Form))
         return Drop(token);
-    if (token.Is(TagId::Form)) {
-        PushBack(token);
-        return ReadCell(row, lexer_.ImpliedElement(TagId::Td));
-    }
     if (IsStrayContent(token))
         return PutBeforeTable(row, token);
     return token.Has(model::kHead) ? SendToHead(token) : Drop(token);

@@ -45,9 +45,14 @@ Node* TreeBuilder::NextToken(LexerMode mode) {
     return lexer_.NextToken(mode);
 }
 
+// Null at the end of the input, and at a tag with which a table goes on after the element.
+Node* TreeBuilder::NextTokenIn(const Node& element, LexerMode mode) {
+    return openTables_ > 0 ? NextTokenInTable(element, mode) : NextToken(mode);
+}
+
 void TreeBuilder::ReadContent(Node& element, LexerMode mode) {
     // A space that an inline element gave up matters only between words, not across the edge of a block.
-    const bool breaksLine = !element.Has(model::kInline) || element.Is(TagId::Br);
+    const bool breaksLine = !(element.Has(model::kInline) || element.IsUnknownHtml()) || element.Is(TagId::Br);
     if (breaksLine)
         lexer_.SetInsertSpace(false);
     if (element.type == Node::Type::StartEndTag)
@@ -258,7 +263,7 @@ void TreeBuilder::ReleaseDispatchedNode(Node& node) {
     if (!lexer_.HasReceiver())
         return;
     const bool isTablePart = node.Has(model::kTable) || node.parent->Is(TagId::Table);
-    if (!isTablePart && (IsInCell(node) || node.parent->Has(model::kInline)))
+    if (!isTablePart && (IsInCell(node) || node.parent->Has(model::kInline) || node.parent->IsUnknownHtml()))
         return;
     // A space that an inline element gave to the text before it still lies in the element's part of the buffer.
     if (!node.Has(model::kInline))
@@ -272,6 +277,11 @@ bool TreeBuilder::Closes(const Node& token, const Node& element) {
 
 bool TreeBuilder::EndsAncestor(const Node& token, const Node& element) {
     return token.IsEndTag() && token.tag && element.IsWithin(token.tag->id);
+}
+
+// All unknown elements share one tag, so the end of one of them proves nothing.
+bool TreeBuilder::EndsEnclosingBlock(const Node& token, const Node& element) {
+    return EndsAncestor(token, element) && !token.Has(model::kInline | model::kField) && !token.Is(TagId::CatchAll);
 }
 
 }  // namespace html

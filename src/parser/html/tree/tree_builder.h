@@ -56,6 +56,7 @@ private:
 
     // tree_builder.cpp: what the readers share.
     Node* NextToken(LexerMode mode);
+    Node* NextTokenIn(const Node& element, LexerMode mode);
     void ReadContent(Node& element, LexerMode mode);
     void RunReader(Node& element, LexerMode mode);
     bool IsTooDeep(const Node& element) const;
@@ -80,6 +81,7 @@ private:
 
     static bool Closes(const Node& token, const Node& element);
     static bool EndsAncestor(const Node& token, const Node& element);
+    static bool EndsEnclosingBlock(const Node& token, const Node& element);
     static bool HasNoTag(const Node& token) { return !token.tag && !token.IsText(); }
 
     // document_readers.cpp
@@ -100,6 +102,7 @@ private:
     void MoveObjectsToBody(Node& body);
     void RestartAtHead(Node& body, Node& headTag);
     Step ReadBodyToken(Node& body, Node& token, Flow& flow);
+    Step ReadPageEndTag(Node& body, Node& endTag, Flow& flow);
     Step ReadBodyText(Node& body, Node& text, Flow& flow);
     Step ReadBodyElement(Node& body, Node& element, Flow& flow);
     Step ReadMisplacedInBody(Node& body, Node& element);
@@ -136,6 +139,9 @@ private:
     void ReadTextOnly(Node& field);
 
     // table_readers.cpp
+    Node* NextTokenInTable(const Node& element, LexerMode mode);
+    bool IsStrayInTable(const Node& token, const Node& element);
+    bool ReturnsToTable(const Node& token, const Node& element) const;
     void ReadTable(Node& table);
     Step ReadTableToken(Node& table, Node& token);
     void ReadRowGroup(Node& group);
@@ -150,7 +156,7 @@ private:
     // Comments and their like are placed on the way.
     template <class ReadToken>
     Node* ReadChildren(Node& element, LexerMode mode, ReadToken readToken) {
-        while (Node* token = NextToken(mode)) {
+        while (Node* token = NextTokenIn(element, mode)) {
             if (Closes(*token, element))
                 return token;
             if (!PlaceOtherNode(element, *token) && readToken(*token) == Step::End)
@@ -166,12 +172,12 @@ private:
     TagSet tagsRead_;
     // How many readers are running. Elements that were moved lie higher in the tree than this.
     int readerDepth_ = 0;
+    int openTables_ = 0;
     // An inferred list, table or form is collecting the tokens that caused it; a block ends that.
     bool noBlocks_ = false;
     // The content being read has been moved to the front of its table.
     bool outsideTable_ = false;
     bool inIsland_ = false;
-    bool bodyClosed_ = false;
 };
 
 }  // namespace html

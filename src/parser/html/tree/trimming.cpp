@@ -5,14 +5,10 @@
 namespace html {
 namespace {
 
-bool FlowsWithText(const Node& element) {
-    return element.Has(model::kInline) && !element.Has(model::kField);
-}
-
 // Puts the space that was at that place of the buffer in front of the element, if there is anything to part it from.
 void KeepSpaceOutside(HtmlLexer& lexer, Node& element, uint32_t space) {
     Node* outermost = &element;
-    while (!outermost->previous && FlowsWithText(*outermost->parent))
+    while (!outermost->previous && outermost->parent->FlowsWithText())
         outermost = outermost->parent;
     Node* const previous = outermost->previous;
     if (!previous || (previous->IsText() && lexer.TextOf(*previous).ends_with(' ')))
@@ -27,7 +23,7 @@ void TrimTrailingSpace(HtmlLexer& lexer, Node& element) {
     Node* const text = element.lastChild;
     if (!text || !text->IsText() || !lexer.TextOf(*text).ends_with(' '))
         return;
-    if (FlowsWithText(element))
+    if (element.FlowsWithText())
         lexer.SetInsertSpace(true);
     if (--text->end == text->start)
         DeleteElement(lexer, *text);
@@ -91,7 +87,7 @@ void TrimLeadingSpace(HtmlLexer& lexer, Node& element) {
     Node* const text = element.firstChild;
     if (!text || !text->IsText() || !lexer.TextOf(*text).starts_with(' ') || element.isSpaceRun)
         return;
-    if (FlowsWithText(element))
+    if (element.FlowsWithText())
         KeepSpaceOutside(lexer, element, text->start);
     if (++text->start == text->end)
         DeleteElement(lexer, *text);

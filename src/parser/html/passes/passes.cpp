@@ -1,26 +1,12 @@
-#include "parser/html/passes.h"
+#include "parser/html/passes/passes.h"
 
 #include "parser/html/dictionary/doc_types.h"
+#include "parser/html/passes/editing.h"
 #include "parser/html/tree/links.h"
 #include "parser/html/tree/trimming.h"
 
 namespace html {
 namespace {
-
-Node* OnlyChild(const Node& node) {
-    return node.firstChild == node.lastChild ? node.firstChild : nullptr;
-}
-
-// The node's children take its place. Gives the node that now follows the one before it.
-Node* HoistChildren(HtmlLexer& lexer, Node& node) {
-    Node* const following = node.firstChild ? node.firstChild : node.next;
-    while (Node* child = node.firstChild) {
-        Unlink(*child);
-        InsertBefore(node, *child);
-    }
-    DeleteElement(lexer, node);
-    return following;
-}
 
 // Deletes the chain of only-child blockquotes under the element, whose content moves up. Gives their number.
 int AbsorbBlockquotes(HtmlLexer& lexer, Node& element) {
@@ -37,13 +23,6 @@ int AbsorbBlockquotes(HtmlLexer& lexer, Node& element) {
         DeleteElement(lexer, chain);
     }
     return count;
-}
-
-void SetAttribute(HtmlLexer& lexer, Node& element, std::string_view name, std::string_view value) {
-    if (AttrValue* record = element.AttributeNamed(name))
-        lexer.Nodes().SetValue(*record, value);
-    else
-        lexer.AppendAttribute(element, name, value);
 }
 
 void AddLeftMargin(HtmlLexer& lexer, Node& element, int levels) {

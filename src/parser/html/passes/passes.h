@@ -18,6 +18,16 @@ void IndentsToDivs(HtmlLexer& lexer, Node& root);
 // i becomes em, and b becomes strong.
 void UseLogicalEmphasis(HtmlLexer& lexer, Node& root);
 
+// True when the html element declares Office's namespace, or a generator meta names Microsoft.
+bool IsWord2000Page(const Node& root);
+
+// Removes what Word writes for itself: its conditional sections, and its list, class, style, language and size markup.
+void CleanWord2000(HtmlLexer& lexer, Node& root);
+
+// Fonts, centring, alignment, the body's colours and nested emphasis become the classes "c1", "c2" and so on, of a
+// style element at the end of the head.
+void ReplacePresentationByClasses(HtmlLexer& lexer, Node& root);
+
 // Makes the document type declaration name a version that allows the page's markup. False when it was left alone
 // because no version does, or because it names one that is not known.
 bool SettleDocType(HtmlLexer& lexer);
