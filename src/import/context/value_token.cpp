@@ -6,10 +6,20 @@
 
 namespace {
 
+// Whether the comma parts thousands. In "5,5", "0,125" and "1.234,567" it does not, and dropping it would give quite
+// another number.
+bool EndsDigitGroups(WStringView text, size_t comma) {
+    constexpr size_t kGroupDigits = 3;
+    const size_t groupEnd = std::min(text.find_first_not_of(u"0123456789", comma + 1), text.size());
+    return groupEnd == comma + 1 + kGroupDigits && text.find('.') > comma && text.find_first_of(u"123456789") < comma;
+}
+
 ExecTokenPtr NumberToken(const WsString& text) {
+    const size_t lastComma = text.View().rfind(',');
+    const bool grouped = lastComma != WStringView::npos && EndsDigitGroups(text, lastComma);
     double value = 0;
-    const HRESULT read = Contains(text, u",") ? VDS_TextToDbl(ReplaceAll(text, u",", u"").c_str(), &value)
-                                              : VDS_TextToDbl(text.CStr(), &value);
+    const HRESULT read =
+        grouped ? VDS_TextToDbl(ReplaceAll(text, u",", u"").c_str(), &value) : VDS_TextToDbl(text.CStr(), &value);
     return SUCCEEDED(read) && std::isfinite(value) ? ExecTokenPtr::OfNumber(value) : ExecTokenPtr();
 }
 

@@ -1,0 +1,16 @@
+#include <gtest/gtest.h>
+
+#include "support/import.h"
+
+namespace {
+
+TEST(ValueToken, OnlyThousandsCommasAreDropped) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"-1,234.5", "-1234.5"}, {"12,34,567", "1234567"},     {"5,5", "'5,5'"},
+        {"0,125", "'0,125'"},    {"1.234,567", "'1.234,567'"},
+    };
+    for (const auto& [text, value] : cases)
+        EXPECT_EQ(CellTexts(*ImportPage("<table><tr><td x:num>" + text + "</td></tr></table>"))["A1"], value);
+}
+
+}  // namespace
