@@ -56,7 +56,8 @@ TEST(Declaration, TreatsAnUnknownKeywordAsItsPropertyDoes) {
 TEST(Declaration, ReadsFlags) {
     ExpectValues(&Attribute::GetMsoSpacerun, {{u"mso-spacerun:'yes'", true}, {u"mso-spacerun:no", false}});
     ExpectValues(&Attribute::GetMsoTitlePage, {{u"mso-title-page:YES", true}, {u"mso-title-page:1", false}});
-    ExpectValues(&Attribute::GetMsoHyphenate, {{u"", true}, {u"mso-hyphenate:none", false}, {u"mso-hyphenate:x", true}});
+    ExpectValues(&Attribute::GetMsoHyphenate,
+                 {{u"", true}, {u"mso-hyphenate:none", false}, {u"mso-hyphenate:x", true}});
     ExpectValues(&Attribute::GetMsoOutlineParent,
                  {{u"mso-outline-parent:collapsed", true}, {u"mso-outline-parent:COLLAPSED", false}});
     ExpectValues(&Attribute::GetVTextKern, {{u"v-text-kern:T;v-text-kern:f", true}, {u"v-text-kern:tt", false}});
@@ -77,8 +78,9 @@ TEST(Declaration, ReadsSetsOfKeywords) {
                   {u"text-decoration:underline;text-decoration:x", TextDecoration::Unset}});
     ExpectValues(&Attribute::GetMsoIgnore,
                  {{u"mso-ignore:padding x;mso-ignore:colspan", MsoIgnore::Padding | MsoIgnore::ColSpan}});
-    ExpectValues(&Attribute::GetMsoPagination, {{u"mso-pagination:widow-orphan page-break-before", Pagination{24}},
-                                                {u"mso-pagination:widow-orphan;mso-pagination:none", Pagination::None}});
+    ExpectValues(&Attribute::GetMsoPagination,
+                 {{u"mso-pagination:widow-orphan page-break-before", Pagination{24}},
+                  {u"mso-pagination:widow-orphan;mso-pagination:none", Pagination::None}});
     ExpectValues(&Attribute::GetFlip, {{u"flip:X", Flip::X},
                                        {u"flip:yx", Flip::Both},
                                        {u"flip:x y", Flip::Both},
@@ -88,8 +90,10 @@ TEST(Declaration, ReadsSetsOfKeywords) {
 
 TEST(Declaration, ReadsWholeNumbersAndSaturates) {
     constexpr int kLargest = std::numeric_limits<int>::max();
-    ExpectValues(&Attribute::GetMsoRotate,
-                 {{u"mso-rotate:-90", -90}, {u"mso-rotate:-1", -1}, {u"mso-rotate:9x", 0}, {u"mso-rotate:99999999999", kLargest}});
+    ExpectValues(&Attribute::GetMsoRotate, {{u"mso-rotate:-90", -90},
+                                            {u"mso-rotate:-1", -1},
+                                            {u"mso-rotate:9x", 0},
+                                            {u"mso-rotate:99999999999", kLargest}});
     ExpectValues(&Attribute::GetMsoHeightAlt, {{u"mso-height-alt:300;mso-height-alt:x", 300}, {u"", -1}});
     ExpectValues(&Attribute::GetMsoLineNumbersCountBy, {{u"mso-line-numbers-count-by:x", -1}});
     ExpectValues(&Attribute::GetRotation, {{u"rotation:90", 90 << 16},
@@ -114,18 +118,21 @@ TEST(Declaration, ReadsEachFamilyOfLengths) {
     ExpectValues(&Attribute::GetFontSize, {{u"font-size:x-large", {CssFontSizeKind::XLarge, Unit::Pt, 0}},
                                            {u"font-size:120%", {CssFontSizeKind::Percentage, Unit::Percent, 120}},
                                            {u"font-size:9pt/11pt;font-size:auto", Points<FontSize>(9)}});
-    ExpectValues(&Attribute::GetMsoPageOrientation, {{u"mso-page-orientation:landscape", {PageOrientationKind::Landscape}},
-                                                     {u"mso-page-orientation:11pt", Points<PageOrientation>(11)}});
+    ExpectValues(&Attribute::GetMsoPageOrientation,
+                 {{u"mso-page-orientation:landscape", {PageOrientationKind::Landscape}},
+                  {u"mso-page-orientation:11pt", Points<PageOrientation>(11)}});
     ExpectValues(&Attribute::GetMsoTabCount, {{u"mso-tab-count:dotted", {TabCountKind::Dotted, Unit::None, 0}},
                                               {u"mso-tab-count:3", {TabCountKind::Number, Unit::None, 3}},
                                               {u"mso-tab-count:3pt", {TabCountKind::Unset, Unit::None, 3}}});
-    ExpectValues(&Attribute::GetVTextSpacing, {{u"", {Unit::Invalid, 1}}, {u"v-text-spacing:98304f", {Unit::None, 1.5F}}});
+    ExpectValues(&Attribute::GetVTextSpacing,
+                 {{u"", {Unit::Invalid, 1}}, {u"v-text-spacing:98304f", {Unit::None, 1.5F}}});
 }
 
 TEST(Shorthand, SpreadsUpToFourValuesOverABox) {
     const std::pair<WStringView, std::vector<float>> cases[] = {
-        {u"1pt", {1, 1, 1, 1}},         {u"1pt 2pt", {1, 2, 1, 2}},   {u"1pt 2pt 3pt", {1, 2, 3, 2}},
-        {u"1pt 2pt 3pt 4pt", {1, 2, 3, 4}}, {u"1pt x", {1, 0, 1, 0}}, {u"1pt 2pt 3pt 4pt 5pt", {0, 0, 0, 0}},
+        {u"1pt", {1, 1, 1, 1}},         {u"1pt 2pt", {1, 2, 1, 2}},
+        {u"1pt 2pt 3pt", {1, 2, 3, 2}}, {u"1pt 2pt 3pt 4pt", {1, 2, 3, 4}},
+        {u"1pt x", {1, 0, 1, 0}},       {u"1pt 2pt 3pt 4pt 5pt", {0, 0, 0, 0}},
     };
     for (const auto& [words, sides] : cases) {
         const WString value(words);
@@ -185,6 +192,7 @@ TEST(Shorthand, ReadsFonts) {
     EXPECT_EQ(style->GetFontWeight(), FontWeight::Bold);
     ExpectValues(&Attribute::GetFontSize, {{u"font:12pt/14pt Arial", Points<FontSize>(12)},
                                            {u"font:Arial 12pt", Points<FontSize>(12)},
+                                           {u"font:12pt / 20pt Arial", Points<FontSize>(12)},
                                            {u"font:12pt Wingdings 2", Points<FontSize>(12)}});
     ExpectValues(&Attribute::GetFontFamily, {{u"font:12pt Times New Roman", u"Times New Roman"},
                                              {u"font:12pt Arial, Times New Roman", u"Arial"},

@@ -75,6 +75,19 @@ TEST_F(Loading, FollowsEveryFormOfImport) {
     }
 }
 
+TEST_F(Loading, FindsAnImportBesideItsSheetOrElseBesideThePage) {
+    folder_.Write("css/a.css", "@import 'colours.css'; @import 'css/places.css';");
+    folder_.Write("css/colours.css", kRedSheet);
+    folder_.Write("colours.css", "p{color:blue}");
+    folder_.Write("css/places.css", "p{top:1pt}");
+    EXPECT_TRUE(LoadsRed(page_, "css/a.css"));
+    EXPECT_EQ(Paragraph()->GetTop(), Points(1));
+
+    const LoopbackServer server(
+        {{"/a%20b/a.css", {.body = "@import 'b.css';"}}, {"/a%20b/b.css", {.body = kRedSheet}}});
+    EXPECT_TRUE(LoadsRed(page_, server.Url("/a b/a.css")));
+}
+
 TEST_F(Loading, BoundsImportsThatWouldNeverEnd) {
     folder_.Write("a.css", "@import url(b.css); @import url(./a.css); p{color:blue;top:1pt}");
     folder_.Write("b.css", "@import url(a.css); @import url(b.css); p{color:red}");

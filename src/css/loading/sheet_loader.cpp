@@ -35,7 +35,14 @@ bool SheetLoader::MayTryAnother() const {
 HRESULT SheetLoader::Load(WStringView href, CSSParser& parser) {
     if (href.empty() || !MayTryAnother())
         return E_FAIL;
-    const WString location = ResolveSheetLocation(href, base_);
+    // An import is looked for beside its own sheet first, and then beside the page.
+    if (!beingParsed_.empty() && SUCCEEDED(LoadRelativeTo(beingParsed_.back(), href, parser)))
+        return S_OK;
+    return LoadRelativeTo(base_, href, parser);
+}
+
+HRESULT SheetLoader::LoadRelativeTo(WStringView base, WStringView href, CSSParser& parser) {
+    const WString location = ResolveSheetLocation(href, base);
     if (location.empty() || failed_.contains(location))
         return E_FAIL;
     if (std::ranges::find(beingParsed_, location) != beingParsed_.end())

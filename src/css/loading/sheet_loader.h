@@ -20,6 +20,7 @@ public:
     size_t LoadedLength() const { return loadedLength_; }
 
 private:
+    HRESULT LoadRelativeTo(WStringView base, WStringView href, CSSParser& parser);
     std::optional<WString> LoadFromMhtml(WStringView href);
     bool MayTryAnother() const;
 

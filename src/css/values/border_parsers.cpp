@@ -5,14 +5,16 @@
 namespace cssengine {
 namespace {
 
-// Widths are tried first: "thin", "medium", "thick" and "auto" are also the names of styles.
 void ReadBorderWord(WStringView word, Border& border) {
-    if (const CssBorderWidthKind kind = BorderWidthKind(word); kind != CssBorderWidthKind::Unset)
+    const CssPropertyId aspect = ClassifyBorderToken(word);
+    if (aspect == CssPropertyId::BorderWidth) {
+        const CssBorderWidthKind kind = BorderWidthKind(word);
         border.width = MakeMeasure(kind, kind == CssBorderWidthKind::Length ? ParseLength(word) : Quantity{});
-    else if (const BorderStyle style = CssVocabulary::Find<BorderStyle>(word); style != BorderStyle::Unset)
-        border.style = style;
-    else if (const Color color = CssVocabulary::LookupColor(word); color.IsSet())
-        border.color = color;
+    } else if (aspect == CssPropertyId::BorderStyle) {
+        border.style = CssVocabulary::Find<BorderStyle>(word);
+    } else if (aspect == CssPropertyId::BorderColor) {
+        border.color = CssVocabulary::LookupColor(word);
+    }
 }
 
 Border ReadBorder(WStringView value) {

@@ -58,13 +58,14 @@ std::optional<Declaration> SplitDeclaration(WStringView text) {
     return Declaration{ToLowerAscii(Trim(StripCommentMarkup(pieces[0]))), WString(Trim(StripCommentMarkup(value)))};
 }
 
-void ParseDeclaration(Attribute& style, WStringView text) {
-    const std::optional<Declaration> declaration = SplitDeclaration(text);
-    if (!declaration)
-        return;
-    const CssPropertyId id = CssVocabulary::FindPropertyId(declaration->name);
+void ParseValue(Attribute& style, CssPropertyId id, WStringView value) {
     if (style.SetFlag(id))
-        kPropertyHandlers[static_cast<size_t>(id)](style, declaration->value);
+        kPropertyHandlers[static_cast<size_t>(id)](style, value);
+}
+
+void ParseDeclaration(Attribute& style, WStringView text) {
+    if (const std::optional<Declaration> declaration = SplitDeclaration(text))
+        ParseValue(style, CssVocabulary::FindPropertyId(declaration->name), declaration->value);
 }
 
 }  // namespace cssengine

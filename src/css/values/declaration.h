@@ -14,7 +14,10 @@ struct Declaration {
 // Cuts "name:value" at its first colon, and cleans both of comments and outer white space.
 std::optional<Declaration> SplitDeclaration(WStringView text);
 
-// Marks the declared property as set, and hands the value to the property's parser.
+// Marks the property as set, and hands the value to its parser. Does nothing for Unknown.
+void ParseValue(Attribute& style, CssPropertyId id, WStringView value);
+
+// The same for a "name:value" text.
 void ParseDeclaration(Attribute& style, WStringView text);
 
 }  // namespace cssengine

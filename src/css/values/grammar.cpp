@@ -24,6 +24,11 @@ float ToFloat(double number) {
     return static_cast<float>(std::clamp(number, -kLargest, kLargest));
 }
 
+template <class Enum>
+bool IsKeywordOf(WStringView word) {
+    return CssVocabulary::Find<Enum>(word) != Enum::Unset;
+}
+
 // A keyword of `Kind`, or else its Length or Percentage.
 template <class Kind>
 Kind KeywordOrLengthKind(WStringView word) {
@@ -101,6 +106,51 @@ NoteNumbering NoteNumberingKind(WStringView word) {
 
 bool IsImage(WStringView word) {
     return Contains(word, u"url") || Contains(word, u"uri");
+}
+
+CssPropertyId ClassifyBackgroundToken(WStringView word) {
+    if (IsKeywordOf<BackgroundAttachment>(word))
+        return CssPropertyId::BackgroundAttachment;
+    if (BackgroundPositionKind(word) != CssPositionKind::Unset)
+        return CssPropertyId::BackgroundPosition;
+    // Before pictures: "burlywood" holds "url".
+    if (CssVocabulary::LookupColor(word).IsSet())
+        return CssPropertyId::BackgroundColor;
+    if (IsImage(word))
+        return CssPropertyId::BackgroundImage;
+    return IsKeywordOf<BackgroundRepeat>(word) ? CssPropertyId::BackgroundRepeat : CssPropertyId::Unknown;
+}
+
+// Widths are tried first: "thin", "medium", "thick" and "auto" are also the names of styles.
+CssPropertyId ClassifyBorderToken(WStringView word) {
+    if (BorderWidthKind(word) != CssBorderWidthKind::Unset)
+        return CssPropertyId::BorderWidth;
+    if (IsKeywordOf<BorderStyle>(word))
+        return CssPropertyId::BorderStyle;
+    return CssVocabulary::LookupColor(word).IsSet() ? CssPropertyId::BorderColor : CssPropertyId::Unknown;
+}
+
+CssPropertyId ClassifyFontToken(WStringView word) {
+    if (IsKeywordOf<FontStyle>(word))
+        return CssPropertyId::FontStyle;
+    if (IsKeywordOf<FontVariant>(word))
+        return CssPropertyId::FontVariant;
+    if (IsKeywordOf<FontWeight>(word))
+        return CssPropertyId::FontWeight;
+    const auto isSize = [](WStringView piece) { return FontSizeKind(piece) != CssFontSizeKind::Unset; };
+    return std::ranges::any_of(SplitByChar(word, u'/'), isSize) ? CssPropertyId::FontSize : CssPropertyId::FontFamily;
+}
+
+CssPropertyId ClassifyLayoutGridToken(WStringView word) {
+    if (IsKeywordOf<LayoutGridMode>(word))
+        return CssPropertyId::LayoutGridMode;
+    return IsKeywordOf<LayoutGridType>(word) ? CssPropertyId::LayoutGridType : CssPropertyId::Unknown;
+}
+
+CssPropertyId ClassifyListStyleToken(WStringView word) {
+    if (IsKeywordOf<ListStyleType>(word))
+        return CssPropertyId::ListStyleType;
+    return IsImage(word) ? CssPropertyId::ListStyleImage : CssPropertyId::ListStylePosition;
 }
 
 std::vector<WStringView> QuotedWords(WStringView value) {

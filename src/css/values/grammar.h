@@ -33,6 +33,13 @@ NoteNumbering NoteNumberingKind(WStringView word);
 // Whether the word refers to a picture.
 bool IsImage(WStringView word);
 
+// The property that one word of a shorthand is meant for; Unknown when there is none.
+CssPropertyId ClassifyBackgroundToken(WStringView word);
+CssPropertyId ClassifyBorderToken(WStringView word);
+CssPropertyId ClassifyFontToken(WStringView word);
+CssPropertyId ClassifyLayoutGridToken(WStringView word);
+CssPropertyId ClassifyListStyleToken(WStringView word);
+
 // The bits of those words in the list that are keywords of `Bits`, added to `bits`.
 template <BitSet Bits>
 Bits AddKeywordBits(Bits bits, const std::vector<WStringView>& words) {

@@ -9,7 +9,7 @@ bool Decorations(WStringView text, TextDecoration& value) {
     return true;
 }
 
-bool IgnoreWords(WStringView text, MsoIgnore& value) {
+bool MsoIgnoreBits(WStringView text, MsoIgnore& value) {
     value = AddKeywordBits(MsoIgnore::None, QuotedWords(text));
     return true;
 }

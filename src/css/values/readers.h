@@ -36,7 +36,7 @@ inline constexpr auto AnyKeyword = []<class Enum>(WStringView text, Enum& value)
 };
 
 bool Decorations(WStringView text, TextDecoration& value);
-bool IgnoreWords(WStringView text, MsoIgnore& value);
+bool MsoIgnoreBits(WStringView text, MsoIgnore& value);
 bool PaginationWords(WStringView text, Pagination& value);
 bool NumberOrNoteStyle(WStringView text, NoteNumbering& value);
 bool PositionKind(WStringView text, CssPositionKind& value);

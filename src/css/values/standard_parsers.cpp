@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "css/values/box_rule.h"
+#include "css/values/declaration.h"
 #include "css/values/readers.h"
 
 namespace cssengine {
@@ -39,21 +40,9 @@ bool ReadClipEdge(WStringView word, Length& edge) {
     return isValid;
 }
 
-bool HasFontSize(WStringView word) {
-    return std::ranges::any_of(SplitByChar(word, u'/'),
-                               [](WStringView piece) { return FontSizeKind(piece) != CssFontSizeKind::Unset; });
-}
-
-bool SetFontKeyword(Attribute& style, WStringView word) {
-    if (FontStyle slant; KnownKeyword(word, slant))
-        style.SetFontStyle(slant);
-    else if (FontVariant variant; KnownKeyword(word, variant))
-        style.SetFontVariant(variant);
-    else if (FontWeight weight; KnownKeyword(word, weight))
-        style.SetFontWeight(weight);
-    else
-        return false;
-    return true;
+// "12px / 20px" is one word, a size with its line height.
+WString WithoutSpacesAtSlashes(WStringView list) {
+    return ReplaceAll(ReplaceAll(list, u" /", u"/"), u"/ ", u"/");
 }
 
 }  // namespace
@@ -61,16 +50,11 @@ bool SetFontKeyword(Attribute& style, WStringView word) {
 void ParseBackground(Attribute& style, WStringView value) {
     const WString list = NormalizeValueList(value);
     for (WStringView word : QuotedWords(list)) {
-        if (BackgroundAttachment attachment; KnownKeyword(word, attachment))
-            style.SetBackgroundAttachment(attachment);
-        else if (BackgroundPositionKind(word) != CssPositionKind::Unset)
+        const CssPropertyId id = ClassifyBackgroundToken(word);
+        if (id == CssPropertyId::BackgroundPosition)
             AddBackgroundPositionWord(style, word);
-        else if (Color color; KnownColor(word, color))  // Before pictures: "burlywood" holds "url".
-            style.SetBackgroundColor(color);
-        else if (IsImage(word))
-            style.SetBackgroundImage(word);
-        else if (BackgroundRepeat repeat; KnownKeyword(word, repeat))
-            style.SetBackgroundRepeat(repeat);
+        else
+            ParseValue(style, id, word);
     }
 }
 
@@ -100,20 +84,18 @@ void ParseBackgroundPositionY(Attribute& style, WStringView value) {
 }
 
 void ParseFont(Attribute& style, WStringView value) {
-    const WString list = NormalizeValueList(value);
+    const WString list = WithoutSpacesAtSlashes(NormalizeValueList(value));
     WString wordsBeforeSize;
     WString wordsAfterSize;
     bool hasSize = false;
     for (WStringView word : QuotedWords(list)) {
-        if (word == u"/" || SetFontKeyword(style, word))
-            continue;
+        const CssPropertyId id = ClassifyFontToken(word);
         // Once the family has begun, the last word of "Wingdings 2" or "Franklin Gothic Medium" is no size.
-        if (wordsAfterSize.empty() && HasFontSize(word)) {
-            if (FontSize size; SizeBeforeSlash(word, size))
-                style.SetFontSize(size);
-            hasSize = true;
-        } else {
+        if (id == CssPropertyId::FontFamily || (id == CssPropertyId::FontSize && !wordsAfterSize.empty())) {
             (hasSize ? wordsAfterSize : wordsBeforeSize).append(word).push_back(u' ');
+        } else {
+            ParseValue(style, id, word);
+            hasSize = hasSize || id == CssPropertyId::FontSize;
         }
     }
     if (WString family; FirstFamily(wordsAfterSize.empty() ? wordsBeforeSize : wordsAfterSize, family))
@@ -191,10 +173,8 @@ void ParseLayoutGrid(Attribute& style, WStringView value) {
     constexpr std::array kPitches = {&Attribute::SetLayoutGridLine, &Attribute::SetLayoutGridChar};
     size_t pitchCount = 0;
     for (WStringView word : QuotedWords(value)) {
-        if (LayoutGridMode mode; KnownKeyword(word, mode))
-            style.SetLayoutGridMode(mode);
-        else if (LayoutGridType type; KnownKeyword(word, type))
-            style.SetLayoutGridType(type);
+        if (const CssPropertyId id = ClassifyLayoutGridToken(word); id != CssPropertyId::Unknown)
+            ParseValue(style, id, word);
         else if (pitchCount < kPitches.size() && ParseLength(word).IsValid())
             (style.*kPitches[pitchCount++])(ParseAutoOrLength(word));
         else
@@ -204,12 +184,11 @@ void ParseLayoutGrid(Attribute& style, WStringView value) {
 
 void ParseListStyle(Attribute& style, WStringView value) {
     for (WStringView word : QuotedWords(value)) {
-        if (ListStyleType type; KnownKeyword(word, type))
-            style.SetListStyleType(type);
+        const CssPropertyId id = ClassifyListStyleToken(word);
+        if (id != CssPropertyId::ListStylePosition)
+            ParseValue(style, id, word);
         else if (ListStylePosition position; KnownKeyword(word, position))
             style.SetListStylePosition(position);
-        else if (IsImage(word))
-            style.SetListStyleImage(word);
     }
 }
 

@@ -85,6 +85,13 @@ bool IsBlank(std::string_view utf8) {
     return std::ranges::all_of(Utf8ToWide(utf8), [](char16_t c) { return IsSpace(c) || c == kNoBreakSpace; });
 }
 
+// Only the Office properties bear on values and on the places of cells; an imported sheet may hold any.
+bool MayChangeValues(WStringView styleSheet) {
+    constexpr WStringView kSigns[] = {u"mso-", u"vnd.ms-", u"@import"};
+    const WString text = ToLowerAscii(StripCommentMarkup(styleSheet));
+    return std::ranges::any_of(kSigns, [&text](WStringView sign) { return Contains(text, sign); });
+}
+
 // The table itself has left the tree by the time its cell is finished.
 bool HoldsOnlyItsTable(const Node& cell) {
     for (const Node* child = cell.firstChild; child; child = child->next) {
@@ -124,13 +131,14 @@ void KHtmlDispath::StartElement(const Node& element) {
         return;
     if (!IsCell(element.id) && stream::HasSpans(element))
         return Abort();
+    NoteContent(element);
     switch (RoleOf(element.id)) {
     case Role::Unsupported:
         return Abort();
     case Role::Container:
         return Open(element);
     case Role::Inline:
-        return Require(IsInCell());
+        return StartInline(element);
     case Role::Empty:
         return StartEmptyElement(element);
     case Role::StyleSource:
@@ -141,11 +149,35 @@ void KHtmlDispath::StartElement(const Node& element) {
     }
 }
 
+void KHtmlDispath::NoteContent(const Node& node) {
+    if (open_.empty() || IsInCell())
+        return;
+    open_.back().isEmpty = false;
+    // Outside the tables, an inline element that holds anything is a cell on the document road.
+    Require(RoleOf(node.parent->id) != Role::Inline);
+}
+
+// The parser ends an inline element where a table begins, and opens it again inside each cell. It mostly drops the
+// empty one; one that stays takes up a row on the document road.
+void KHtmlDispath::StartInline(const Node& element) {
+    if (IsInCell())
+        return;
+    Require(!open_.empty() && open_.back().id == Html::Body && !sections_.SkipsElements());
+    if (!beforeLooseInline_)
+        beforeLooseInline_ = element.previous;
+}
+
 void KHtmlDispath::StartStyleSource(const Node& element) {
-    // On the document road a style sheet reaches the cells before it too, and may change their values.
-    Require(!tables_.HasSeenTable() && !sections_.SkipsElements());
+    Require(!sections_.SkipsElements() && !(element.id == Html::Link && tables_.HasSeenTable()));
     if (ok_ && element.id == Html::Link)
         styles_.FollowLink(element, *lexer_);
+}
+
+void KHtmlDispath::AddStyleSheet(WStringView text) {
+    // On the document road a style sheet reaches the cells before it too.
+    if (tables_.HasSeenTable() && MayChangeValues(text))
+        return Abort();
+    styles_.AddStyleSheet(text);
 }
 
 void KHtmlDispath::StartEmptyElement(const Node& element) {
@@ -167,6 +199,9 @@ void KHtmlDispath::Open(const Node& element) {
     OpenElement* parent = open_.empty() ? nullptr : &open_.back();
     if (element.depth != open_.size() + 1 || !MayHold(parent ? parent->id : RFNodeID::None, element.id) ||
         lexer_->HasUnsentContent())
+        return Abort();
+
+    if (std::exchange(beforeLooseInline_, std::nullopt).value_or(element.previous) != element.previous)
         return Abort();
 
     RefPtr<stream::ElementStyle> style;
@@ -230,7 +265,7 @@ void KHtmlDispath::Text(const Node* text) {
         return;
     const RFNodeID parent = text->parent->id;
     if (parent == Html::Style)
-        return styles_.AddStyleSheet(Utf8ToWide(lexer_->TextOf(*text)));
+        return AddStyleSheet(Utf8ToWide(lexer_->TextOf(*text)));
     if (RoleOf(parent) == Role::Unseen)
         return;
     if (!IsInCell())
@@ -242,6 +277,9 @@ void KHtmlDispath::Text(const Node* text) {
 
 void KHtmlDispath::EndElement(const Node& endTag) {
     const Role role = RoleOf(endTag.id);
+    // The parser frees an element at its end tag, so whether the document road keeps it can no longer be seen.
+    if (role == Role::Inline)
+        return Require(IsInCell());
     if (!ok_ || (role != Role::Container && role != Role::Unsupported))
         return;
     // The last row of a table or a row group may leave out its end tag too.
@@ -260,7 +298,7 @@ void KHtmlDispath::Close() {
     if (closed.id == Html::Table) {
         Require(tables_.OnTableEnd());
         writer_.EndTable();
-    } else if (closed.id == Html::Div && !closed.holdsBlock) {
+    } else if (closed.id == Html::Div && !closed.holdsBlock && !closed.isEmpty) {
         // On the document road such a division is a cell.
         Require(!closed.holdsBreak);
         tables_.OnBlankContent();
@@ -270,18 +308,23 @@ void KHtmlDispath::Close() {
 }
 
 void KHtmlDispath::Comment(const Node& comment) {
-    if (!ok_ || !Trim(lexer_->TextOf(comment)).starts_with('['))
+    if (!ok_)
+        return;
+    NoteContent(comment);
+    if (!Trim(lexer_->TextOf(comment)).starts_with('['))
         return;
     const WString text = Utf8ToWide(lexer_->TextOf(comment));
     const ConditionalComment conditional = ParseConditionalComment(text, /*readsVml=*/true);
     if (conditional.kind == ConditionalComment::Kind::Html)
         return Abort();
-    islands_.Read(conditional.content);
+    // The document road passes over what is meant for later versions, so there HTML is no part of the page.
+    islands_.Read(conditional.content, /*showsHtml=*/conditional.kind != ConditionalComment::Kind::Unsupported);
 }
 
 void KHtmlDispath::Section(const Node& section) {
     if (!ok_)
         return;
+    NoteContent(section);
     // A title in the body moves to the head, and there a section of it would come before all the cells.
     Require(section.name.empty() && !(hasSeenBody_ && section.parent->id == Html::Title));
     sections_.HandleSection(lexer_->TextOf(section));
@@ -295,6 +338,8 @@ void KHtmlDispath::EndParse(bool completed) {
 
 void KHtmlDispath::EndDocument() {
     Require(hasSeenBody_ && std::ranges::none_of(open_, IsCell, &OpenElement::id));
+    while (ok_ && !open_.empty())
+        Close();
     open_.clear();
     if (ok_)
         writer_.Finish();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "import/dom/reader/section_stack.h"
@@ -48,13 +49,17 @@ private:
         RFNodeID id = RFNodeID::None;
         // Null inside a section that is only meant for browsers.
         RefPtr<stream::ElementStyle> style;
+        bool isEmpty = true;
         bool holdsBlock = false;
         bool holdsBreak = false;
     };
 
     void Require(bool condition);
     bool IsInCell() const;
+    void NoteContent(const Node& node);
+    void StartInline(const Node& element);
     void StartStyleSource(const Node& element);
+    void AddStyleSheet(WStringView text);
     void StartEmptyElement(const Node& element);
     void Open(const Node& element);
     void Begin(const Node& element, stream::ElementStyle& style);
@@ -69,6 +74,8 @@ private:
     KHtmlTableTracker tables_;
     SectionStack sections_;
     std::vector<OpenElement> open_;
+    // The sibling before an inline element of the body. If that element is dropped, the next block follows the same.
+    std::optional<const Node*> beforeLooseInline_;
     bool isExcelPage_ = false;
     bool hasSeenBody_ = false;
 };

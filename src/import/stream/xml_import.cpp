@@ -29,7 +29,8 @@ bool NeedsDocumentRoad(RFNodeID id) {
 
 }  // namespace
 
-void KXmlImport::Read(WStringView island) {
+void KXmlImport::Read(WStringView island, bool showsHtml) {
+    showsHtml_ = showsHtml;
     KXmlParser().ParseText(island, *this);
     // The document road closes a worksheet that a broken island leaves open, and keeps it.
     if (window_)
@@ -42,7 +43,7 @@ void KXmlImport::StartElement(RFNodeID id) {
         return;
     // The document road takes an element of HTML for part of the page, unless it is inside an island of the head.
     const bool isInHeadIsland = !dispatcher_.HasSeenBody() && !open_.empty() && open_.front() == RFNodeID::Xml;
-    if (NeedsDocumentRoad(id) || (IsHtmlElement(id) && !isInHeadIsland))
+    if (NeedsDocumentRoad(id) || (showsHtml_ && IsHtmlElement(id) && !isInHeadIsland))
         return dispatcher_.Abort();
     if (id == Xl::ExcelWorksheet)
         BeginWorksheet();
@@ -63,7 +64,7 @@ void KXmlImport::Characters(WStringView text) {
     if (!dispatcher_.IsOk())
         return;
     if (open_.empty() || open_.front() == RFNodeID::None) {
-        if (!Trim(text).empty())
+        if (showsHtml_ && !Trim(text).empty())
             dispatcher_.Abort();
     } else if (window_ && open_.back() != Xl::Name) {
         SetNumber(open_.back(), _wtoi(text));

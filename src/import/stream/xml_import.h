@@ -13,8 +13,8 @@ class KXmlImport final : public ISaxAccepter {
 public:
     explicit KXmlImport(KHtmlDispath& dispatcher) : dispatcher_(dispatcher) {}
 
-    // The content of one conditional comment.
-    void Read(WStringView island);
+    // The content of one conditional comment. `showsHtml`: text and HTML in it would be content of the page.
+    void Read(WStringView island, bool showsHtml);
 
     void StartElement(RFNodeID id) override;
     void EndElement(RFNodeID id) override;
@@ -32,6 +32,7 @@ private:
 
     KHtmlDispath& dispatcher_;
     std::vector<RFNodeID> open_;
+    bool showsHtml_ = false;
     int worksheetCount_ = 0;
     WString sheetName_;
     // Null outside a worksheet.

@@ -108,11 +108,27 @@ TEST_F(StreamingTest, CellsLandWhereTheDocumentRoadPutsThem) {
         ExpectOnBothRoads(Page(body), content);
 }
 
+TEST_F(StreamingTest, GoesOnPastWhatChangesNoCell) {
+    const std::string fillers[] = {
+        "<div id=gap style='clear:both'></div>",
+        "<font face=Arial>",
+        "<style>td {color:red}</style>",
+        "<!--[if gte mso 10]><style>td {mso-number-format:'\\@'}</style><![endif]-->",
+    };
+    const std::string table = Table(Row("<td>1</td>"));
+    for (const std::string& filler : fillers)
+        ExpectOnBothRoads(Page(table + filler + table + "</font>"), "A1 1;A2 1;");
+}
+
 TEST_F(StreamingTest, GivesUpRatherThanLoseOrMisplaceAnything) {
     const std::string bodies[] = {
         "loose text" + kTable,
         "<b>bold</b>" + kTable,
-        "<div id=gap></div>" + kTable,
+        "<a name=top></a>" + kTable,
+        "<span id=a>" + kTable,
+        kTable + "<div><br>",
+        "<font size=2><br></font>" + kTable,
+        "<div><script>a()</script><script>b()</script></div>" + kTable,
         kTable + "<div><br></div>",
         "<table></table>" + kTable,
         kTable + "<style>td {mso-number-format:'\\@'}</style>",
