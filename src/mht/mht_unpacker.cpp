@@ -42,12 +42,7 @@ public:
 
     bool IsMHT() override {
         bool isArchive = false;
-        Guarded([&] {
-            char start[kSniffedBytes];
-            ULONG size = 0;
-            const KComPtr<IStream> file = OpenRegularFile(mhtPath_);
-            isArchive = file && SUCCEEDED(file->Read(start, sizeof start, &size)) && SniffMhtHeader({start, size});
-        });
+        Guarded([&] { isArchive = IsMhtFile(mhtPath_) == S_OK; });
         return isArchive;
     }
 
@@ -134,6 +129,15 @@ private:
 
 }  // namespace
 }  // namespace mht
+
+HRESULT IsMhtFile(WStringView path) {
+    char start[mht::kSniffedBytes];
+    ULONG size = 0;
+    const KComPtr<IStream> file = OpenRegularFile(path);
+    if (!file || FAILED(file->Read(start, sizeof start, &size)))
+        return E_FAIL;
+    return mht::SniffMhtHeader({start, size}) ? S_OK : S_FALSE;
+}
 
 std::unique_ptr<IKMHT2HTM> CreateMhtUnpacker() {
     return std::make_unique<mht::KUnpackMHT>();

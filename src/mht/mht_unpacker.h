@@ -25,4 +25,8 @@ struct IKMHT2HTM {
     virtual HRESULT Cleanup() = 0;
 };
 
+// The test of IsMHT, for a caller who must tell a file that is no archive (S_FALSE) from one that cannot be read
+// (E_FAIL).
+HRESULT IsMhtFile(WStringView path);
+
 std::unique_ptr<IKMHT2HTM> CreateMhtUnpacker();

@@ -1,6 +1,7 @@
 #include <random>
 
 #include "style_testing.h"
+#include "win32/number_text.h"
 
 namespace cssengine {
 namespace {
@@ -45,6 +46,17 @@ TEST(Cascade, MatchesAndOrdersDescendantRules) {
     };
     for (const auto& [sheet, color] : cases)
         EXPECT_EQ(StyleOf(sheet, path)->GetColor(), color) << WideToUtf8(sheet);
+}
+
+TEST(Cascade, FindsTheDescendantRuleOfEachElementAmongThousands) {
+    constexpr int kRules = 5000;
+    const std::unique_ptr<CSSParser> engine = CreateCSSParser();
+    WString sheet;
+    for (int i = 0; i < kRules; ++i)
+        sheet += u"body .c" + IntegerToText(i) + u" b,";
+    engine->ParseStyleSheet(sheet + u"i{color:red}");
+    for (int i = 0; i < kRules; ++i)
+        ASSERT_EQ(StyleOf(*engine, {{u"body"}, {u"p", u"c" + IntegerToText(i)}, {u"b"}})->GetColor(), kRed) << i;
 }
 
 TEST(Cascade, TellsApartEveryIdThatASelectorNames) {

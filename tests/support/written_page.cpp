@@ -16,6 +16,7 @@ std::string Compact(std::string_view text) {
 }  // namespace
 
 MemoryPage::MemoryPage() : block_(GlobalAlloc(GHND, 0)) {
+    CheckOrThrow(block_ != nullptr, E_OUTOFMEMORY);
     ThrowIfFailed(CreateStreamOnHGlobal(block_.get(), false, stream_.Put()));
 }
 

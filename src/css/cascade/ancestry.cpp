@@ -11,6 +11,9 @@ constexpr size_t kMaxMatches = 128;
 // Thousands of sheets deep inside a page would each have all their ancestors read again. Past this, a late sheet's new
 // names are only looked for on the elements that open after it.
 constexpr size_t kMaxRebuiltLevels = 1 << 15;
+// A sheet can be made of rules that all nearly match every element. Past this many steps, rules are left untried.
+constexpr size_t kFreeSteps = 1 << 22;
+constexpr size_t kStepsPerElement = 1 << 10;
 
 struct Match {
     const DescendantRule* rule;
@@ -73,6 +76,8 @@ void Ancestry::Push(const ElementNames& names) {
 
     for (AncestorName name : level.names) {
         depthsOfName_.resize(std::max<size_t>(depthsOfName_.size(), name + 1));
+        if (depthsOfName_[name].empty())
+            openNames_.push_back(name);
         depthsOfName_[name].push_back(levels_.size());
     }
     levels_.push_back(std::move(level));
@@ -92,6 +97,8 @@ void Ancestry::Truncate(size_t depth) {
         for (AncestorName name : levels_.back().names)
             depthsOfName_[name].pop_back();
     }
+    while (!openNames_.empty() && depthsOfName_[openNames_.back()].empty())
+        openNames_.pop_back();
 }
 
 void Ancestry::NoteNewNames() {
@@ -105,11 +112,30 @@ std::span<const WString> Ancestry::ParentNames() const {
     return levels_.empty() ? std::span<const WString>() : levels_.back().parentNames;
 }
 
+bool Ancestry::TakeStep() const {
+    if (steps_ >= kFreeSteps + matchedElements_ * kStepsPerElement)
+        return false;
+    ++steps_;
+    return true;
+}
+
+// Those whose rarest ancestor is open, in the order of the sheets.
+std::vector<const DescendantRule*> Ancestry::Candidates(const RulesByAncestor& rules) const {
+    std::vector<const DescendantRule*> candidates;
+    for (auto name = openNames_.rbegin(); name != openNames_.rend() && TakeStep(); ++name) {
+        const auto found = rules.find(*name);
+        for (size_t i = 0; found != rules.end() && i < found->second.size() && TakeStep(); ++i)
+            candidates.push_back(&found->second[i]);
+    }
+    std::ranges::sort(candidates, {}, &DescendantRule::index);
+    return candidates;
+}
+
 // Each part takes the outermost ancestor that it names, inside the one that the part before it took.
 bool Ancestry::FindAncestors(const DescendantRule& rule, std::vector<size_t>& depths) const {
     depths.clear();
     for (AncestorName name : rule.ancestors) {
-        if (name >= depthsOfName_.size())
+        if (name >= depthsOfName_.size() || !TakeStep())
             return false;
         const std::vector<size_t>& named = depthsOfName_[name];
         const auto found = depths.empty() ? named.begin() : std::ranges::upper_bound(named, depths.back());
@@ -126,14 +152,16 @@ std::vector<size_t> Ancestry::MatchDescendantRules(const ElementNames& element) 
     std::vector<WString> names = element.All();
     SortAndDeduplicate(names);
 
+    ++matchedElements_;
     std::vector<Match> matches;
     std::vector<size_t> depths;
     for (const WString& name : names) {
-        for (const DescendantRule& rule : rules_.RulesEndingIn(name)) {
-            if (matches.size() == kMaxMatches)
-                break;
-            if (FindAncestors(rule, depths))
-                matches.push_back({&rule, depths});
+        const RulesByAncestor* rules = rules_.RulesEndingIn(name);
+        if (!rules)
+            continue;
+        for (const DescendantRule* rule : Candidates(*rules)) {
+            if (matches.size() < kMaxMatches && FindAncestors(*rule, depths))
+                matches.push_back({rule, depths});
         }
     }
     return OrderOfApplication(std::move(matches));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <tuple>
 #include <vector>
 
@@ -42,14 +43,19 @@ private:
     };
 
     Signature SignatureWith(const Level& level);
+    std::vector<const DescendantRule*> Candidates(const RulesByAncestor& rules) const;
     bool FindAncestors(const DescendantRule& rule, std::vector<size_t>& depths) const;
+    bool TakeStep() const;
 
     const ContextRules& rules_;
     std::vector<Level> levels_;
     std::vector<std::vector<size_t>> depthsOfName_;  // Ascending.
+    std::vector<AncestorName> openNames_;            // Those that have a depth, in the order in which they got it.
     std::map<std::tuple<Signature, std::vector<AncestorName>, std::vector<WString>>, Signature> signatures_;
     Signature lastSignature_ = 0;
     size_t rebuiltLevels_ = 0;
+    mutable size_t matchedElements_ = 0;
+    mutable size_t steps_ = 0;
 };
 
 }  // namespace cssengine

@@ -1,5 +1,7 @@
 #include "css/cascade/context_rules.h"
 
+#include <algorithm>
+
 namespace cssengine {
 
 void ContextRules::Add(const Selector& selector, size_t index) {
@@ -14,7 +16,8 @@ void ContextRules::Add(const Selector& selector, size_t index) {
         const auto nextName = static_cast<AncestorName>(ancestorNames_.size());
         rule.ancestors.push_back(ancestorNames_.try_emplace(WString(part), nextName).first->second);
     }
-    rulesOfLastPart_[WString(parts.back())].push_back(std::move(rule));
+    const AncestorName rarest = std::ranges::max(rule.ancestors);
+    rulesOfLastPart_[WString(parts.back())][rarest].push_back(std::move(rule));
 }
 
 std::optional<AncestorName> ContextRules::FindAncestorName(WStringView name) const {
@@ -22,9 +25,9 @@ std::optional<AncestorName> ContextRules::FindAncestorName(WStringView name) con
     return found != ancestorNames_.end() ? std::optional(found->second) : std::nullopt;
 }
 
-std::span<const DescendantRule> ContextRules::RulesEndingIn(WStringView name) const {
+const RulesByAncestor* ContextRules::RulesEndingIn(WStringView name) const {
     const auto found = rulesOfLastPart_.find(name);
-    return found != rulesOfLastPart_.end() ? found->second : std::span<const DescendantRule>();
+    return found != rulesOfLastPart_.end() ? &found->second : nullptr;
 }
 
 }  // namespace cssengine

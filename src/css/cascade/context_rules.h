@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <optional>
-#include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "css/cascade/selector.h"
@@ -20,6 +20,9 @@ struct DescendantRule {
     char16_t firstCharacter;
 };
 
+// Rules by one of their ancestors: the one that the sheets named last, which is likely the rarest.
+using RulesByAncestor = std::unordered_map<AncestorName, std::vector<DescendantRule>>;
+
 // An index of the rules whose selectors name more than the element itself.
 class ContextRules {
 public:
@@ -31,12 +34,13 @@ public:
     // How many names rules ask of ancestors and parents. It only grows.
     size_t NameCount() const { return ancestorNames_.size() + parentNames_.size(); }
 
-    std::span<const DescendantRule> RulesEndingIn(WStringView name) const;
+    // Null when there are none.
+    const RulesByAncestor* RulesEndingIn(WStringView name) const;
 
 private:
     TextMap<AncestorName> ancestorNames_;
     TextSet<> parentNames_;
-    TextMap<std::vector<DescendantRule>> rulesOfLastPart_;
+    TextMap<RulesByAncestor> rulesOfLastPart_;
 };
 
 }  // namespace cssengine

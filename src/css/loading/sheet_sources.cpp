@@ -63,11 +63,6 @@ std::optional<WString> FetchRemoteStyleSheet(const std::string& url) {
     return text;
 }
 
-bool IsArchive(const WString& path) {
-    const std::unique_ptr<IKMHT2HTM> unpacker = CreateMhtUnpacker();
-    return SUCCEEDED(unpacker->Init(path.c_str(), nullptr, CP_ACP)) && unpacker->IsMHT();
-}
-
 }  // namespace
 
 WString ResolveSheetLocation(WStringView href, WStringView base) {
@@ -94,7 +89,7 @@ std::optional<WString> LoadStyleSheet(WStringView location) {
 
 std::optional<WString> LoadFromArchive(WStringView href, WStringView archivePath, WStringView partName) {
     const WString archive(archivePath);
-    if (!IsArchive(archive))
+    if (IsMhtFile(archive) != S_OK)
         return std::nullopt;
     const std::optional<TempFolder> folder = TempFolder::Create();
     if (!folder)

@@ -90,11 +90,6 @@ HRESULT ImportIntoBook(IKBook& book, const PageFile& page) {
     return SUCCEEDED(imported) ? importer->Commit() : imported;
 }
 
-bool IsMhtFile(const char16_t* path) {
-    const auto unpacker = CreateMhtUnpacker();
-    return SUCCEEDED(unpacker->Init(path, nullptr, CP_ACP)) && unpacker->IsMHT();
-}
-
 HRESULT UnpackAndImport(IKBook& book, const char16_t* path, const WString& folder) {
     const auto unpacker = CreateMhtUnpacker();
     HRESULT result = unpacker->Init(path, folder.c_str(), GuessFileEncoding(path, nullptr, kEncodingProbeBytes));
@@ -127,7 +122,10 @@ HRESULT filterpluginBuiltinImport(uint32_t /*formatId*/, uint32_t /*reserved*/, 
     if (source->kind != MediumKind::File || !source->path)
         return E_UNEXPECTED;
     try {
-        return IsMhtFile(source->path) ? ImportArchive(*book, source->path) : ImportIntoBook(*book, {source->path});
+        const HRESULT isArchive = IsMhtFile(source->path);
+        if (FAILED(isArchive))
+            return isArchive;
+        return isArchive == S_OK ? ImportArchive(*book, source->path) : ImportIntoBook(*book, {source->path});
     } catch (...) {
         return E_UNEXPECTED;
     }
