@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "host/book/workbook.h"
 #include "host/drawing/drawing_layer.h"
 #include "host/save/save_error.h"
 #include "win32/number_text.h"
@@ -84,12 +83,13 @@ std::vector<Excerpt::Entry> Excerpt::CellsOf(int row) const {
     for (const Cell& cell : cells) {
         if (isCovered_[PlaceOf(row, cell.column - area_.firstColumn)])
             continue;
-        Entry entry{cell, cell.column - area_.firstColumn, RunsOf(row, cell)};
+        Entry entry{cell, cell.column - area_.firstColumn,
+                    sheet_.Data().cells.RunsOf(area_.firstRow + row, cell.column)};
         if (const auto merge = merges_.find({row, entry.column}); merge != merges_.end()) {
             entry.rowExtent = merge->second.lastRow - row;
             entry.columnExtent = merge->second.lastColumn - entry.column;
         }
-        entries.push_back(std::move(entry));
+        entries.push_back(entry);
     }
     return entries;
 }
@@ -155,17 +155,6 @@ std::span<const Cell> Excerpt::StoredCells(int row) const {
         return {};
     return {std::ranges::lower_bound(stored->cells, area_.firstColumn, {}, &Cell::column),
             std::ranges::upper_bound(stored->cells, area_.lastColumn, {}, &Cell::column)};
-}
-
-// A run without a size of its own is as large as its cell's font. Written as 0pt, it could not be seen.
-std::vector<TextRun> Excerpt::RunsOf(int row, const Cell& cell) const {
-    const std::span<const TextRun> stored = sheet_.Data().cells.RunsOf(area_.firstRow + row, cell.column);
-    std::vector<TextRun> runs(stored.begin(), stored.end());
-    for (TextRun& run : runs) {
-        if (run.font.height == 0)
-            run.font.height = sheet_.Book().Data().formats.At(cell.format).font.height;
-    }
-    return runs;
 }
 
 std::optional<Area> Excerpt::Clip(const Area& area) const {

@@ -25,7 +25,7 @@ public:
     struct Entry {
         const Cell& cell;
         int column;
-        std::vector<TextRun> runs;
+        std::span<const TextRun> runs;
         // When the cell is the first of a merged area.
         int rowExtent = 0;
         int columnExtent = 0;
@@ -65,7 +65,6 @@ public:
 
 private:
     std::span<const Cell> StoredCells(int row) const;
-    std::vector<TextRun> RunsOf(int row, const Cell& cell) const;
     std::optional<Area> Clip(const Area& area) const;
     void AddMerge(const Area& merge);
     size_t PlaceOf(int row, int column) const { return static_cast<size_t>(row) * ColumnCount() + column; }
