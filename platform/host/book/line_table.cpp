@@ -11,7 +11,26 @@ const RowColInfo* LineTable::Find(int index) const {
     return run.first <= index ? &run.info : nullptr;
 }
 
+int64_t LineTable::StartOf(int index, int usualSize) const {
+    const auto add = [](Total total, const LineRun& run, int end) {
+        const int lines = end - run.first;
+        return Total{total.lines + lines, total.size + (run.info.hidden ? 0 : int64_t{run.info.size} * lines)};
+    };
+    const size_t before = std::ranges::lower_bound(runs_, index, {}, &LineRun::last) - runs_.begin();
+    if (totals_.empty())
+        totals_.emplace_back();
+    while (totals_.size() <= before) {
+        const LineRun& run = runs_[totals_.size() - 1];
+        totals_.push_back(add(totals_.back(), run, run.last + 1));
+    }
+    Total total = totals_[before];
+    if (before < runs_.size() && runs_[before].first < index)
+        total = add(total, runs_[before], index);
+    return total.size + int64_t{usualSize} * (index - total.lines);
+}
+
 void LineTable::Set(int first, int last, const RowColInfo& info) {
+    totals_.clear();
     if (!runs_.empty() && runs_.back().last >= first)
         Overwrite({first, last, info});
     else if (!runs_.empty() && runs_.back().last + 1 == first && runs_.back().info == info)

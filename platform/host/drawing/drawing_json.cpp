@@ -22,6 +22,20 @@ constexpr const char* kOutlines[] = {"custom",         "rectangle",     "rounded
                                      "pentagon arrow", "cube",          "balloon",
                                      "seal",           "arc",           "line"};
 
+struct Outline {
+    ShapeKind kind;
+    const char* word;
+};
+
+constexpr Outline kFurtherOutlines[] = {
+    {ShapeKind::StraightConnector, "straight connector"},
+    {ShapeKind::ElbowConnector, "elbow connector"},
+    {ShapeKind::CurvedConnector, "curved connector"},
+    {ShapeKind::PictureFrame, "picture frame"},
+    {ShapeKind::PlainText, "plain text"},
+    {ShapeKind::TextBox, "text box"},
+};
+
 const char* KindWord(const Shape& shape) {
     if (shape.Data().content)
         return "chart";
@@ -33,8 +47,9 @@ const char* KindWord(const Shape& shape) {
 void WriteKind(JsonWriter& json, const Shape& shape) {
     const ShapeKind kind = shape.Data().kind;
     json.Field("kind", KindWord(shape));
-    if (kind == ShapeKind::PictureFrame)
-        json.Field("type", "picture frame");
+    const auto further = std::ranges::find(kFurtherOutlines, kind, &Outline::kind);
+    if (further != std::end(kFurtherOutlines))
+        json.Field("type", further->word);
     else if (kind != ShapeKind::Group && kind != ShapeKind::Chart)
         json.Keyword("type", kind, kOutlines);
 }

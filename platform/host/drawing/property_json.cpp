@@ -47,6 +47,8 @@ enum class Form {
     RenderMode,
     ShadowKind,
     TextDirection,
+    TextFlow,
+    TextWrap,
 };
 
 struct Property {
@@ -85,6 +87,10 @@ constexpr Keywords kKeywords[] = {
     {Form::RenderMode, {"solid", "wire frame", "bounding box"}},
     {Form::ShadowKind, {"single", "double", "emboss", "perspective"}},
     {Form::TextDirection, {"context", "left to right", "right to left"}},
+    {Form::TextFlow,
+     {"horizontal", "top to bottom", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+      "vertical"}},
+    {Form::TextWrap, {"square", "by points", "none", "top and bottom", "through"}},
 };
 
 constexpr const char* kPictureFormats[] = {nullptr, nullptr, "emf", "wmf",  nullptr,

@@ -6,21 +6,10 @@
 namespace host {
 namespace {
 
-// How far from the sheet's edge a point lies that is `offset` into line `index`.
-LONG PositionOf(const LineTable& lines, int usualSize, int index, int offset) {
-    int64_t position = int64_t{usualSize} * index + offset;
-    for (const LineRun& run : lines.Runs()) {
-        if (run.first >= index)
-            break;
-        const int64_t size = run.info.hidden ? 0 : run.info.size;
-        position += (size - usualSize) * (std::min(run.last + 1, index) - run.first);
-    }
-    return Saturate<LONG>(position);
-}
-
 ov::ShapePoint PositionOf(const SheetData& sheet, const ov::CellCorner& corner) {
-    return {PositionOf(sheet.columns, sheet.standardWidth, corner.column, corner.offsetX),
-            PositionOf(sheet.rows, sheet.zeroHeight ? 0 : sheet.defaultRowHeight, corner.row, corner.offsetY)};
+    const int usualHeight = sheet.zeroHeight ? 0 : sheet.defaultRowHeight;
+    return {Saturate<int32_t>(sheet.columns.StartOf(corner.column, sheet.standardWidth) + corner.offsetX),
+            Saturate<int32_t>(sheet.rows.StartOf(corner.row, usualHeight) + corner.offsetY)};
 }
 
 }  // namespace

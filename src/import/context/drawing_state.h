@@ -35,14 +35,8 @@ struct TextBoxLayout {
     IKRichTextRuns* textRuns = nullptr;
 };
 
-/// The part of the write context that the drawing and chart import work in.
-struct DrawingState {
-    /// A picture's number is its place in this list.
-    std::vector<LoadedPicture> pictureBuffers;
-    /// Every address that was tried, with the picture that it gave.
-    TextMap<std::optional<uint32_t>> pictureNumbers;
-    uint64_t pictureBytes = 0;
-
+/// The text that is being collected, for a text box or a chart's title.
+struct TextState {
     /// The shape whose text content is arriving in a drawing stream.
     KComPtr<IKShape> textShape;
     WString text;
@@ -51,6 +45,15 @@ struct DrawingState {
     XfFont defaultRunFont;
     std::vector<TextRun> runs;
     KComPtr<IKRichTextRuns> runObject;
+};
+
+/// The part of the write context that the drawing and chart import work in.
+struct DrawingState : TextState {
+    /// A picture's number is its place in this list.
+    std::vector<LoadedPicture> pictureBuffers;
+    /// Every address that was tried, with the picture that it gave.
+    TextMap<std::optional<uint32_t>> pictureNumbers;
+    uint64_t pictureBytes = 0;
 
     /// The number given to the last shape; shapes are counted across the sheets of a book.
     int32_t shapeNumber = 0;

@@ -71,7 +71,10 @@ State Lexer::Next(char16_t unit) {
     switch (state_) {
     case State::Content:
         token_.clear();
-        return IsWhitespace(unit) ? state_ : InText(unit);
+        if (!IsWhitespace(unit))
+            return InText(unit);
+        accepter_->SkippedWhitespace(unit);
+        return state_;
     case State::Text:
         return InText(unit);
     case State::AfterOpenBracket:

@@ -14,6 +14,8 @@ public:
     virtual void AttributeName(WStringView name) = 0;
     virtual void AttributeValue(WStringView value) = 0;
     virtual void Characters(WStringView text) = 0;
+    // White space after a tag, which is no part of the text that follows.
+    virtual void SkippedWhitespace(char16_t /*unit*/) {}
 
 protected:
     ~ISaxAccepter() = default;

@@ -2,6 +2,7 @@
 
 #include "frame/base/names/name_tables.h"
 #include "parser/xml/compact_lexer.h"
+#include "parser/xml/rich_text_spacing.h"
 
 namespace {
 
@@ -16,19 +17,23 @@ public:
     // Text boxes hold HTML, whose br has no end tag. So a br ends here, and an end that is written for it is ignored.
     void StartElement(WStringView name) override {
         const RFNodeID id = IdOf(name);
+        spacing_.StartElement(id);
         target_.StartElement(id);
         if (id == Html::Br)
             target_.EndElement(id);
     }
 
     void EndElement(WStringView name) override {
-        if (const RFNodeID id = IdOf(name); id != Html::Br)
+        const RFNodeID id = IdOf(name);
+        spacing_.EndElement(id);
+        if (id != Html::Br)
             target_.EndElement(id);
     }
 
     void AttributeName(WStringView name) override { attributeName_ = name; }
     void AttributeValue(WStringView value) override { target_.Attribute(attributeName_, value); }
-    void Characters(WStringView text) override { target_.Characters(text); }
+    void Characters(WStringView text) override { target_.Characters(spacing_.Respace(text)); }
+    void SkippedWhitespace(char16_t unit) override { spacing_.SkipWhitespace(unit); }
 
 private:
     static RFNodeID IdOf(WStringView name) {
@@ -38,6 +43,7 @@ private:
 
     ::ISaxAccepter& target_;
     WString attributeName_;
+    RichTextSpacing spacing_;
 };
 
 }  // namespace

@@ -30,6 +30,14 @@ TEST(DrawingLimits, ShapeBeyondTheSheetEndsInItsLastColumn) {
     EXPECT_EQ(anchor.to.column, host::kColumnCount - 1);
 }
 
+TEST(ShapeFrame, FindsItsRectangleAmongRowsOfManySizes) {
+    const auto book = ImportPage(
+        "<html xmlns:v='urn:schemas-microsoft-com:vml'><body><table><tr height=10><td>a<tr height=10><td>b"
+        "<tr height=50 style='display:none'><td>c<tr height=40><td>d<tr height=40><td>e<!--[if gte vml 1]>"
+        "<v:rect style='margin-top:1pt;width:9pt;height:100pt'/><![endif]-->");
+    EXPECT_EQ(ShapesOf(*book).at(0)->Data().frame->Rectangle(), (RECT{0, 920, 180, 2920}));
+}
+
 TEST(DrawingLimits, GroupsNestOnlySoDeep) {
     const auto book = ImportVml(Repeated("<v:group>", 100) + Repeated("</v:group>", 100));
     int depth = 0;

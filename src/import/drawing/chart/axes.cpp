@@ -22,6 +22,11 @@ AxisType WrittenTypeOf(const RFNode& element) {
     return kAxisTypes.Find(NodeText(element.FindChild(Xl::Type)));
 }
 
+bool Crosses(const RFNode& axis, const RFNode& other) {
+    const WStringView crossed = NodeText(axis.FindChild(Xl::CrossingAxis));
+    return !crossed.empty() && crossed == NodeText(other.FindChild(Xl::AxisId));
+}
+
 void ImportDisplayUnitLabel(const RFNode& element, const KComPtr<IKDisplayUnitLabel>& label, KSsWriteContext& context) {
     if (!label)
         return;
@@ -48,7 +53,7 @@ void ImportAxisValue(const RFNode& child, IKChartAxis& axis) {
     const WStringView text = NodeText(&child);
     const RFNodeID id = child.Id();
     if (id == Xl::CrossBetween) {
-        axis.SetCrossesBetween(VARIANT_TRUE);
+        axis.SetCrossesBetween(ToVariantBool(CrossesBetween(child)));
     } else if (id == Xl::Delete) {
         axis.SetVisible(VARIANT_FALSE);
     } else if (id == Xl::BaseUnit) {
@@ -83,8 +88,10 @@ PlotAxes::PlotAxes(KChartImportContext& context, const RFNode& plotArea) : conte
         if (child.Id() == Xl::Axis && ScaleIdOf(child) >= 0 && ++count <= kMaxAxes)
             slots_.push_back({&child, ScaleIdOf(child), WrittenTypeOf(child)});
     }
-    // Four axes are written either group by group or, when the first two are alike, type by type.
-    const bool typeByType = count == kMaxAxes && slots_[0].type == slots_[1].type;
+    // Four axes are written either group by group or, when the first two are alike, type by type. Those of a scatter
+    // chart are all alike, but two that cross each other are of one group.
+    const bool typeByType =
+        count == kMaxAxes && slots_[0].type == slots_[1].type && !Crosses(*slots_[0].element, *slots_[1].element);
     for (size_t i = 0; i < slots_.size(); ++i) {
         if (typeByType ? i % 2 == 1 : i >= kAxesInGroup)
             slots_[i].group = AxisGroupId::Secondary;

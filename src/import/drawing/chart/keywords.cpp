@@ -175,14 +175,6 @@ constexpr Keyword<int32_t> kColorIndexWords[] = {
 };
 constexpr KeywordTable<int32_t> kColorIndexKeywords = {kColorIndexWords, ChartColorIndex::kAutomatic};
 
-constexpr Keyword<COLORREF> kColorNameWords[] = {
-    {u"black", 0x000000},  {u"silver", 0xC0C0C0}, {u"gray", 0x808080},   {u"white", 0xFFFFFF},
-    {u"maroon", 0x000080}, {u"red", 0x0000FF},    {u"purple", 0x800080}, {u"fuchsia", 0xFF00FF},
-    {u"green", 0x008000},  {u"lime", 0x00FF00},   {u"olive", 0x008080},  {u"yellow", 0x00FFFF},
-    {u"navy", 0x800000},   {u"blue", 0xFF0000},   {u"teal", 0x808000},   {u"aqua", 0xFFFF00},
-};
-constexpr KeywordTable<COLORREF> kColorNames = {kColorNameWords, kNotAColor};
-
 constexpr Keyword<LegendPosition> kLegendPositionWords[] = {
     {u"right", {LegendPlacementX::Right, LegendPlacementY::Center}},
     {u"bottom", {LegendPlacementX::Center, LegendPlacementY::Bottom}},

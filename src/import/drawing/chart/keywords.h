@@ -4,7 +4,6 @@
 #include <span>
 
 #include "frame/base/text/text.h"
-#include "frame/base/values/color_code.h"
 #include "ov/chart_codes.h"
 
 namespace chart {
@@ -50,7 +49,6 @@ extern const KeywordTable<ov::ChartFontBackground> kFontBackgrounds;
 extern const KeywordTable<int32_t> kBorderWeights;
 extern const KeywordTable<ov::ChartLineStyle> kLineStyles;
 extern const KeywordTable<ov::MarkerStyle> kMarkerStyles;
-extern const KeywordTable<COLORREF> kColorNames;
 extern const KeywordTable<FillKind> kFillTypes;
 extern const KeywordTable<int32_t> kColorIndexKeywords;
 extern const KeywordTable<ov::PieSplitType> kPieSplitTypes;

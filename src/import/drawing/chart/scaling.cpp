@@ -16,13 +16,17 @@ std::optional<double> ReadBound(const RFNode& element, int32_t logBase) {
 
 }  // namespace
 
+bool CrossesBetween(const RFNode& element) {
+    return !EqualsNoCase(NodeText(&element), u"MidCategory");
+}
+
 Scaling ReadScaling(const RFNode& element) {
     Scaling scaling;
     const int32_t logBase = NodeInt(element.FindChild(Xl::LogBase));
     scaling.logarithmic = logBase > 0;
     for (const RFNode& child : element.Children()) {
         if (child.Id() == Xl::CrossBetween)
-            scaling.crossesBetween = !EqualsNoCase(NodeText(&child), u"MidCategory");
+            scaling.crossesBetween = CrossesBetween(child);
         else if (child.Id() == Xl::Maximum)
             scaling.maximum = ReadBound(child, logBase);
         else if (child.Id() == Xl::Minimum)

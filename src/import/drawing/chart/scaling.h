@@ -16,6 +16,9 @@ struct Scaling {
     bool reversed = false;
 };
 
+// An x:crossbetween element, of a scaling or of an axis. False when the outer categories lie on the plot's edges.
+bool CrossesBetween(const RFNode& element);
+
 Scaling ReadScaling(const RFNode& element);
 void ApplyScaling(const Scaling& scaling, IKChartAxis& axis);
 

@@ -57,6 +57,13 @@ std::optional<uint32_t> LoadFromFile(KSsWriteContext& context, const WString& pa
     });
 }
 
+WString ResolveImagePath(const std::string& reference, const std::string& page) {
+    const bool leadsToUrl = IsUrl(page) && IsRelativePath(reference);
+    std::string resolved;
+    ResolveRelativePath(resolved, leadsToUrl ? reference : UnescapeUrl(reference), page);
+    return Utf8ToWide(resolved);
+}
+
 }  // namespace
 
 WString ResolvePictureSource(WStringView source, WStringView base) {
@@ -69,11 +76,7 @@ WString ResolvePictureSource(WStringView source, WStringView base) {
     const std::string reference = WideToUtf8(source);
     if (reference.empty() || IsUrl(reference))
         return WString(source);
-    const std::string page = WideToUtf8(base);
-    const bool leadsToUrl = IsUrl(page) && IsRelativePath(reference);
-    std::string resolved;
-    ResolveRelativePath(resolved, leadsToUrl ? reference : UnescapeUrl(reference), page);
-    return Utf8ToWide(resolved);
+    return ResolveImagePath(reference, WideToUtf8(base));
 }
 
 std::optional<uint32_t> LoadPicture(KSsWriteContext& context, WStringView source) {

@@ -56,12 +56,16 @@ void ThrowIfOutOfMemory(HRESULT result) {
 void DrawingWalk::Run(const SsSheet& sheet) {
     Begin(Id::Canvas);
     Begin(Id::RootShapes);
-    for (const SsImg& picture : sheet.pictures)
-        ImportSheetPicture(picture);
+    ImportSheetPictures(sheet);
     ImportVmlShapes(sheet.vmlShapes, {});
     End(Id::RootShapes);
     ImportRules(sheet.shapeRules);
     End(Id::Canvas);
+}
+
+void DrawingWalk::ImportSheetPictures(const SsSheet& sheet) {
+    for (const SsImg& picture : sheet.pictures)
+        ImportSheetPicture(picture);
 }
 
 void DrawingWalk::ImportSheetPicture(const SsImg& picture) {
@@ -125,8 +129,15 @@ void DrawingWalk::SendShapeAttributes(const VmlShapeEntry& entry, std::optional<
 }
 
 void DrawingWalk::FillChart(const HtmlNode& element) {
-    if (const auto chart = Query<IKChart>(Fetch(&charts_, &IChartAdaptor::GetChart, context_.shapeNumber).Get()))
-        ImportWebChart(element, *chart, context_);
+    const auto chart = Query<IKChart>(Fetch(&charts_, &IChartAdaptor::GetChart, context_.shapeNumber).Get());
+    if (!chart)
+        return;
+    // Titles are collected in the place where the shape's own text waits for the shape's end.
+    TextState& state = context_;
+    TextState shapeText = std::exchange(state, {});
+    ImportWebChart(element, *chart, context_);
+    state = std::move(shapeText);
+    state.textBox.textChars = state.text.c_str();
 }
 
 void DrawingWalk::ImportRules(const std::vector<ShapeRule>& rules) {

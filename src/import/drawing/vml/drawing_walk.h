@@ -25,6 +25,7 @@ private:
         int depth = 0;
     };
 
+    void ImportSheetPictures(const SsSheet& sheet);
     void ImportSheetPicture(const SsImg& picture);
     void ImportVmlShapes(const VmlShapeList& shapes, const Surroundings& around);
     void ImportVmlShape(const VmlShapeEntry& entry, const Surroundings& around);

@@ -1,23 +1,43 @@
+#include <bitset>
+
 #include "import/drawing/vml/importers.h"
 #include "import/drawing/vml/vml_keywords.h"
 
 namespace vml {
+namespace {
+
+struct LockRow {
+    Attr attribute;
+    uint32_t item;
+};
+
+constexpr LockRow kLocks[] = {
+    {Attr::AdjustHandles, Id::LockAdjustHandles}, {Attr::AspectRatio, Id::LockAspectRatio},
+    {Attr::Cropping, Id::LockCropping},           {Attr::Grouping, Id::LockGrouping},
+    {Attr::Position, Id::LockPosition},           {Attr::Rotation, Id::LockRotation},
+    {Attr::Selection, Id::LockSelection},         {Attr::Text, Id::LockText},
+    {Attr::Vertices, Id::LockVertices},
+};
+
+using LockMask = std::bitset<std::size(kLocks)>;
+
+// What the element does not mention stays as it is.
+void ApplyLockAttributes(const HtmlNode* lock, LockMask& mask) {
+    for (size_t i = 0; i < mask.size(); ++i) {
+        if (const auto text = AttributeOf(lock, kLocks[i].attribute))
+            mask[i] = IsTrueText(*text);
+    }
+}
+
+}  // namespace
 
 void ImportLock(VmlShape& shape) {
-    static constexpr std::pair<Attr, uint32_t> kLocks[] = {
-        {Attr::AdjustHandles, Id::LockAdjustHandles}, {Attr::AspectRatio, Id::LockAspectRatio},
-        {Attr::Cropping, Id::LockCropping},           {Attr::Grouping, Id::LockGrouping},
-        {Attr::Position, Id::LockPosition},           {Attr::Rotation, Id::LockRotation},
-        {Attr::Selection, Id::LockSelection},         {Attr::Text, Id::LockText},
-        {Attr::Vertices, Id::LockVertices},
-    };
-    const HtmlNode* own = ChildOf(&shape.element, Office::Lock);
-    const HtmlNode* inherited = ChildOf(shape.type, Office::Lock);
+    LockMask mask;
+    ApplyLockAttributes(ChildOf(shape.type, Office::Lock), mask);
+    ApplyLockAttributes(ChildOf(&shape.element, Office::Lock), mask);
     KAttributes& set = shape.propertySets.NewAttributeSet();
-    for (const auto& [attribute, item] : kLocks) {
-        const WStringView fromType = AttributeOf(inherited, attribute).value_or(u"");
-        set.SetBool(item, IsTrueText(AttributeOf(own, attribute).value_or(fromType)));
-    }
+    for (size_t i = 0; i < mask.size(); ++i)
+        set.SetBool(kLocks[i].item, mask[i]);
     shape.Attach(Id::Lock, set);
 }
 

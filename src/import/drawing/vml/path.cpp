@@ -55,6 +55,8 @@ constexpr PathCommand kCommands[] = {
 };
 
 constexpr char16_t kFormulaReference = u'@';
+constexpr size_t kLargestSegmentCount = 0xFFF;
+constexpr size_t kLargestEscapeCount = 0xFF;
 
 bool IsSeparator(char16_t c) {
     return c == u',' || c == u';';
@@ -84,7 +86,7 @@ const PathCommand* ReadPathCommand(WStringView& text) {
 }
 
 // Reads one number with the separator behind it. A number that is left out is 0.
-int32_t ReadPathNumber(WStringView& text) {
+int32_t ParseSignedNumber(WStringView& text) {
     const NumberPrefix<double> number = ReadDoublePrefix(text);
     text.remove_prefix(number.length);
     SkipUntil(text, [](char16_t c) { return IsSpace(c) || IsSeparator(c) || IsLetter(c); });
@@ -100,8 +102,8 @@ void ParsePathNumbers(WStringView& text, std::vector<ShapePoint>& points) {
     const auto hasNumber = [&text] { return !text.empty() && !IsLetter(text.front()); };
     SkipSpace(text);
     while (hasNumber()) {
-        const int32_t x = ReadPathNumber(text);
-        points.push_back({x, hasNumber() ? ReadPathNumber(text) : 0});
+        const int32_t x = ParseSignedNumber(text);
+        points.push_back({x, hasNumber() ? ParseSignedNumber(text) : 0});
     }
 }
 
@@ -123,13 +125,12 @@ size_t CountSegments(const PathCommand& command, size_t points) {
 
 // A count too large for one word takes several.
 void AppendSegmentWords(std::vector<uint16_t>& words, PathCode code, size_t count) {
-    // The shorter limit is a multiple of four, so that no arc is parted from its own points.
-    const size_t limit = code < PathCode::AngleEllipseTo ? 0xFFF : 0xFC;
-    do {
-        const size_t part = std::min(count, limit);
+    const size_t largest = code < PathCode::AngleEllipseTo ? kLargestSegmentCount : kLargestEscapeCount;
+    // An arc takes four points, and is not parted from any of them.
+    const size_t part = code < PathCode::AngleEllipseTo ? largest : largest - largest % 4;
+    for (; count > largest; count -= part)
         words.push_back(SegmentWord(code, static_cast<int>(part)));
-        count -= part;
-    } while (count > 0);
+    words.push_back(SegmentWord(code, static_cast<int>(count)));
 }
 
 // Joins runs of one command into single segment words.
@@ -156,7 +157,7 @@ private:
             EmitSegment();
         if (code >= PathCode::AutoLine) {
             path_.segments.push_back(SegmentWord(code));
-            hintSeen_ = true;
+            escapeSeen_ = true;
         } else {
             pendingCode_ = code;
             pendingCount_ += count;
@@ -175,9 +176,9 @@ private:
             words.insert(words.end(), count, SegmentWord(code, 2));
         } else {
             // A path without hints of its own gets the usual ones.
-            if (!hintSeen_ && code == PathCode::CurveTo)
+            if (!escapeSeen_ && code == PathCode::CurveTo)
                 words.push_back(SegmentWord(PathCode::CornerCurve));
-            if (!hintSeen_ && code == PathCode::End)
+            if (!escapeSeen_ && code == PathCode::End)
                 words.push_back(SegmentWord(PathCode::AutoLine));
             AppendSegmentWords(words, code, count);
         }
@@ -186,7 +187,7 @@ private:
     Path path_;
     std::optional<PathCode> pendingCode_;
     size_t pendingCount_ = 0;
-    bool hintSeen_ = false;
+    bool escapeSeen_ = false;
 };
 
 // Each value in twips, whatever its unit.

@@ -3,6 +3,7 @@
 #include "import/dom/text_node.h"
 #include "import/drawing/common/rich_text.h"
 #include "import/drawing/vml/importers.h"
+#include "import/drawing/vml/vml_keywords.h"
 #include "import/model/enum_maps.h"
 #include "ov/shape_codes.h"
 
@@ -15,16 +16,12 @@ using cssengine::TextAlign;
 using ov::shape::TextFlow;
 
 TextAlign FindTextHAlignCode(WStringView keyword) {
-    static constexpr std::pair<WStringView, TextAlign> kKeywords[] = {{u"Left", TextAlign::Left},
-                                                                      {u"Center", TextAlign::Center},
-                                                                      {u"Right", TextAlign::Right},
-                                                                      {u"Justify", TextAlign::Justify},
-                                                                      {u"distributed", TextAlign::Distributed}};
-    for (const auto& [word, align] : kKeywords) {
-        if (EqualsNoCase(keyword, word))
-            return align;
-    }
-    return TextAlign::Unset;
+    return FindKeyword(keyword, TextAlign::Unset,
+                       {{u"Left", TextAlign::Left},
+                        {u"Center", TextAlign::Center},
+                        {u"Right", TextAlign::Right},
+                        {u"Justify", TextAlign::Justify},
+                        {u"distributed", TextAlign::Distributed}});
 }
 
 // Leaves the alignment as it is when the keyword means nothing to a text box, as "super" does.

@@ -1,22 +1,6 @@
 #include "import/drawing/vml/vml_keywords.h"
 
-#include <initializer_list>
-#include <utility>
-
 using namespace ov::shape;
-
-namespace {
-
-template <class Code>
-Code FindKeyword(WStringView text, Code fallback, std::initializer_list<std::pair<WStringView, Code>> keywords) {
-    for (const auto& [word, code] : keywords) {
-        if (EqualsNoCase(text, word))
-            return code;
-    }
-    return fallback;
-}
-
-}  // namespace
 
 EndCap ParseEndCap(WStringView text) {
     return FindKeyword(text, EndCap::Square, {{u"round", EndCap::Round}, {u"flat", EndCap::Flat}});

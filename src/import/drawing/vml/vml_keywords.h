@@ -1,8 +1,20 @@
 // The keywords of VML attributes. Case does not matter, and a word that is not known gives the usual value.
 #pragma once
 
+#include <initializer_list>
+#include <utility>
+
 #include "frame/base/text/text.h"
 #include "ov/shape_codes.h"
+
+template <class Code>
+Code FindKeyword(WStringView text, Code fallback, std::initializer_list<std::pair<WStringView, Code>> keywords) {
+    for (const auto& [word, code] : keywords) {
+        if (EqualsNoCase(text, word))
+            return code;
+    }
+    return fallback;
+}
 
 ov::shape::EndCap ParseEndCap(WStringView text);
 ov::shape::DashStyle ParseDashStyle(WStringView text);

@@ -99,6 +99,12 @@ TEST(WebChart, FollowsASeriesInsideLabelsForOneLevel) {
     EXPECT_THAT(json, testing::AllOf(HasSubstr("=A1:A2"), HasSubstr("first"), Not(HasSubstr("deeper"))));
 }
 
+TEST(WebChart, DoesNotCopyAHugeSeriesInsideLabelsToEverySeries) {
+    const auto book = ImportGraph(Repeated("<x:Series/>", 255) + "<x:DataLabels><x:Series><x:Value><x:Data>" +
+                                  std::string(400'000, '1') + "</x:Data></x:Value></x:Series></x:DataLabels>");
+    EXPECT_LT(ToJson(*book).size(), 2'000'000u);
+}
+
 TEST(WebChart, StoresOnlyThePointsThatAreFormattedAndOnlySoMany) {
     const std::string values = "<x:Value><x:Data>A1:XFD1048576</x:Data></x:Value>";
     const auto onePoint = ImportGraph("<x:Series>" + values +

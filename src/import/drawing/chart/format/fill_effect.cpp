@@ -33,9 +33,13 @@ constexpr LinearDirection kLinearDirections[] = {
 
 // 0x00RRGGBB, or kNotAColor. A colour may be followed by its palette index, as in "red [10]".
 uint32_t ParseFillColor(WStringView text) {
-    text = text.substr(0, text.find(u' '));
-    const COLORREF color = kColorNames.Find(text, ParseColorCode(text));
+    const COLORREF color = ParseColorWord(text);
     return color == kNotAColor ? kNotAColor : ColorRefToRgb(color);
+}
+
+HGLOBAL LoadTexture(KSsWriteContext& context, WStringView source) {
+    const std::optional<uint32_t> number = LoadPicture(context, source);
+    return number ? context.pictureBuffers[*number].file.get() : nullptr;
 }
 
 // The V of HSV.
@@ -52,10 +56,8 @@ FillEffect::FillEffect(const HtmlNode& fill, KSsWriteContext& context)
     if (const HtmlAttr* colors = fill.GetAttribute(Attr::Colors))
         ReadColorList(colors->value);
 
-    if (kind_ == FillKind::Pattern || kind_ == FillKind::Picture) {
-        if (const auto number = LoadPicture(context, fill.AttributeText(Attr::Src)))
-            picture_ = context.pictureBuffers[*number].file.get();
-    }
+    if (kind_ == FillKind::Pattern || kind_ == FillKind::Picture)
+        picture_ = LoadTexture(context, fill.AttributeText(Attr::Src));
 }
 
 void FillEffect::ReadColors(const HtmlNode& fill) {

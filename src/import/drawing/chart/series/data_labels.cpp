@@ -43,6 +43,14 @@ KComPtr<IKChartSeries> SeriesOf(const KComPtr<IKDataLabel>& label) {
     return Fetch(Fetch(label, &IKDataLabel::GetParent), &IKDataLabels::GetParent);
 }
 
+// Its nodes and characters.
+size_t SizeOf(const RFNode& root) {
+    size_t size = 0;
+    for (const RFNode* node = &root; node; node = node->NextInTree(&root))
+        size += 1 + NodeText(node).size();
+    return size;
+}
+
 // An x:datalabels or x:labelentry element, read once for any number of labels.
 class LabelFormat {
 public:
@@ -71,8 +79,10 @@ public:
 
     // The element may describe its series once more. That description may again hold labels, but no further series.
     void ImportInnerSeries(KChartImportContext& context, const KComPtr<IKChartSeries>& series) const {
-        if (!series_ || context.inLabelSeries)
+        if (!series_ || !series || context.inLabelSeries || context.write.chartItemVisits >= kMaxItemVisits)
             return;
+        // The labels of a graph have it read for every series of the chart.
+        context.write.chartItemVisits += SizeOf(*series_);
         context.inLabelSeries = true;
         ImportSeries(context, *series_, series);
         context.inLabelSeries = false;
@@ -132,6 +142,12 @@ private:
     const RFNode* series_ = nullptr;
 };
 
+void ImportDataLabel(KChartImportContext& context, const RFNode& element, const KComPtr<IKDataLabel>& label) {
+    const LabelFormat format(element, context.write);
+    format.ApplyTo(label);
+    format.ImportInnerSeries(context, SeriesOf(label));
+}
+
 KComPtr<IKDataLabels> TurnLabelsOn(const KComPtr<IKChartSeries>& series) {
     if (series)
         series->SetHasDataLabels(VARIANT_TRUE);
@@ -163,15 +179,12 @@ void ImportSeriesDataLabels(KChartImportContext& context, const RFNode& element,
 
     for (const RFNode* entry = firstEntry; entry; entry = entry->FindNextSibling(Xl::LabelEntry)) {
         const RFNode* index = entry->FindChild(Xl::Index);
-        if (const auto label = index ? Fetch(labels, &IKDataLabels::GetItem, NodeInt(index)) : nullptr) {
-            const LabelFormat own(*entry, context.write);
-            own.ApplyTo(label);
-            own.ImportInnerSeries(context, series);
-        }
+        if (const auto label = index ? Fetch(labels, &IKDataLabels::GetItem, NodeInt(index)) : nullptr)
+            ImportDataLabel(context, *entry, label);
     }
 }
 
-void ImportLabelContent(const RFNode& element, const KComPtr<IKChartSeries>& series) {
+void ApplyLabelContent(const RFNode& element, const KComPtr<IKChartSeries>& series) {
     LabelContent content;
     content.Add(element);
     content.ApplyTo(CommonLabelOf(series));

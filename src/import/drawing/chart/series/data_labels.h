@@ -9,7 +9,7 @@ namespace chart {
 void ImportSeriesDataLabels(KChartImportContext& context, const RFNode& element, const KComPtr<IKChartSeries>& series);
 
 // An x:labelcontentex element, which only says what the labels show.
-void ImportLabelContent(const RFNode& element, const KComPtr<IKChartSeries>& series);
+void ApplyLabelContent(const RFNode& element, const KComPtr<IKChartSeries>& series);
 
 // The x:datalabels and the x:labelcontentex of a graph go to every series that the chart has so far.
 void ImportGraphDataLabels(KChartImportContext& context, const RFNode& element);

@@ -1,5 +1,6 @@
 #include "import/drawing/chart/series/markers.h"
 
+#include "frame/base/values/color_code.h"
 #include "frame/base/values/units.h"
 #include "import/context/fetch.h"
 #include "import/dom/document.h"

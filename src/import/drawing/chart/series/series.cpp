@@ -60,17 +60,12 @@ public:
         if (Is(ChartType::Bubble))
             series_->SetBubble3D(VARIANT_FALSE);
 
-        // The marker of the series goes to the points first, so that one of their own can replace it.
-        const RFNode* marker = HasMarkers() ? LastChild(Xl::Marker) : nullptr;
-        if (marker) {
-            const MarkerFormat format(*marker, context_.write);
-            ForEachPoint([&](const auto& point) { format.ApplyTo(point); });
-        }
+        // The marker comes first, so that the points' own markers and the series' own line and fill hold over it.
+        if (const RFNode* marker = HasMarkers() ? LastChild(Xl::Marker) : nullptr)
+            ImportSeriesMarker(*marker);
         for (const RFNode& child : element_.Children())
             ImportChild(child);
         ImportLabels();
-        if (marker)
-            ImportFirstBorderAndInterior(*marker, Fill(), context_.write);
     }
 
 private:
@@ -114,6 +109,12 @@ private:
         builder->BuildSeriesFormula(context_.chart.Get(), references.name.c_str(), references.values.c_str(),
                                     references.categories.c_str(), references.bubbleSizes.c_str(), formula.Put());
         series_->SetFormula(formula.Get());
+    }
+
+    void ImportSeriesMarker(const RFNode& marker) {
+        const MarkerFormat format(marker, context_.write);
+        ForEachPoint([&](const auto& point) { format.ApplyTo(point); });
+        ImportFirstBorderAndInterior(marker, Fill(), context_.write);
     }
 
     void ImportChild(const RFNode& child) {
@@ -173,7 +174,7 @@ private:
 
     void ImportLabels() {
         if (const RFNode* content = LastChild(Xl::LabelContentEx))
-            ImportLabelContent(*content, series_);
+            ApplyLabelContent(*content, series_);
         for (const RFNodeID form : {Xl::DataLabels, Xl::DataLabelsV10}) {
             if (const RFNode* labels = LastChild(form))
                 ImportSeriesDataLabels(context_, *labels, series_);
