@@ -1,6 +1,7 @@
 #include "import/drawing/sheet_drawings.h"
 
 #include "frame/base/objects/host_objects.h"
+#include "frame/base/values/numbers.h"
 #include "import/context/fetch.h"
 #include "import/drawing/shapes/drawing_acceptor.h"
 #include "import/drawing/shapes/drawing_adaptor.h"
@@ -26,6 +27,15 @@ HRESULT OpenSheetDrawingImport(KSsWriteContext& context, int sheetIndex, IIOAcce
     return CreateDrawingAcceptor(pictures.Get(), adaptor.Get(), acceptor);
 }
 
+SheetMetrics::SizedLines SizedLinesOf(const SsSheet& sheet) {
+    SheetMetrics::SizedLines sized{};
+    for (const SsRowInfo& row : *sheet.rows)
+        sized.rows = std::max(sized.rows, SaturatingAdd(row.row, 1));
+    for (const SsColInfo& column : *sheet.columns)
+        sized.columns = std::max(sized.columns, SaturatingAdd(column.lastColumn, 1));
+    return sized;
+}
+
 }  // namespace
 
 HRESULT EnsureSheetDrawingLayer(KSsWriteContext& context, int sheetIndex) {
@@ -46,5 +56,5 @@ void ImportSheetDrawings(KSsWriteContext& context, const SsSheet& sheet, int she
     KComPtr<IChartAdaptor> charts;
     if (GetSheetDrawingLayer(hostSheet.Get()) &&
         SUCCEEDED(OpenSheetDrawingImport(context, sheetIndex, acceptor.Put(), charts.Put())))
-        vml::DrawingWalk(context, *hostSheet, *acceptor, *charts).Run(sheet);
+        vml::DrawingWalk(context, SheetMetrics(*hostSheet, SizedLinesOf(sheet)), *acceptor, *charts).Run(sheet);
 }

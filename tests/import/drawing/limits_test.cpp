@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "host/drawing/drawing_layer.h"
+#include "import/drawing/common/sheet_metrics.h"
 #include "support/import.h"
 
 namespace {
@@ -28,6 +29,18 @@ TEST(DrawingLimits, ShapeBeyondTheSheetEndsInItsLastColumn) {
     EXPECT_EQ(anchor.from.row, 0);
     EXPECT_EQ(anchor.from.offsetY, INT16_MIN);
     EXPECT_EQ(anchor.to.column, host::kColumnCount - 1);
+}
+
+TEST(SheetMetrics, ReckonsTheLinesPastTheSizedOnesAsIfItMeasuredThem) {
+    const auto book = ImportPage("<table><col width=10><tr height=10><td>a<tr height=50 style='display:none'><td>b");
+    SheetMetrics measured(*book->SheetAt(0));
+    SheetMetrics reckoned(*book->SheetAt(0), {.rows = 2, .columns = 1});
+    const int32_t bottom = measured.SumRowHeights(host::kRowCount);
+    for (const int32_t at : {-5, 0, 3, 149, 150, 404, 405, 660, 1'000'000, bottom - 1, bottom, INT32_MAX}) {
+        EXPECT_EQ(reckoned.FindRowAt(at), measured.FindRowAt(at)) << at;
+        EXPECT_EQ(reckoned.FindColumnAt(at), measured.FindColumnAt(at)) << at;
+        EXPECT_EQ(reckoned.SumRowHeights(at), measured.SumRowHeights(at)) << at;
+    }
 }
 
 TEST(ShapeFrame, FindsItsRectangleAmongRowsOfManySizes) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "ov/sheet.h"
@@ -13,9 +14,17 @@ public:
     struct Place {
         int32_t index = 0;
         int32_t offset = 0;
+
+        bool operator==(const Place&) const = default;
     };
 
-    explicit SheetMetrics(IKSheet& sheet);
+    /// How many rows and columns may have sizes of their own. All the others are alike, so one of them is measured.
+    struct SizedLines {
+        int32_t rows;
+        int32_t columns;
+    };
+
+    explicit SheetMetrics(IKSheet& sheet, SizedLines sized = {INT32_MAX, INT32_MAX});
 
     /// The room that the first `count` rows or columns take.
     int32_t SumRowHeights(int32_t count) { return Sum(rows_, count); }
@@ -30,10 +39,14 @@ private:
         bool (IKRowColState::*isHidden)(int);
         HRESULT (IKSheet::*getSize)(int, int*);
         size_t count;
+        size_t sizedCount;
         std::vector<int64_t> starts{0};  // of the lines measured so far, and of the one after them
         int32_t lastVisibleSize = 0;
 
-        bool IsComplete() const { return starts.size() > count; }
+        size_t Measured() const { return starts.size() - 1; }
+        bool IsComplete() const { return Measured() >= std::min(count, sizedCount + 1); }
+        // Once the axis is complete, this is the size of every line that was not measured.
+        int64_t LastSize() const { return Measured() > 0 ? starts.back() - starts.end()[-2] : 0; }
     };
 
     void MeasureNext(Axis& axis);

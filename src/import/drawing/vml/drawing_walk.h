@@ -12,8 +12,8 @@ namespace vml {
 /// An element that the acceptor refuses does not stop the others.
 class DrawingWalk {
 public:
-    DrawingWalk(KSsWriteContext& context, IKSheet& hostSheet, IIOAcceptor& acceptor, IChartAdaptor& charts)
-        : context_(context), metrics_(hostSheet), acceptor_(acceptor), charts_(charts) {}
+    DrawingWalk(KSsWriteContext& context, SheetMetrics metrics, IIOAcceptor& acceptor, IChartAdaptor& charts)
+        : context_(context), metrics_(std::move(metrics)), acceptor_(acceptor), charts_(charts) {}
 
     void Run(const SsSheet& sheet);
 
