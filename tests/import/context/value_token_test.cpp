@@ -9,8 +9,9 @@ TEST(ValueToken, OnlyThousandsCommasAreDropped) {
         {"-1,234.5", "-1234.5"}, {"12,34,567", "1234567"},     {"5,5", "'5,5'"},
         {"0,125", "'0,125'"},    {"1.234,567", "'1.234,567'"},
     };
+    const std::string start = "<html xmlns:x='urn:schemas-microsoft-com:office:excel'><table><tr><td x:num>";
     for (const auto& [text, value] : cases)
-        EXPECT_EQ(CellTexts(*ImportPage("<table><tr><td x:num>" + text + "</td></tr></table>"))["A1"], value);
+        EXPECT_EQ(CellTexts(*ImportPage(start + text))["A1"], value);
 }
 
 }  // namespace
