@@ -134,7 +134,7 @@ void DrawingWalk::FillChart(const HtmlNode& element) {
         return;
     // Titles are collected in the place where the shape's own text waits for the shape's end.
     TextState& state = context_;
-    TextState shapeText = std::exchange(state, {});
+    TextState shapeText = std::exchange(state, TextState());
     ImportWebChart(element, *chart, context_);
     state = std::move(shapeText);
     state.textBox.textChars = state.text.c_str();
