@@ -1,6 +1,7 @@
 #include "nvo/encoding.h"
 
 #include <algorithm>
+#include <bitset>
 
 #include "win32/code_page.h"
 
@@ -23,6 +24,18 @@ constexpr Signature kSignatures[] = {
 
 bool IsAscii(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](unsigned char byte) { return byte < 0x80; });
+}
+
+// A UTF-16 page that begins with neither a mark nor a tag still begins with ASCII, whose every other byte is zero.
+std::optional<UINT> UnmarkedUtf16(std::string_view sample) {
+    constexpr size_t kTwoUnits = 4;
+    if (sample.size() < kTwoUnits)
+        return std::nullopt;
+    if (sample[0] && !sample[1] && sample[2] && !sample[3])
+        return CP_UTF16LE;
+    if (!sample[0] && sample[1] && !sample[2] && sample[3])
+        return CP_UTF16BE;
+    return std::nullopt;
 }
 
 // The sample may end in the middle of a sequence.
@@ -91,17 +104,39 @@ std::string StretchesOutsideAscii(std::string_view sample) {
     return stretches;
 }
 
+// A few different accents or signs, each between ASCII characters, are too little for statistics: the guess would be
+// some rare code page as often as the common one.
+bool HasOnlyAFewAccents(std::string_view sample) {
+    constexpr size_t kMostAccents = 3;
+    std::bitset<256> accents;
+    bool followsAccent = false;
+    for (const unsigned char byte : sample) {
+        if (byte >= 0x80 && followsAccent)
+            return false;
+        followsAccent = byte >= 0x80;
+        accents[byte] = followsAccent;
+    }
+    return accents.count() <= kMostAccents;
+}
+
+UINT GuessUndeclared(std::string_view sample) {
+    const std::string words = StretchesOutsideAscii(sample);
+    return HasOnlyAFewAccents(words) ? CP_WESTERN : DetectCodePage(words).value_or(CP_WESTERN);
+}
+
 UINT GuessFrom(std::string_view sample) {
     for (const Signature& signature : kSignatures) {
         if (sample.starts_with(signature.bytes))
             return signature.codePage;
     }
+    if (const std::optional<UINT> utf16 = UnmarkedUtf16(sample))
+        return *utf16;
     if (IsMultiByteUtf8(sample))
         return CP_UTF8;
     if (const std::optional<UINT> declared = DeclaredCodePage(sample))
         return *declared;
     if (!IsAscii(sample))
-        return DetectCodePage(StretchesOutsideAscii(sample)).value_or(CP_WESTERN);
+        return GuessUndeclared(sample);
     // The ISO 2022 encodings stay within ASCII, and give themselves away by their escape sequences.
     return sample.find("\x1B$") != kNotFound ? DetectCodePage(sample).value_or(CP_UTF8) : CP_UTF8;
 }

@@ -32,6 +32,8 @@ TEST(GuessEncoding, WeighsMarkThenValidityThenDeclarationThenStatistics) {
         {"\xFF\xFE<\0"s, CP_UTF16LE},
         {"\xFE\xFF\0<"s, CP_UTF16BE},
         {"<\0p\0>\0"s, CP_UTF16LE},
+        {"\r\0\n\0<\0"s, CP_UTF16LE},
+        {"\0\n\0<"s, CP_UTF16BE},
         {Meta("gbk") + "é and half of \xE5\x8C", CP_UTF8},
         {Meta("GB2312") + "\xB1\xB1", CP_GBK},
         {"<META CHARSET = 'windows-1251'>", 1251},
@@ -41,6 +43,9 @@ TEST(GuessEncoding, WeighsMarkThenValidityThenDeclarationThenStatistics) {
         {"<!--" + Meta("gbk") + "--><script charset=gbk></script>charset=gbk", CP_UTF8},
         {Meta("unicode") + Meta("nonsense"), CP_UTF8},
         {"<p>tr\xE8s brul\xE9", CP_WESTERN},
+        {"<td>it\x92s<td>Espa\xF1"
+         "a",
+         CP_WESTERN},
         {Repeat("<td class=plain>\xCF\xF0\xE8\xE2\xE5\xF2, \xEA\xE0\xEA \xE4\xE5\xEB\xE0 "
                 "\xF1\xE5\xE3\xEE\xE4\xED\xFF</td>",
                 5),

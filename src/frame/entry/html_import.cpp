@@ -2,6 +2,7 @@
 
 #include "frame/entry/html_import.h"
 
+#include "frame/base/io/memory_blocks.h"
 #include "frame/base/names/name_tables.h"
 #include "import/actions/frameset/frameset_workbook.h"
 #include "import/actions/spreadsheet/ss_templates.h"
@@ -12,6 +13,16 @@
 
 namespace {
 
+// Clipboard text ends at a NUL; the rest of its block is whatever that memory held before. In UTF-16 the header would
+// not begin with these bytes.
+KComPtr<IStream> OpenBlock(HGLOBAL block) {
+    if (const std::string_view bytes = GlobalView(block); bytes.starts_with("Version:"))
+        return CreateStreamFromBuffer(bytes.substr(0, bytes.find('\0')));
+    KComPtr<IStream> stream;
+    ThrowIfFailed(CreateStreamOnHGlobal(block, /*freeOnRelease=*/false, stream.Put()));
+    return stream;
+}
+
 HRESULT Parse(const FilterMedium& source, IDomBuilder& builder) {
     SaxParseSession session;
     if (source.kind == MediumKind::File && source.path)
@@ -21,7 +32,7 @@ HRESULT Parse(const FilterMedium& source, IDomBuilder& builder) {
     if (source.kind == MediumKind::Stream)
         stream = source.stream;
     else if (source.kind == MediumKind::MemoryBlock && source.block)
-        ThrowIfFailed(CreateStreamOnHGlobal(source.block, /*freeOnRelease=*/false, stream.Put()));
+        stream = OpenBlock(source.block);
     return stream ? session.ParseStream(ParserKind::Html, *stream, builder) : E_FAIL;
 }
 

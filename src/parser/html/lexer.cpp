@@ -41,7 +41,7 @@ void ClassifySpan(Node& span) {
     span.isIgnoredSpan = styleHas("mso-ignore") || span.AttributeNamed("mso-ignore");
 }
 
-void SetName(Node& node, const ElementName& name) {
+void AssignTag(Node& node, const ElementName& name) {
     node.name = name.text;
     node.tag = name.tag;
     node.id = name.id;
@@ -173,7 +173,7 @@ Node* HtmlLexer::ReadMarkup(LexerMode mode) {
 
 Node& HtmlLexer::ReadTagName(Node::Type type) {
     Node& node = MakeNode(type, text_.size());
-    SetName(node, names_.elements.Find(input_.TakeRun(kNameCharacters), settings_.inputXml));
+    AssignTag(node, names_.elements.Find(input_.TakeRun(kNameCharacters), settings_.inputXml));
     if (settings_.inputXml)
         node.tag = &CatchAllTag;
     afterWord_ = afterWord_ && StandsAmongWords(node);
@@ -314,7 +314,7 @@ Node& HtmlLexer::ImpliedElement(TagId id) {
 
 void HtmlLexer::RetagNode(Node& node, TagId id) {
     node.formerTag = node.tag;
-    SetName(node, names_.elements.Find(TagOf(id).name));
+    AssignTag(node, names_.elements.Find(TagOf(id).name));
     node.type = Node::Type::StartTag;
     node.implicit = true;
 }

@@ -79,6 +79,14 @@ TEST(HtmlImport, AnArchiveTakesNoSheetFromOutside) {
     EXPECT_EQ(CellTexts(*ImportPage(archive, "page.mht")).size(), 0u);
 }
 
+TEST(HtmlImport, ClipboardTextEndsAtItsNul) {
+    const GlobalBlock block =
+        CreateHGblFromBuffer(std::string("Version:1.0\r\n<html><body><p>a</p></body></html>") + '\0' + "left over");
+    const Outcome page = Import(FilterMedium::OfBlock(block.get()), ImportMode::Presentation);
+    ASSERT_EQ(page.result, S_OK);
+    EXPECT_EQ(Outline(ElementIn(*page.document, Html::Body)), "p('a')");
+}
+
 TEST(HtmlImport, ReadsEveryKindOfMedium) {
     const ScratchFolder folder;
     folder.Write("page.htm", kPage);

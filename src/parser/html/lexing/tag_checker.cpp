@@ -52,10 +52,7 @@ public:
 
     void Run() {
         page_.Narrow(element_.tag->versions);
-        for (AttrValue* record = element_.attributes; record; record = record->next) {
-            if (record->attribute)
-                VetAttribute(*record);
-        }
+        VetTagAttributes();
         VetElement();
     }
 
@@ -67,6 +64,13 @@ private:
     void AddIfMissing(std::string_view attribute, std::string_view value) {
         if (!Has(attribute))
             lexer_.AppendAttribute(element_, attribute, value);
+    }
+
+    void VetTagAttributes() {
+        for (AttrValue* record = element_.attributes; record; record = record->next) {
+            if (record->attribute)
+                VetAttribute(*record);
+        }
     }
 
     void VetAttribute(AttrValue& record) {
@@ -82,7 +86,7 @@ private:
         case ValueChecker::Url:
             return VetUrl(record);
         case ValueChecker::Align:
-            return element_.Has(model::kImg) ? VetValign(record) : VetKeyword(record);
+            return VetAlign(record);
         case ValueChecker::Valign:
             return VetValign(record);
         case ValueChecker::Keyword:
@@ -90,9 +94,9 @@ private:
         case ValueChecker::Color:
             return VetColor(record);
         case ValueChecker::Name:
-            return page_.Exclude(IsAnchorLike(element_) ? version::kXhtml11 : 0);
+            return VetName();
         case ValueChecker::Lang:
-            return page_.Exclude(record.id == Attr::Lang ? version::kXhtml11 : 0);
+            return VetLang(record);
         default:
             return;
         }
@@ -115,6 +119,18 @@ private:
         const auto isUpper = [](char c) { return c != LowerAscii(c); };
         if (settings_.lowerLiterals && std::any_of(record.value.begin(), record.value.end(), isUpper))
             SetValue(record, ToLowerAscii(record.value));
+    }
+
+    void VetAlign(AttrValue& record) { element_.Has(model::kImg) ? VetValign(record) : VetKeyword(record); }
+
+    void VetName() {
+        if (IsAnchorLike(element_))
+            page_.Exclude(version::kXhtml11);
+    }
+
+    void VetLang(const AttrValue& record) {
+        if (record.id == Attr::Lang)
+            page_.Exclude(version::kXhtml11);
     }
 
     void VetValign(AttrValue& record) {

@@ -34,9 +34,9 @@ void AddLeftMargin(HtmlLexer& lexer, Node& element, int levels) {
     SetAttribute(lexer, element, "style", style);
 }
 
-Node* FindChild(const Node& parent, Node::Type type) {
-    Node* child = parent.firstChild;
-    while (child && child->type != type)
+Node* FindDocType(const Node& root) {
+    Node* child = root.firstChild;
+    while (child && child->type != Node::Type::DocType)
         child = child->next;
     return child;
 }
@@ -58,15 +58,22 @@ HtmlVersions ChooseVersion(const Conformance& page, const Settings& settings) {
     return settings.docTypeMode == DocTypeMode::Transitional ? version::kTransitional : GuessVersion(page, settings);
 }
 
+void SetXhtmlNamespace(HtmlLexer& lexer, Node& html) {
+    SetAttribute(lexer, html, "xmlns", kXhtmlNamespace);
+}
+
+Node& MakeDocTypeNode(HtmlLexer& lexer, std::string_view publicId) {
+    return lexer.MakeNodeWithText(Node::Type::DocType, std::string("html PUBLIC \"").append(publicId).append("\""));
+}
+
 // Replaces the declaration, or gives the page one in front of its html element.
 bool Declare(HtmlLexer& lexer, Node* declaration, std::string_view publicId) {
-    Node* const html = FindChild(lexer.Root(), Node::Type::StartTag);
+    Node* const html = lexer.Root().FindChild(TagId::Html);
     if (html && (lexer.Conformance().isXhtml || lexer.Options().inputXml))
-        SetAttribute(lexer, *html, "xmlns", kXhtmlNamespace);
+        SetXhtmlNamespace(lexer, *html);
     if (!html && !declaration)
         return false;
-    const std::string text = std::string("html PUBLIC \"").append(publicId).append("\"");
-    InsertBefore(declaration ? *declaration : *html, lexer.MakeNodeWithText(Node::Type::DocType, text));
+    InsertBefore(declaration ? *declaration : *html, MakeDocTypeNode(lexer, publicId));
     if (declaration)
         DeleteElement(lexer, *declaration);
     return true;
@@ -115,7 +122,7 @@ void UseLogicalEmphasis(HtmlLexer& lexer, Node& root) {
 bool SettleDocType(HtmlLexer& lexer) {
     const Settings& settings = lexer.Options();
     const Conformance& page = lexer.Conformance();
-    Node* const declaration = FindChild(lexer.Root(), Node::Type::DocType);
+    Node* const declaration = FindDocType(lexer.Root());
     if (settings.docTypeMode == DocTypeMode::Omit) {
         if (declaration)
             DeleteElement(lexer, *declaration);
