@@ -104,6 +104,7 @@ TEST(Merge, FollowsThePropertiesOwnRules) {
     EXPECT_EQ(Merged(u"", u"font-emphasize-style:dot")->GetFontEmphasize(), FontEmphasis::Dot);
     EXPECT_EQ(Merged(u"", u"font-emphasize:dot")->GetFontEmphasize(), FontEmphasis::Unset);
     EXPECT_EQ(Merged(u"mso-ignore:align", u"mso-ignore:color")->GetMsoIgnore(), MsoIgnore::Align | MsoIgnore::Color);
+    EXPECT_EQ(Merged(u"mso-number-format:0", u"vnd.ms-excel.numberformat:@")->GetMsoNumberFormat(), u"@");
     EXPECT_EQ(Merged(u"tab-stops:1pt 2pt 3pt", u"tab-stops:4pt 5pt")->GetTabStops().size(), 2U);
 
     constexpr WStringView kCollapse = u"border-collapse:collapse";

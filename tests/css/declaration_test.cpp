@@ -175,6 +175,9 @@ TEST(Shorthand, ReadsBorders) {
     EXPECT_EQ(alternative->GetAltBorder(BorderSide::Right), kRedLine);
     EXPECT_EQ(alternative->GetAltBorder(BorderSide::Between), (Border{{}, BorderStyle::Solid, kRed}));
     EXPECT_EQ(alternative->GetBorder(BorderSide::Right), Border{});
+    EXPECT_EQ(Parse(u"mso-border-color-alt:red;mso-border-width-alt:.5pt")->GetAltBorder(BorderSide::Top),
+              (Border{.width = kRedLine.width, .color = kRed}));
+    EXPECT_EQ(Parse(u"mso-border-source:auto")->GetMsoBorderBottomSource(), u"auto");
 }
 
 TEST(Shorthand, MakesAGridOfATablesBorderAttribute) {
@@ -218,14 +221,17 @@ TEST(Shorthand, ReadsBackgrounds) {
                  {{u"background:left", {}},
                   {u"background:left;background:top", {CssPositionKind::Left}},
                   {u"background-position:50.9% 10px", {CssPositionKind::Percentage, Unit::Percent, 50}},
-                  {u"background-position:left x", {}}});
+                  {u"background-position:left x", {}},
+                  {u"background-position-x:3pt", {CssPositionKind::Left, Unit::Pt, 3}},
+                  {u"background-position-y:3pt", {}}});
 }
 
 TEST(Shorthand, ReadsTheOtherLists) {
     const RefPtr<Attribute> style = Parse(
         u"tab-stops:center 3in right dotted 6in;mso-pattern:auto gray-50;mso-columns:2 odd 9pt;mso-paper-source:4 7;"
         u"size:8pt 11pt;layout-grid:both 1pt strict 2pt 3pt none;list-style:square inside;text-underline:red double;"
-        u"text-autospace:ideograph-numeric;font-emphasize:before dot");
+        u"text-autospace:ideograph-numeric;font-emphasize:before dot;cursor:wait");
+    EXPECT_EQ(style->GetCursor(), Cursor::Wait);
     const std::vector<TabStop> stops(style->GetTabStops().begin(), style->GetTabStops().end());
     EXPECT_THAT(stops, ElementsAre(TabStop{TabAlignment::Center, TabLeader::Unset, {Unit::In, 3}},
                                    TabStop{TabAlignment::Right, TabLeader::Dotted, {Unit::In, 6}}));

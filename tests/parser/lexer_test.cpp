@@ -22,6 +22,7 @@ TEST(Lexer, CharacterReferences) {
         {"&#99999999999;&#4294967361;&#xD800;&#xFFFF;", "\"\uFFFD\uFFFD\uFFFD\uFFFD\""},
         {"&#55357;&#56832;&#160kg", "\"😀\u00A0kg\""},
         {"<pre>a&nbsp;b</pre>", R"(pre("a b"))"},
+        {R"(<a title=p&amp;q href=c:\d>x</a>)", R"(a[href=c:\d|title=p&q]("x"))"},
         {"<a id='p&q' title='p&amp;q' href='?a&copy=2'>x</a>", R"(a[href=?a&copy=2|title=p&q|id=pq]("x"))"},
     });
 }

@@ -87,6 +87,8 @@ protected:
     FilterMedium medium_ = FilterMedium::OfStream(&page_.Stream());
     KComPtr<per_imp::IWorkBook> exporter_;
     std::unique_ptr<per_imp::IStyles> styles_;
+    per_imp::IOvBook* book_ = nullptr;
+    per_imp::IWorkSheet* sheet_ = nullptr;
     per_imp::ITable* table_ = nullptr;
 
 private:
@@ -105,6 +107,4 @@ private:
     }
 
     std::deque<XfRecord> formats_;
-    per_imp::IOvBook* book_ = nullptr;
-    per_imp::IWorkSheet* sheet_ = nullptr;
 };

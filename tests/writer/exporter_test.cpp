@@ -1,9 +1,12 @@
+#include <array>
+
 #include "exporter_fixture.h"
 
 namespace {
 
 using host::MakeToken;
 using testing::AllOf;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -17,7 +20,10 @@ TEST(ExporterObject, IsMadeOnlyForItsClassAndWritesOnlyWhatItHas) {
 
     const KComPtr<per_imp::IWorkBook> exporter = Query<per_imp::IWorkBook>(media.Get());
     EXPECT_EQ(Query<IUnknown>(exporter.Get()).Get(), media.Get());
-    EXPECT_EQ(Query<IKContentHandler>(media.Get())->StartDocument(0), E_FAIL);
+    const auto content = Query<IKContentHandler>(media.Get());
+    EXPECT_THAT((std::array{content->StartDocument(0), content->StartElement(0), content->Attributes(nullptr),
+                            content->Content(nullptr), content->EndElement(0), content->EndDocument(0)}),
+                testing::Each(E_FAIL));
 
     const FilterMedium file = FilterMedium::OfFile(u"page.htm");
     EXPECT_EQ(media->Init(&file), E_FAIL);
@@ -274,6 +280,51 @@ TEST_F(Exporter, BrokenFormatsTakeTheDefault) {
     EXPECT_THAT(FragmentOf(page), HasSubstr("><span class=font0>42</span></td>"));
     EXPECT_THAT(StyleSheetOf(page),
                 HasSubstr(".font0{color:#000000;font-size:10.0pt;font-family:" + std::string(32, 'f') + ';'));
+}
+
+// A host drives all its exporters alike, and goes by what these slots answer.
+TEST_F(Exporter, SlotsOfOtherExportersGiveFixedAnswers) {
+    AddFormat(0, NewFormat());
+    BeginTable(1, 1);
+    SelectRow(0);
+
+    EXPECT_THAT((std::array{exporter_->Slot3(), exporter_->Slot7(1), exporter_->Slot15(1, 1), exporter_->Slot16(1, 1)}),
+                ElementsAre(0, 0, E_FAIL, E_FAIL));
+    EXPECT_EQ(styles_->Slot9(), 1);
+    EXPECT_EQ(book_->Slot0(), 0);
+    EXPECT_THAT((std::array{sheet_->Slot0(), sheet_->Slot1(), sheet_->Slot9(1)}), ElementsAre(-1, 1, 0));
+    EXPECT_THAT((std::array{table_->Slot0(), table_->Slot3(), table_->Slot6(), table_->Slot9(), table_->Slot12()}),
+                ElementsAre(0, 0, 0, 1, 1));
+    uint32_t value = 0;
+    EXPECT_EQ(table_->Slot18(&value), &value);
+    EXPECT_EQ(value, 1u);
+
+    // The rest answer nothing, and must leave the table as it is.
+    exporter_->Slot4();
+    exporter_->Slot8(1);
+    using per_imp::IStyles, per_imp::IOvBook, per_imp::IWorkSheet, per_imp::ITable;
+    for (const auto slot : {&IStyles::Slot2, &IStyles::Slot5, &IStyles::Slot6, &IStyles::Slot11})
+        (*styles_.*slot)();
+    for (const auto slot : {&IOvBook::Slot1, &IOvBook::Slot4, &IOvBook::Slot5, &IOvBook::Slot7, &IOvBook::Slot8})
+        (book_->*slot)();
+    book_->Slot2(1, 1, 1, 1, 1, 1);
+    book_->Slot3(1, 1, 1);
+    book_->Slot6(1, 1, 1);
+    sheet_->Slot4(1, 1, 1, 1, 1, 1, 1);
+    sheet_->Slot5(1, 1, 1, 1, 1, 1);
+    for (const auto slot : {&IWorkSheet::Slot6, &IWorkSheet::Slot7, &IWorkSheet::Slot8})
+        (sheet_->*slot)(1);
+    sheet_->Slot10();
+    sheet_->Slot11(1, 1);
+    for (const auto slot :
+         {&ITable::Slot1, &ITable::Slot4, &ITable::Slot7, &ITable::Slot10, &ITable::Slot13, &ITable::Slot21})
+        (table_->*slot)();
+    table_->Slot2(1, 1, 1, 1);
+    table_->Slot5(1, 1, 1);
+    table_->Slot8(1);
+
+    SetCell({.column = 0, .xfIndex = 0}, Text(u"kept"));
+    EXPECT_THAT(FragmentOf(Page()), HasSubstr(">kept</td>"));
 }
 
 }  // namespace

@@ -64,10 +64,6 @@ HRESULT Sheet::GetService(ov::CalcSheetService kind, IUnknown** service) {
     return HandOut(FindService(static_cast<int>(kind)), service);
 }
 
-HRESULT Sheet::GetBookCalc(IKBookCalc** calc) {
-    return book_.GetCalc(calc);
-}
-
 HRESULT Sheet::GetRowHeight(int row, int* height) {
     return row >= 0 && row < kRowCount ? Assign(*height, RowHeight(row)) : E_INVALIDARG;
 }

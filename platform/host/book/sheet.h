@@ -69,7 +69,6 @@ public:
 
     HRESULT SetService(ov::SheetService kind, IUnknown* service) override;
     HRESULT GetService(ov::SheetService kind, IUnknown** service) override;
-    HRESULT GetCalcSheet(IKCalcSheet** sheet) override { return HandOut(this, sheet); }
     HRESULT GetRowColState(IKRowColState** state) override { return HandOut(this, state); }
     const BookLimits* GetLimits() override { return &kLimits; }
     uint32_t GetChangeStamp() override { return data_.changeStamp; }
@@ -83,7 +82,6 @@ public:
     HRESULT SetStandardWidth(int width) override { return SetDefaultSize(data_.standardWidth, width); }
     HRESULT GetMergedAreas(const RangeRef* range, RangeList** areas) override;
 
-    HRESULT GetBookCalc(IKBookCalc** calc) override;
     HRESULT SetService(ov::CalcSheetService kind, IUnknown* service) override;
     HRESULT GetService(ov::CalcSheetService kind, IUnknown** service) override;
     HRESULT SetFiltered(bool filtered) override { return Assign(data_.filtered, filtered); }

@@ -6,8 +6,6 @@
 #include "ov/range.h"
 #include "win32/unknown.h"
 
-struct IKBookCalc;
-
 namespace ov {
 
 enum class SheetService { View = 0, Protection = 1, PageSetup = 2, DrawingLayer = 3 };
@@ -27,7 +25,6 @@ struct IKRowColState : IUnknown {
 struct IKCalcSheet : IUnknown {
     static constexpr IID kIid = MakeGuid("5B1E7C40-93A2-4D6F-8C17-2E40B9D1A60B");
 
-    virtual HRESULT GetBookCalc(IKBookCalc** calc) = 0;
     virtual HRESULT SetService(ov::CalcSheetService kind, IUnknown* service) = 0;
     // S_FALSE and null when the sheet has no such service.
     virtual HRESULT GetService(ov::CalcSheetService kind, IUnknown** service) = 0;
@@ -40,7 +37,6 @@ struct IKSheet : IUnknown {
     virtual HRESULT SetService(ov::SheetService kind, IUnknown* service) = 0;
     // S_FALSE and null when the sheet has no such service.
     virtual HRESULT GetService(ov::SheetService kind, IUnknown** service) = 0;
-    virtual HRESULT GetCalcSheet(IKCalcSheet** sheet) = 0;
     virtual HRESULT GetRowColState(IKRowColState** state) = 0;
     virtual const BookLimits* GetLimits() = 0;
     // Changes whenever a row or a column changes its size.

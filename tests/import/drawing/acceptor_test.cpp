@@ -140,6 +140,8 @@ TEST_F(DrawingStream, DiagramLinksItsNodes) {
                      {Id::Diagram,
                       {{Id::DiagramKind, 3},
                        {Id::DiagramStyle, 2},
+                       {Id::DiagramScaleX, 7},
+                       {Id::DiagramScaleY, 8},
                        {Id::DiagramAutoLayout, 5},
                        link(11, 12, 13),
                        link(12, 99, 13),
@@ -149,8 +151,10 @@ TEST_F(DrawingStream, DiagramLinksItsNodes) {
     stream_->EndElement(Id::Group);
 
     const host::Shape& group = *Layer().Shapes().at(0);
-    EXPECT_EQ(group.Data().diagram,
-              (host::Diagram{.kind = 3, .style = 2, .autoLayout = true, .links = {{2, 3, 4}, {3, 2, 0}}}));
+    EXPECT_EQ(
+        group.Data().diagram,
+        (host::Diagram{
+            .kind = 3, .style = 2, .scaleX = 7, .scaleY = 8, .autoLayout = true, .links = {{2, 3, 4}, {3, 2, 0}}}));
     ASSERT_THAT(group.Children(), SizeIs(3));
     EXPECT_EQ(group.Children()[0]->Data().groupHandle, group.Data().handle);
     EXPECT_TRUE(group.Children()[1]->Data().isDiagramNode);

@@ -34,7 +34,8 @@ protected:
 
 TEST_F(Format, FontSizes) {
     const std::pair<std::string, int> cases[] = {{"x-small", 200}, {"10.5pt", 210}, {"16px", 240}, {"150%", 360},
-                                                 {"2em", 240},     {"500pt", 8180}, {"0.1pt", 20}};
+                                                 {"2em", 240},     {"500pt", 8180}, {"0.1pt", 20}, {"1cm", 560},
+                                                 {"5mm", 280},     {"2pc", 480}};
     for (const auto& [size, twips] : cases)
         EXPECT_EQ(FontOf(OfCss("font-size:" + size)).height, twips) << size;
 }
@@ -55,6 +56,21 @@ TEST_F(Format, UnderlineStyleCountsOnlyWhenItIsSet) {
     EXPECT_EQ(FontOf(OfCss("text-decoration:underline;text-underline-style:double")).underline, Underline::Double);
     EXPECT_EQ(FontOf(OfCss("text-decoration:underline;text-underline-style:none")).underline, Underline::None);
     EXPECT_TRUE(FontOf(OfCss("text-decoration:underline line-through")).strikeOut);
+}
+
+TEST_F(Format, TextControlOfAStyleAndOfItsTexts) {
+    const SsXfValues computed =
+        OfCss("vertical-align:middle;mso-char-indent-count:2;mso-text-control:shrinktofit;direction:rtl");
+    const SsXfValues written = OfTexts({{StyleSlot::VerticalAlign, u"middle"},
+                                        {StyleSlot::MsoCharIndentCount, u"2"},
+                                        {StyleSlot::MsoTextControl, u"shrinktofit"},
+                                        {StyleSlot::Dir, u"rtl"}});
+    for (const SsXfValues& format : {computed, written}) {
+        EXPECT_EQ(format.verticalAlignment, ov::VAlign::Center);
+        EXPECT_EQ(format.indent, 2);
+        EXPECT_TRUE(format.shrink);
+        EXPECT_EQ(format.readingOrder, ov::ReadingOrder::RightToLeft);
+    }
 }
 
 TEST_F(Format, AlignmentAndIndent) {

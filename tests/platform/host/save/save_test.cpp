@@ -108,6 +108,32 @@ TEST_P(BothRoads, HiddenLinesAreLeftOut) {
     EXPECT_EQ(CellTexts(*ReadBack()), (Texts{{"A1", "'a'"}, {"B1", "'b'"}, {"A2", "'c'"}}));
 }
 
+TEST_P(BothRoads, AMergeOfEmptyCellsReadsBack) {
+    Open("<tr><td>a<td colspan=2 rowspan=2><td>b<tr><td>c<td>d");
+    const KComPtr<host::Workbook> book = ReadBack();
+    EXPECT_EQ(CellTexts(*book), CellTexts(*source_));
+    EXPECT_THAT(book->SheetAt(0)->Data().merges.Areas(), ElementsAre(Area{0, 1, 1, 2}));
+}
+
+TEST_F(Saving, EverySheetIsSavedAsATable) {
+    source_ = ImportFile(SourcePath("tests/pages/book/sheets.htm"));
+    Saved();
+    EXPECT_THAT(ReadFile(out_), testing::ContainsRegex(">next<.*</table>.*<table.*>first<"));
+}
+
+TEST_F(Saving, ASavedErrorKeepsItsName) {
+    Open("<tr><td x:err='#DIV/0!'>x");
+    Saved();
+    EXPECT_THAT(ReadFile(out_), HasSubstr(">#DIV/0!</td>"));
+}
+
+TEST_F(Saving, ACopyThatCutsOffTheFirstCellOfAMergeKeepsTheRest) {
+    Open("<tr><td colspan=3 rowspan=2>no<td>a<tr><td>b");
+    const KComPtr<host::Workbook> book = Copied(u"B1:D2");
+    EXPECT_EQ(CellTexts(*book), (Texts{{"C1", "'a'"}, {"C2", "'b'"}}));
+    EXPECT_THAT(book->SheetAt(0)->Data().merges.Areas(), ElementsAre(Area{0, 0, 1, 1}));
+}
+
 TEST_F(Saving, ACopyIsCutToItsRange) {
     Open(
         "<tr><td>no<td>no<td>no<td><a href='http://example.org/'>no</a>"

@@ -1,7 +1,10 @@
 // The built command, with the plug-in that it loads.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 
@@ -10,7 +13,7 @@
 
 namespace {
 
-class ImportCommandTest : public testing::Test {
+class Command : public testing::Test {
 protected:
     struct Outcome {
         int status;
@@ -30,7 +33,7 @@ protected:
     const std::string page = folder.Write("a.htm", "<table><tr><td>1</td><td>b</td></tr></table>");
 };
 
-TEST_F(ImportCommandTest, PrintsTheWorkbookOrItsSummary) {
+TEST_F(Command, PrintsTheWorkbookOrItsSummary) {
     const Outcome whole = Run("import a.htm");
     EXPECT_EQ(whole.status, 0);
     EXPECT_EQ(whole.out, ToJson(*ImportFile(page)));
@@ -38,7 +41,29 @@ TEST_F(ImportCommandTest, PrintsTheWorkbookOrItsSummary) {
     EXPECT_EQ(Run("import --summary a.htm").out, "{\"sheets\": 1, \"cells\": 2, \"restarts\": 0}\n");
 }
 
-TEST_F(ImportCommandTest, AFailureIsOneLineThatNamesTheFile) {
+TEST_F(Command, ExportsABookAndCopiesARange) {
+    using Cells = std::map<std::string, std::string>;
+    EXPECT_EQ(Run("export a.htm saved.htm").status, 0);
+    EXPECT_EQ(CellTexts(*ImportFile(folder.Path("saved.htm"))), (Cells{{"A1", "1"}, {"B1", "'b'"}}));
+    EXPECT_EQ(Run("copy a.htm B1 copied.htm").status, 0);
+    EXPECT_EQ(CellTexts(*ImportFile(folder.Path("copied.htm"))), (Cells{{"A1", "'b'"}}));
+}
+
+TEST_F(Command, WritesIntoAPipeInsteadOfReplacingIt) {
+    ASSERT_EQ(mkfifo(folder.Path("pipe").c_str(), S_IRUSR | S_IWUSR), 0);
+    const int reader = open(folder.Path("pipe").c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    Run("export a.htm saved.htm");
+    EXPECT_EQ(Run("export a.htm pipe").status, 0);
+
+    const std::string saved = ReadFile(folder.Path("saved.htm"));
+    std::string piped(saved.size(), ' ');
+    EXPECT_EQ(read(reader, piped.data(), piped.size()), std::ssize(piped));
+    EXPECT_EQ(piped, saved);
+    close(reader);
+}
+
+TEST_F(Command, AFailureIsOneLineThatNamesTheFile) {
     folder.Write("empty.htm", "");
     folder.Write("cut.mht", "MIME-Version: 1.0\r\nContent-Type: multipart/related; boundary=\"b\"\r\n\r\n--b--\r\n");
     const std::pair<const char*, const char*> cases[] = {
@@ -57,8 +82,9 @@ TEST_F(ImportCommandTest, AFailureIsOneLineThatNamesTheFile) {
     }
 }
 
-TEST_F(ImportCommandTest, AWrongCommandLineEndsWithStatusTwo) {
-    for (const char* arguments : {"", "open a.htm", "import", "import a.htm b.htm", "import --fast a.htm"})
+TEST_F(Command, AWrongCommandLineEndsWithStatusTwo) {
+    for (const char* arguments : {"", "open a.htm", "import", "import a.htm b.htm", "import --fast a.htm",
+                                  "export a.htm", "copy a.htm nowhere b.htm"})
         EXPECT_EQ(Run(arguments).status, 2) << arguments;
     EXPECT_EQ(Run("--help").status, 0);
 }
