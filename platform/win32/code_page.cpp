@@ -83,6 +83,9 @@ size_t UnitBytes(UINT codePage) {
 }
 
 char16_t StandInFor(char byte, UINT codePage) {
+    // The run before this character is at fault.
+    if (codePage == CP_UTF7 && static_cast<unsigned char>(byte) < 0x80)
+        return static_cast<char16_t>(byte);
     // The one character that GBK has and its successor lacks.
     return codePage == CP_GBK && byte == '\x80' ? u'\u20AC' : u'\uFFFD';
 }
@@ -99,10 +102,14 @@ std::u16string Convert(iconv_t converter, UINT codePage, std::string_view bytes)
         size_t outLeft = sizeof block;
         // A last call without input brings out a letter that was waiting for its accent.
         flushed = inLeft == 0;
-        const bool bad = iconv(converter, flushed ? nullptr : &in, &inLeft, &out, &outLeft) == kStopped && errno != E2BIG;
+        const bool bad =
+            iconv(converter, flushed ? nullptr : &in, &inLeft, &out, &outLeft) == kStopped && errno != E2BIG;
         wide.append(block, (sizeof block - outLeft) / sizeof(char16_t));
         if (bad && inLeft > 0) {
             wide += StandInFor(*in, codePage);
+            // Otherwise a damaged run of UTF-7 would go on through the markup behind it.
+            if (codePage == CP_UTF7)
+                iconv(converter, nullptr, nullptr, nullptr, nullptr);
             const size_t skipped = std::min(UnitBytes(codePage), inLeft);
             in += skipped;
             inLeft -= skipped;

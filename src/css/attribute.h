@@ -70,6 +70,10 @@ public:
     bool SetFlag(CssPropertyId id);
     bool ClearFlag(CssPropertyId id);
 
+    size_t PropertyCount() const {
+        return content_.flags.Count();
+    }
+
     // Reads one "name:value" declaration. What cannot be understood is passed over.
     void ParseDeclarations(WStringView declaration);
 

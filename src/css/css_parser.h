@@ -29,6 +29,7 @@ public:
     virtual void IgnoreLinkedSheets() = 0;
 
     // How much the engine has taken in: the characters of all linked and imported sheets, and the rules of all sheets.
+    // The members of selector lists count by what they cost, which may be far more than one rule each.
     virtual size_t LinkedLength() const = 0;
     virtual size_t RuleCount() const = 0;
 

@@ -59,6 +59,14 @@ TEST(Cascade, FindsTheDescendantRuleOfEachElementAmongThousands) {
         ASSERT_EQ(StyleOf(*engine, {{u"body"}, {u"p", u"c" + IntegerToText(i)}, {u"b"}})->GetColor(), kRed) << i;
 }
 
+TEST(Cascade, StopsRepeatingTheDeclarationsOfEndlessLists) {
+    const std::unique_ptr<CSSParser> engine = CreateCSSParser();
+    engine->ParseStyleSheet(u"p,q,b,c,d,e,f,g,h,j,k,l{color:red;" + WString(1 << 20, 'x') + u"} m{color:blue}");
+    EXPECT_EQ(StyleOf(*engine, {{u"q"}})->GetColor(), kRed);
+    EXPECT_NE(StyleOf(*engine, {{u"l"}})->GetColor(), kRed);
+    EXPECT_EQ(StyleOf(*engine, {{u"m"}})->GetColor(), kBlue);
+}
+
 TEST(Cascade, TellsApartEveryIdThatASelectorNames) {
     const std::unique_ptr<CSSParser> engine = CreateCSSParser();
     engine->ParseStyleSheet(u"#one, p a#two:link, a#form:field {color:red}");

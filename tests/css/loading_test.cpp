@@ -156,6 +156,7 @@ TEST_F(Loading, LooksInsideTheArchiveThatTheRootNames) {
     const std::string root = "mhtml:file://" + archive + "!page.htm";
     EXPECT_TRUE(LoadsRed(root, "files/a.css"));
     EXPECT_EQ(Link(root, "files/missing.css"), E_FAIL);
+    EXPECT_EQ(Link(folder_.Write("a!b.mht!page.htm", ""), "files/a.css"), E_FAIL);
     EXPECT_THAT(ListTree(folder_.Temp()), IsEmpty());
 }
 

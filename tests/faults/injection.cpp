@@ -99,6 +99,11 @@ OV_API HRESULT __wrap__XCreateStreamOnFile(const char16_t* path, DWORD mode, ISt
     return opened;
 }
 
+// Each of the thousands of runs frees little, and takes half the time when it can use that memory again.
+extern "C" const char* __asan_default_options() {
+    return "quarantine_size_mb=8";
+}
+
 // Every form is replaced, since a sanitizer brings its own of each.
 
 void* operator new(size_t size) {

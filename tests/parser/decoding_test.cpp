@@ -100,6 +100,7 @@ TEST(Decoding, ConvertsDeclaredCodePages) {
         {"shift_jis", "\x95\x5C\x8E\xA6,", "表示,"},
         {"iso-2022-jp", "\x1B$B$\"$$\x1B(B.", "あい."},
         {"utf-7", "+ZeVnLA-1+-~ ", "日本1+~ "},
+        {"utf-7", "+ZeVnLB<td>next", "日本<td>next"},
     };
     for (const auto& row : cases) {
         for (const char* padding : {"", " "}) {

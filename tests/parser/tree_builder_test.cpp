@@ -239,6 +239,11 @@ TEST(TreeBuilder, CopiesOfOpenElementsCannotBlowUpTheTree) {
         Measure(ParseHtmlText(page)->Root(), 0, size);
         EXPECT_LT(size.records, 2 * page.size());
     }
+    // A file may hold thousands of small pages.
+    const std::string small = Repeat("<font>", 32) + Repeat("<p>x", 500);
+    TreeSize size;
+    Measure(ParseHtmlText(small)->Root(), 0, size);
+    EXPECT_LT(size.records, 3 * small.size());
 }
 
 TEST(Passes, SimplifyEmphasisAndIndents) {

@@ -10,6 +10,13 @@ namespace host {
 namespace {
 
 constexpr int64_t kMostEmptyPlaces = 3'000'000;
+// The element of a cell that has only a format carries all of it, and takes the memory of several bare ones.
+constexpr int64_t kPlacesPerBlankCell = 4;
+
+void CheckEmptyPlaces(int64_t count) {
+    if (count > kMostEmptyPlaces)
+        throw SaveError("the range has too many empty cells to be written as a table");
+}
 
 std::span<const Link> LinksOf(const Sheet& sheet) {
     const auto* service = sheet.Service<Hyperlinks>(ov::CalcSheetService::Hyperlinks);
@@ -50,16 +57,33 @@ std::optional<Area> Excerpt::UsedRange(const Sheet& sheet) {
 
 Excerpt::Excerpt(const Sheet& sheet, const Area& area, int64_t emptyPlacesBefore)
     : sheet_(sheet), area_(area), emptyPlaces_(emptyPlacesBefore + int64_t{RowCount()} * ColumnCount()) {
+    // Each column has an element too, which counts in a book of thousands of wide sheets.
+    emptyPlaces_ += ColumnCount();
     for (int row = 0; row < RowCount(); ++row)
         emptyPlaces_ -= std::ssize(StoredCells(row));
-    if (emptyPlaces_ > kMostEmptyPlaces)
-        throw SaveError("the range has too many empty cells to be written as a table");
+    CheckEmptyPlaces(emptyPlaces_);
 
     isCovered_.resize(PlaceOf(RowCount(), 0));
     for (const Area& merge : sheet.Data().merges.Areas()) {
         if (const std::optional<Area> part = Clip(merge))
             AddMerge(*part);
     }
+    emptyPlaces_ += PlacesOfBlankCells();
+    CheckEmptyPlaces(emptyPlaces_);
+}
+
+// A short page can make millions of them with spans. Each cell with a value excuses one.
+int64_t Excerpt::PlacesOfBlankCells() const {
+    int64_t places = 0;
+    for (int row = 0; row < RowCount(); ++row) {
+        for (const Cell& cell : StoredCells(row)) {
+            if (isCovered_[PlaceOf(row, cell.column - area_.firstColumn)])
+                ++places;
+            else
+                places += cell.type == CellType::Blank ? kPlacesPerBlankCell : -kPlacesPerBlankCell;
+        }
+    }
+    return std::max<int64_t>(places, 0);
 }
 
 std::vector<Excerpt::Lines> Excerpt::Columns() const {

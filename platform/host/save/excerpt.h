@@ -67,6 +67,7 @@ private:
     std::span<const Cell> StoredCells(int row) const;
     std::optional<Area> Clip(const Area& area) const;
     void AddMerge(const Area& merge);
+    int64_t PlacesOfBlankCells() const;
     size_t PlaceOf(int row, int column) const { return static_cast<size_t>(row) * ColumnCount() + column; }
 
     const Sheet& sheet_;

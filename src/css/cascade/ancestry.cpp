@@ -11,7 +11,8 @@ constexpr size_t kMaxMatches = 128;
 // Thousands of sheets deep inside a page would each have all their ancestors read again. Past this, a late sheet's new
 // names are only looked for on the elements that open after it.
 constexpr size_t kMaxRebuiltLevels = 1 << 15;
-// A sheet can be made of rules that all nearly match every element. Past this many steps, rules are left untried.
+// A sheet can be made of rules that all match, or nearly match, every element. Past this many steps, rules are left
+// untried.
 constexpr size_t kFreeSteps = 1 << 22;
 constexpr size_t kStepsPerElement = 1 << 10;
 

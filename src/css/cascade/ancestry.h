@@ -34,6 +34,8 @@ public:
     // The indexes of the descendant rules that match the element, in the order in which they apply: the one whose
     // ancestors lie deepest comes last.
     std::vector<size_t> MatchDescendantRules(const ElementNames& element) const;
+    // Matching has a budget, which also pays for the properties of the rules that are then applied.
+    void NoteAppliedProperties(size_t count) const { steps_ += count; }
 
 private:
     struct Level {

@@ -92,8 +92,10 @@ ElementStyle Cascade::WithMatchingRules(const DomPathEntry& element) const {
     ElementStyle style = element.style;
     for (const WString& name : names.OfAttributes())
         style.ApplyRule(rules_.FindRule(name));
-    for (size_t index : ancestry_.MatchDescendantRules(names))
+    for (size_t index : ancestry_.MatchDescendantRules(names)) {
         style.ApplyRule(&rules_.RecordAt(index));
+        ancestry_.NoteAppliedProperties(rules_.RecordAt(index).PropertyCount());
+    }
 
     style.inheritable = CreateAttribute();
     style.inheritable->Merge(style.computed.Get(), MergeScope::All);

@@ -10,6 +10,8 @@ namespace {
 
 // Each member of a selector list may come to hold a record of its own. A workbook has at most 64,000 cell formats.
 constexpr size_t kMaxRules = 100000;
+// Each member also takes all the declarations anew. Past this many characters of them, only a list's first counts.
+constexpr size_t kMaxRepeatedLength = 8 << 20;
 
 // An id up to the first character that could also end it in a selector.
 WStringView IdStem(WStringView id) {
@@ -36,10 +38,16 @@ void RuleStore::AddRule(WStringView ruleText) {
         return;
     const std::vector<Selector> selectors = ParseSelectorList(pieces[0]);
     RefPtr<Attribute> record = CreateAttribute(pieces[1]);
-    if (selectors.size() > 1)
+    if (selectors.size() > 1) {
         record = MergedCopy(*record);
-    for (const Selector& selector : selectors)
+        repeats_ += selectors.size() - 1;
+    }
+    for (const Selector& selector : selectors) {
         InsertRule(selector, record);
+        if (&selector == &selectors.back() || repeatedLength_ >= kMaxRepeatedLength)
+            break;
+        repeatedLength_ += pieces[1].size();
+    }
 }
 
 void RuleStore::InsertRule(const Selector& selector, const RefPtr<Attribute>& record) {
@@ -89,6 +97,11 @@ void RuleStore::ResolveParentChain(size_t index) {
 const Attribute* RuleStore::FindRule(WStringView selector) const {
     const auto position = indexOfSelector_.find(selector);
     return position != indexOfSelector_.end() ? rules_[position->second].record.Get() : nullptr;
+}
+
+size_t RuleStore::Count() const {
+    constexpr size_t kLengthOfRule = 256;
+    return rules_.size() + repeats_ + repeatedLength_ / kLengthOfRule;
 }
 
 bool RuleStore::MayMatchId(WStringView id) const {

@@ -21,7 +21,8 @@ public:
     // The declarations of the rule with exactly this selector text, or null. Valid until the store changes.
     const Attribute* FindRule(WStringView selector) const;
     const Attribute& RecordAt(size_t index) const { return *rules_[index].record; }
-    size_t Count() const { return rules_.size(); }
+    // See CSSParser::RuleCount.
+    size_t Count() const;
 
     // See CSSParser::GetRules.
     std::vector<RefPtr<Attribute>> GetRules(size_t firstRule) const;
@@ -51,6 +52,9 @@ private:
     std::vector<size_t> rulesWithParent_;
     TextSet<> idStems_;
     size_t revision_ = 0;
+    // Of selector lists: the members after the first, and the characters of the declarations that those took.
+    size_t repeats_ = 0;
+    size_t repeatedLength_ = 0;
 };
 
 }  // namespace cssengine

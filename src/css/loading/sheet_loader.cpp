@@ -3,6 +3,7 @@
 #include "css/loading/sheet_sources.h"
 #include "frame/base/io/files.h"
 #include "frame/base/io/paths.h"
+#include "win32/file_system.h"
 
 namespace cssengine {
 namespace {
@@ -73,6 +74,10 @@ std::optional<WString> SheetLoader::LoadFromMhtml(WStringView href) {
     std::optional<WString> text;
     if (root != base_)
         text = LoadStyleSheet(ResolveSheetLocation(href, root));
+
+    // A file that merely has a "!" in its name could otherwise have its neighbour unpacked for every link.
+    if (GetFileSize(root))
+        return text;
 
     // The archive's path and the part's name may both hold a "!" themselves.
     WStringView archive = root;

@@ -47,6 +47,13 @@ public:
             words_[word] &= other.words_[word];
     }
 
+    size_t Count() const {
+        size_t count = 0;
+        for (const uint64_t word : words_)
+            count += static_cast<size_t>(std::popcount(word));
+        return count;
+    }
+
     // Visits the members in ascending order.
     template <class Visitor>
     void ForEach(Visitor visit) const {

@@ -19,14 +19,6 @@ bool HasAnchor(const HtmlNode& record) {
                        [&record](Attr id) { return GetNumber(record, id) != 0; });
 }
 
-// The pixels from the start of line `from` to the start of line `to`.
-int64_t Distance(std::span<HtmlNode* const> lines, Attr size, int32_t from, int32_t to) {
-    int64_t pixels = 0;
-    for (int32_t line = std::max(from, 0); line < to && line < std::ssize(lines); ++line)
-        pixels += IsHidden(*lines[line]) ? 0 : GetNumber(*lines[line], size);
-    return pixels;
-}
-
 WString MarginText(const HtmlNode& record, Attr id, const char16_t* property, int64_t shift) {
     if (!record.GetAttribute(id) && shift == 0)
         return {};
@@ -59,9 +51,9 @@ void KActionImg::Place(const HtmlNode& record) {
     if (!size)
         return;
     const WString left = MarginText(record, Attr::MarginLeft, u"margin-left:",
-                                    Distance(table_->Columns(), Attr::Width, place.column, anchor.column));
-    const WString top = MarginText(record, Attr::MarginTop, u"margin-top:",
-                                   Distance(table_->Rows(), Attr::Height, place.row, anchor.row));
+                                    table_->LeftOf(anchor.column) - table_->LeftOf(place.column));
+    const WString top =
+        MarginText(record, Attr::MarginTop, u"margin-top:", table_->TopOf(anchor.row) - table_->TopOf(place.row));
 
     HtmlNode& frame = AppendElement(*cell, Html::Span);
     HtmlNode& picture = AppendElement(frame, Html::Img);

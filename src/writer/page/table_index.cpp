@@ -18,6 +18,17 @@ HtmlNode* ElementAt(const std::vector<HtmlNode*>& elements, int32_t index) {
     return index >= 0 && index < std::ssize(elements) ? elements[index] : nullptr;
 }
 
+int64_t StartOf(int32_t line, std::span<HtmlNode* const> lines, Attr size, std::vector<int64_t>& starts) {
+    const size_t index = std::min(static_cast<size_t>(std::max(line, 0)), lines.size());
+    if (starts.empty())
+        starts.push_back(0);
+    while (starts.size() <= index) {
+        const HtmlNode& previous = *lines[starts.size() - 1];
+        starts.push_back(starts.back() + (IsHidden(previous) ? 0 : GetNumber(previous, size)));
+    }
+    return starts[index];
+}
+
 }  // namespace
 
 void TableIndex::Select(const RFNode& table) {
@@ -26,6 +37,8 @@ void TableIndex::Select(const RFNode& table) {
     rows_ = ChildElements(table, Html::Tr);
     columns_ = ChildElements(table, Html::Col);
     cellsOfRow_ = {};
+    tops_.clear();
+    lefts_.clear();
     table_ = &table;
 }
 
@@ -37,6 +50,14 @@ bool TableIndex::SelectTableOf(const RFNode& record) {
     if (sibling)
         Select(*sibling);
     return sibling != nullptr;
+}
+
+int64_t TableIndex::TopOf(int32_t row) {
+    return StartOf(row, rows_, Attr::Height, tops_);
+}
+
+int64_t TableIndex::LeftOf(int32_t column) {
+    return StartOf(column, columns_, Attr::Width, lefts_);
 }
 
 HtmlNode* TableIndex::Cell(const RFNode& row, int32_t column) {

@@ -24,6 +24,10 @@ public:
     std::span<HtmlNode* const> Rows() const { return rows_; }
     std::span<HtmlNode* const> Columns() const { return columns_; }
 
+    // The pixels from the start of the table to that of a line; hidden lines take none.
+    int64_t TopOf(int32_t row);
+    int64_t LeftOf(int32_t column);
+
     // Null when there is no such cell.
     HtmlNode* Cell(const RFNode& row, int32_t column);
     HtmlNode* Cell(Place place);
@@ -37,6 +41,9 @@ private:
     std::vector<HtmlNode*> columns_;
     // Filled as rows are asked for; most never are.
     std::unordered_map<const RFNode*, std::vector<HtmlNode*>> cellsOfRow_;
+    // Of the lines as far as they have been asked for.
+    std::vector<int64_t> tops_;
+    std::vector<int64_t> lefts_;
 };
 
 }  // namespace writer

@@ -7,8 +7,10 @@ constexpr size_t kMostEntries = 32;
 
 // Copies could make the tree grow with the square of the page, so together they may weigh only so much more than the
 // page read so far. Past that, text loses the format of a tag that was left open. No ordinary page comes near.
-constexpr uint64_t kFreeAllowance = 1 << 20;
+// The first bytes earn more, but nothing is free: one file can hold thousands of pages and conditional comments.
 constexpr uint64_t kAllowancePerByte = 4;
+constexpr uint64_t kEarlyBytes = 1 << 15;
+constexpr uint64_t kBonusPerEarlyByte = 32;
 constexpr uint64_t kWeightOfRecord = 16;
 
 uint64_t WeightOf(const Node& element) {
@@ -86,7 +88,8 @@ void InlineStack::Pop() {
 }
 
 bool InlineStack::TakeFromAllowance(uint64_t weight) {
-    if (copiedWeight_ + weight > kFreeAllowance + kAllowancePerByte * lexer_.DecodedBytes())
+    const uint64_t bytes = lexer_.DecodedBytes();
+    if (copiedWeight_ + weight > kAllowancePerByte * bytes + kBonusPerEarlyByte * std::min(bytes, kEarlyBytes))
         return false;
     copiedWeight_ += weight;
     return true;

@@ -150,6 +150,15 @@ TEST_F(Saving, ACopyKeepsEveryKindOfWhiteSpace) {
     EXPECT_EQ(CellTexts(*Copied(u"A1:A1")), (Texts{{"A1", "' a\tb\rc\n\nd\u00A0e  '"}}));
 }
 
+TEST_F(Saving, RefusesAVastRangeOfNothingButFormats) {
+    Open("<tr><td>a");
+    for (int row = 1; row < 800; ++row) {
+        for (int column = 0; column < 1000; ++column)
+            source_->SheetAt(0)->Data().cells.Ensure(row, column, 0);
+    }
+    EXPECT_THROW(host::SaveBookToFile(LinkedFilter(), *source_, out_), host::Failure);
+}
+
 TEST_F(Saving, AFailureNamesTheFileAndLeavesItAsItWas) {
     const auto failsWith = [](const std::string& message) { return testing::ThrowsMessage<host::Failure>(message); };
     folder_.Write("a.png", PngHeader(8, 6));
