@@ -179,6 +179,9 @@ bool SniffMhtHeader(std::string_view start) {
     bool hasContent = false;
     while (!start.empty()) {
         const std::string line = ToLowerAscii(ReadLine(start));
+        // So may one behind a clipboard header, such as every page that we save.
+        if (!hasVersion && line.starts_with('<'))
+            return false;
         if (Contains(line, "mime-version:"))
             hasVersion = true;
         else if (Contains(line, "content-type:") || Contains(line, "boundary="))

@@ -25,6 +25,10 @@ TEST(MimeMessage, Sniffing) {
     EXPECT_FALSE(SniffMhtHeader("MIME-Version: 1.0\r\nContent-Type: text/html"));
     EXPECT_FALSE(SniffMhtHeader("MIME-Version: 1.0\r\n" + std::string(kSniffedBytes, 'x') + "\r\nContent-Type: a\r\n"));
     EXPECT_FALSE(SniffMhtHeader("<pre>\nMIME-Version: 1.0\nContent-Type: text/plain\n"));
+    EXPECT_FALSE(
+        SniffMhtHeader("Version:1.0\r\n<meta http-equiv=Content-Type>\r\nMIME-Version: 1.0 Content-Type: a\r\n"
+                       "Content-Type: b\r\n"));
+    EXPECT_TRUE(SniffMhtHeader("References:\n <a@b>\nMIME-Version: 1.0\nContent-Type: text/html\n\n<html>\n"));
 }
 
 TEST(MimeMessage, FindsEachPartsTrueBounds) {
