@@ -29,7 +29,8 @@ WString SheetFor(const Scenario& scenario) {
     WString sheet = u"td{font-size:11pt;font-family:Calibri;vertical-align:bottom;white-space:nowrap;padding:0 1px}";
     for (int rule = 0; rule < scenario.classRules; ++rule) {
         const WString number = IntegerToText(rule);
-        sheet += u".xl" + number + u"{mso-style-parent:style0;border:.5pt solid red;mso-number-format:0\\ " + number + u"}";
+        sheet +=
+            u".xl" + number + u"{mso-style-parent:style0;border:.5pt solid red;mso-number-format:0\\ " + number + u"}";
     }
     for (int rule = 0; rule < scenario.descendantRules; ++rule)
         sheet += u"table tr .xl" + IntegerToText(rule) + u"{color:red}";

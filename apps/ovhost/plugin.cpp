@@ -14,7 +14,7 @@ void* Checked(void* found) {
 
 host::FilterExports LoadPlugin() {
     const std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe").parent_path() / OV_PLUGIN_PATH;
-    void* library = Checked(dlopen(path.c_str(), RTLD_LAZY));
+    void* library = Checked(dlopen(path.c_str(), RTLD_NOW));
 
     host::FilterExports exports;
 #define OV_BIND_EXPORT(field, function) \

@@ -117,7 +117,9 @@ size_t ValidUtf8Length(std::string_view text) {
         uint64_t word = kHighBits;
         if (text.size() - i >= sizeof word)
             std::memcpy(&word, text.data() + i, sizeof word);
-        const size_t step = !(word & kHighBits) ? sizeof word : !(text[i] & 0x80) ? 1 : DecodeSequence(text.substr(i)).length;
+        const size_t step = !(word & kHighBits) ? sizeof word
+                            : !(text[i] & 0x80) ? 1
+                                                : DecodeSequence(text.substr(i)).length;
         if (step == 0)
             break;
         i += step;

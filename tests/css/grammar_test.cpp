@@ -9,10 +9,22 @@ namespace {
 
 TEST(Vocabulary, NumbersThePropertiesByTheirRows) {
     const std::pair<WStringView, int> cases[] = {
-        {u"background", 1},    {u"bgcolor", 3},        {u"bordercolor", 15},       {u"face", 45},
-        {u"Font-WEIGHT", 49},  {u"min-height", 75},    {u"mso-number-format", 327}, {u"src", 496},
-        {u"tab-interval", 498}, {u"align", 503},       {u"valign", 524},           {u"vnd.ms-excel.numberformat", 526},
-        {u"xscale", 540},      {u"v-text-align", 547}, {u" font-weight", -1},      {u"", -1},
+        {u"background", 1},
+        {u"bgcolor", 3},
+        {u"bordercolor", 15},
+        {u"face", 45},
+        {u"Font-WEIGHT", 49},
+        {u"min-height", 75},
+        {u"mso-number-format", 327},
+        {u"src", 496},
+        {u"tab-interval", 498},
+        {u"align", 503},
+        {u"valign", 524},
+        {u"vnd.ms-excel.numberformat", 526},
+        {u"xscale", 540},
+        {u"v-text-align", 547},
+        {u" font-weight", -1},
+        {u"", -1},
     };
     for (const auto& [name, id] : cases)
         EXPECT_EQ(static_cast<int>(CssVocabulary::FindPropertyId(name)), id) << WideToUtf8(name);

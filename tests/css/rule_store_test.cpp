@@ -20,7 +20,8 @@ TEST(RuleStore, StartsWithTheDefaultSheet) {
     WString names;
     for (const RefPtr<Attribute>& rule : CreateCSSParser()->GetRules())
         names.append(rule->GetName()).push_back(u' ');
-    EXPECT_EQ(names, u"h1 h2 h3 h4 h5 h6 b strong var address i cite em u center ol ul dir menu dd s strike del sub sup th ");
+    EXPECT_EQ(names,
+              u"h1 h2 h3 h4 h5 h6 b strong var address i cite em u center ol ul dir menu dd s strike del sub sup th ");
     EXPECT_EQ(StyleOf(u"", {{u"h2"}})->GetFontSize(), (FontSize{CssFontSizeKind::Length, Unit::Em, 1.5F}));
 }
 
@@ -39,8 +40,9 @@ TEST(RuleStore, MergesALaterRuleIntoItsOwnSelectorOnly) {
 }
 
 TEST(RuleStore, LaysAStyleParentOverTheRuleThatNamesIt) {
-    const RefPtr<Attribute> style = StyleOf(
-        u".x{mso-style-parent:one;color:red;top:1pt} one{mso-style-parent:two;color:blue} two{width:2pt}", {{u"td", u"x"}});
+    const RefPtr<Attribute> style =
+        StyleOf(u".x{mso-style-parent:one;color:red;top:1pt} one{mso-style-parent:two;color:blue} two{width:2pt}",
+                {{u"td", u"x"}});
     EXPECT_EQ(style->GetColor(), kBlue);
     EXPECT_EQ(style->GetTop(), Points(1));
     EXPECT_EQ(style->GetWidth(), Points(2));
@@ -52,7 +54,8 @@ TEST(RuleStore, LaysAStyleParentOverTheRuleThatNamesIt) {
 TEST(RuleStore, SurvivesCyclesAndLongChainsOfParents) {
     const std::unique_ptr<CSSParser> engine = CreateCSSParser();
     for (int round = 0; round < 40; ++round) {
-        engine->ParseStyleSheet(u"p{mso-style-parent:q;tab-stops:1pt} q{mso-style-parent:p;color:red} r{mso-style-parent:r}");
+        engine->ParseStyleSheet(
+            u"p{mso-style-parent:q;tab-stops:1pt} q{mso-style-parent:p;color:red} r{mso-style-parent:r}");
         ASSERT_EQ(StyleOf(*engine, {{u"p"}})->GetTabStops().size(), 1U);
     }
     EXPECT_EQ(StyleOf(*engine, {{u"p"}})->GetColor(), kRed);

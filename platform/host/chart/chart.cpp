@@ -122,7 +122,9 @@ public:
     HRESULT SetHasDataTable(VARIANT_BOOL has) override { return root_.Switch<DataTable>(kDataTable, has); }
     HRESULT SetHasLegend(VARIANT_BOOL has) override { return Assign(hasLegend_, has != VARIANT_FALSE); }
     HRESULT SetDisplayBlanksAs(ChartBlanks blanks) override { return root_.SetKeyword("blanks", blanks, kBlanks); }
-    HRESULT SetUpdateState(int32_t /*aspect*/, VARIANT_BOOL on) override { return Assign(suspended_, on != VARIANT_FALSE); }
+    HRESULT SetUpdateState(int32_t /*aspect*/, VARIANT_BOOL on) override {
+        return Assign(suspended_, on != VARIANT_FALSE);
+    }
     HRESULT SetTitleOption(int32_t automatic) override { return Assign(automaticTitle_, automatic != 0); }
 
     // The shape that holds the frame has the size, and prints it.
@@ -167,7 +169,8 @@ private:
 
 void host::WriteChartJson(JsonWriter& json, IUnknown* frame) {
     if (const auto* chart = dynamic_cast<const chart::Chart*>(frame))
-        json.Object("chart", [&] { chart->WriteFields(json); }, JsonLayout::Lines);
+        json.Object(
+            "chart", [&] { chart->WriteFields(json); }, JsonLayout::Lines);
 }
 
 HRESULT _ovchart_CreateChart(IKSheet* sheet, IKChart** chart, IKChartFrame** frame, IKPalette* palette) {

@@ -15,7 +15,7 @@ constexpr Word<ov::ChartLineStyle> kLineStyles[] = {
     {ov::ChartLineStyle::None, "none"},        {ov::ChartLineStyle::Solid, "solid"},
     {ov::ChartLineStyle::Dash, "dash"},        {ov::ChartLineStyle::Dot, "dot"},
     {ov::ChartLineStyle::DashDot, "dash dot"}, {ov::ChartLineStyle::DashDotDot, "dash dot dot"},
-    {ov::ChartLineStyle::Grey50, "50% gray"},   {ov::ChartLineStyle::Grey75, "75% gray"},
+    {ov::ChartLineStyle::Grey50, "50% gray"},  {ov::ChartLineStyle::Grey75, "75% gray"},
     {ov::ChartLineStyle::Grey25, "25% gray"},
 };
 

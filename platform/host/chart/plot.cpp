@@ -15,11 +15,11 @@ constexpr const char* kTypeNames[] = {nullptr, "area", "bar",   "column",  "doug
                                       "line",  "pie",  "radar", "scatter", "bubble"};
 
 constexpr Word<uint32_t> kSubtypeBits[] = {
-    {ChartSubtype::kStacked, "stacked"},     {ChartSubtype::kPercentStacked, "percent stacked"},
-    {ChartSubtype::kBarOfPie, "bar of pie"}, {ChartSubtype::kPieOfPie, "pie of pie"},
-    {ChartSubtype::kUnfilled, "unfilled"},   {ChartSubtype::kNoLine, "no line"},
+    {ChartSubtype::kStacked, "stacked"},      {ChartSubtype::kPercentStacked, "percent stacked"},
+    {ChartSubtype::kBarOfPie, "bar of pie"},  {ChartSubtype::kPieOfPie, "pie of pie"},
+    {ChartSubtype::kUnfilled, "unfilled"},    {ChartSubtype::kNoLine, "no line"},
     {ChartSubtype::kNoMarkers, "no markers"}, {ChartSubtype::kSmooth, "smooth"},
-    {ChartSubtype::kExploded, "exploded"},   {ChartSubtype::kBubble3D, "3d"},
+    {ChartSubtype::kExploded, "exploded"},    {ChartSubtype::kBubble3D, "3d"},
 };
 
 constexpr Word<PieSplitType> kSplitTypes[] = {{PieSplitType::Position, "position"},
@@ -33,7 +33,8 @@ void WriteSubtype(JsonWriter& json, uint32_t subtype) {
         if (subtype & bit.code)
             words.push_back(bit.text);
     }
-    json.List("subtype", words, [&](const char* word) { json.Value(word); }, JsonLayout::OneLine);
+    json.List(
+        "subtype", words, [&](const char* word) { json.Value(word); }, JsonLayout::OneLine);
 }
 
 }  // namespace
@@ -168,9 +169,8 @@ int32_t Plot::LegendEntryCount() const {
 }
 
 void Plot::WriteFields(JsonWriter& json) const {
-    json.List("series", series.items, [&](const Series* one) {
-        json.Object([&] { one->WriteFields(json); }, JsonLayout::Lines);
-    });
+    json.List("series", series.items,
+              [&](const Series* one) { json.Object([&] { one->WriteFields(json); }, JsonLayout::Lines); });
     std::vector<Group*> withOptions = Groups();
     std::erase_if(withOptions, [](const Group* group) { return group->IsEmpty(); });
     json.List("groups", withOptions, [&](const Group* group) {

@@ -9,8 +9,8 @@ namespace {
 constexpr std::u16string_view kOpening = u"=SERIES";
 constexpr int64_t kMaxPoints = 32'000;
 
-constexpr std::u16string SeriesReferences::*kArguments[] = {
-    &SeriesReferences::name, &SeriesReferences::categories, &SeriesReferences::values, &SeriesReferences::bubbleSizes};
+constexpr std::u16string SeriesReferences::*kArguments[] = {&SeriesReferences::name, &SeriesReferences::categories,
+                                                            &SeriesReferences::values, &SeriesReferences::bubbleSizes};
 
 bool TakeQuoted(Scanner& scanner, std::u16string& text) {
     if (!scanner.Take(u'"'))

@@ -46,8 +46,8 @@ struct IKDataTable : IKChartLines {
 };
 
 struct IKSeriesFormulaBuilder : IUnknown {
-    virtual HRESULT BuildSeriesFormula(IKChart* chart, const char16_t* name, const char16_t* values, const char16_t* categories,
-                                       const char16_t* bubbleSizes, BSTR* formula) = 0;
+    virtual HRESULT BuildSeriesFormula(IKChart* chart, const char16_t* name, const char16_t* values,
+                                       const char16_t* categories, const char16_t* bubbleSizes, BSTR* formula) = 0;
 };
 
 /// The chart's tie to the workbook that holds its data.

@@ -69,7 +69,17 @@ enum class TrendlineType : int32_t {
     Power,
     Exponential,
 };
-enum class DataLabelPosition : int32_t { Above, Below, Center, Left, Right, OutsideEnd, InsideEnd, InsideBase, BestFit };
+enum class DataLabelPosition : int32_t {
+    Above,
+    Below,
+    Center,
+    Left,
+    Right,
+    OutsideEnd,
+    InsideEnd,
+    InsideBase,
+    BestFit
+};
 
 /// The codes that leave the alignment, reading order and orientation of a label or title to the host.
 constexpr int32_t kChartDefaultAlignment = 0;

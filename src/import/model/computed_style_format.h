@@ -6,13 +6,13 @@
 #include "import/model/palette_context.h"
 
 inline constexpr std::pair<cssengine::BorderSide, ov::BorderSide> kCellBorderSides[] = {
-        {cssengine::BorderSide::Top, ov::BorderSide::Top},
-        {cssengine::BorderSide::Bottom, ov::BorderSide::Bottom},
-        {cssengine::BorderSide::Left, ov::BorderSide::Left},
-        {cssengine::BorderSide::Right, ov::BorderSide::Right},
-        {cssengine::BorderSide::DiagonalUp, ov::BorderSide::DiagonalUp},
-        {cssengine::BorderSide::DiagonalDown, ov::BorderSide::DiagonalDown},
-    };
+    {cssengine::BorderSide::Top, ov::BorderSide::Top},
+    {cssengine::BorderSide::Bottom, ov::BorderSide::Bottom},
+    {cssengine::BorderSide::Left, ov::BorderSide::Left},
+    {cssengine::BorderSide::Right, ov::BorderSide::Right},
+    {cssengine::BorderSide::DiagonalUp, ov::BorderSide::DiagonalUp},
+    {cssengine::BorderSide::DiagonalDown, ov::BorderSide::DiagonalDown},
+};
 
 /// The height of a font in twips; 240 for a size that is unset or relative.
 uint16_t FontSizeToTwips(cssengine::FontSize size);

@@ -31,7 +31,9 @@ RefPtr<RFDocument> SmallTree() {
 }
 
 TEST(Criteria, MatchPathsByTheirPattern) {
-    const RFNodePath paths[] = {{}, RFNodePath::Of({Html::Tr}), RFNodePath::Of({Html::Tr, Html::Td}),
+    const RFNodePath paths[] = {{},
+                                RFNodePath::Of({Html::Tr}),
+                                RFNodePath::Of({Html::Tr, Html::Td}),
                                 RFNodePath::Of({Html::Table, Html::Tr, Html::Td})};
     const std::pair<RFNodePath, std::string> cases[] = {
         {{}, "x..."},

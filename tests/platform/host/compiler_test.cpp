@@ -21,7 +21,8 @@ protected:
         std::string names;
         for (const RangeRef& range : CompileRanges(*book, Utf8ToWide(text), {.flags = flags, .row = 2, .column = 2})) {
             names += names.empty() ? "" : " ";
-            names += std::to_string(range.firstSheet) + std::to_string(range.lastSheet) + '!' + AreaName(*AreaOf(&range));
+            names +=
+                std::to_string(range.firstSheet) + std::to_string(range.lastSheet) + '!' + AreaName(*AreaOf(&range));
         }
         return names;
     }
@@ -41,7 +42,8 @@ TEST_F(CompilerTest, ReadsListsOfRanges) {
     for (const auto& [text, ranges] : cases)
         EXPECT_EQ(Ranges(text), ranges) << text;
     EXPECT_EQ(Ranges("R5", ov::CompileOptions::kR1C1), "00!A5:XFD5");
-    for (const char* text : {"", "A", "7", "A0", "XFE1", "A1048577", "A99999999999", "A1:B", "A1+1", "Gone!A1", "R[-3]C"})
+    for (const char* text :
+         {"", "A", "7", "A0", "XFE1", "A1048577", "A99999999999", "A1:B", "A1+1", "Gone!A1", "R[-3]C"})
         EXPECT_EQ(Ranges(text), "") << text;
 }
 

@@ -9,8 +9,12 @@ namespace {
 TEST(SheetName, MendsExactlyTheNamesThatItRefuses) {
     const std::string thirty(30, 'a');
     const std::pair<std::string, std::string> cases[] = {
-        {"Bob's 2024", "Bob's 2024"}, {thirty + "b", thirty + "b"}, {thirty + "bc", thirty + "b"},
-        {thirty + "😀", thirty},      {thirty + "'s", thirty + "_"}, {"'a/b:[c]?\n'", "_a_b__c____"},
+        {"Bob's 2024", "Bob's 2024"},
+        {thirty + "b", thirty + "b"},
+        {thirty + "bc", thirty + "b"},
+        {thirty + "😀", thirty},
+        {thirty + "'s", thirty + "_"},
+        {"'a/b:[c]?\n'", "_a_b__c____"},
         {"", "Sheet"},
     };
     for (const auto& [name, mended] : cases) {

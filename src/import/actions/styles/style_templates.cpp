@@ -40,7 +40,8 @@ private:
 };
 
 bool TakesPresentationalAttributes(RFNodeID id) {
-    constexpr RFNodeID kElements[] = {Html::Td, Html::Tr, Html::Th, Html::Table, Html::Caption, Html::A, Html::B, Html::I, Html::Span, Html::Font};
+    constexpr RFNodeID kElements[] = {Html::Td, Html::Tr, Html::Th, Html::Table, Html::Caption,
+                                      Html::A,  Html::B,  Html::I,  Html::Span,  Html::Font};
     return (id >= Html::P && id <= Html::H6) || std::ranges::find(kElements, id) != std::end(kElements);
 }
 

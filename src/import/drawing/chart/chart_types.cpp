@@ -35,12 +35,8 @@ constexpr Subtype kBarSubtypes[] = {
 };
 
 constexpr Subtype kPieSubtypes[] = {
-    {u"Exploded", kExploded},
-    {u"Exploded3D", kExploded},
-    {u"Of Bar", kBarOfPie},
-    {u"Of Pie", kPieOfPie},
-    {u"Standard", kPlain},
-    {u"Standard3D", kPlain},
+    {u"Exploded", kExploded}, {u"Exploded3D", kExploded}, {u"Of Bar", kBarOfPie},
+    {u"Of Pie", kPieOfPie},   {u"Standard", kPlain},      {u"Standard3D", kPlain},
 };
 
 constexpr Subtype kLineSubtypes[] = {
@@ -63,22 +59,23 @@ constexpr Subtype kAreaSubtypes[] = {
 };
 
 constexpr Subtype kScatterSubtypes[] = {
-    {u"Line", kNoMarkers},
-    {u"Marker", kNoLine},
-    {u"Smooth", kSmooth | kNoMarkers},
-    {u"SmoothMarker", kSmooth},
-    {u"LineMarker", kPlain},
+    {u"Line", kNoMarkers},      {u"Marker", kNoLine},    {u"Smooth", kSmooth | kNoMarkers},
+    {u"SmoothMarker", kSmooth}, {u"LineMarker", kPlain},
 };
 
-constexpr Subtype kBubbleSubtypes[] = {{u"Standard3D", kBubble3D},
+constexpr Subtype kBubbleSubtypes[] = {
+    {u"Standard3D", kBubble3D},
     {u"Standard", kPlain},
 };
 
-constexpr Subtype kDoughnutSubtypes[] = {{u"Exploded", kExploded},
+constexpr Subtype kDoughnutSubtypes[] = {
+    {u"Exploded", kExploded},
     {u"Standard", kPlain},
 };
 
-constexpr Subtype kRadarSubtypes[] = {{u"Standard", kUnfilled | kNoMarkers}, {u"StandardMarker", kUnfilled},
+constexpr Subtype kRadarSubtypes[] = {
+    {u"Standard", kUnfilled | kNoMarkers},
+    {u"StandardMarker", kUnfilled},
     {u"MarkerStandard", kUnfilled},
     {u"Filled", kPlain},
 };
@@ -89,14 +86,10 @@ struct TypeRow {
 };
 
 constexpr Keyword<TypeRow> kTypeRows[] = {
-    {u"Column", {ChartType::Column, kBarSubtypes}},
-    {u"Bar", {ChartType::Bar, kBarSubtypes}},
-    {u"Pie", {ChartType::Pie, kPieSubtypes}},
-    {u"Line", {ChartType::Line, kLineSubtypes}},
-    {u"Area", {ChartType::Area, kAreaSubtypes}},
-    {u"Scatter", {ChartType::Scatter, kScatterSubtypes}},
-    {u"Bubble", {ChartType::Bubble, kBubbleSubtypes}},
-    {u"Doughnut", {ChartType::Doughnut, kDoughnutSubtypes}},
+    {u"Column", {ChartType::Column, kBarSubtypes}},    {u"Bar", {ChartType::Bar, kBarSubtypes}},
+    {u"Pie", {ChartType::Pie, kPieSubtypes}},          {u"Line", {ChartType::Line, kLineSubtypes}},
+    {u"Area", {ChartType::Area, kAreaSubtypes}},       {u"Scatter", {ChartType::Scatter, kScatterSubtypes}},
+    {u"Bubble", {ChartType::Bubble, kBubbleSubtypes}}, {u"Doughnut", {ChartType::Doughnut, kDoughnutSubtypes}},
     {u"Radar", {ChartType::Radar, kRadarSubtypes}},
 };
 

@@ -75,7 +75,8 @@ CellValues::Value CellValues::Recognised(ov::CellPosition position, const Node& 
     } else if (text.front() == u'=' && !value.format->isText) {
         if ((value.formula = Compile(position, text.c_str())))
             value.token = ConstantOf(*value.formula);
-    } else if (IsStrToken(value.token.Get()) && (TextOf(value.token).empty() || TextOf(value.token) == kIdeographicSpace)) {
+    } else if (IsStrToken(value.token.Get()) &&
+               (TextOf(value.token).empty() || TextOf(value.token) == kIdeographicSpace)) {
         value.token.Reset();
     }
     return value;

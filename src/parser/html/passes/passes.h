@@ -1,6 +1,6 @@
 #pragma once
 
-// The passes that tidy the finished tree.
+// The passes that clean up the finished tree.
 
 #include "parser/html/lexer.h"
 

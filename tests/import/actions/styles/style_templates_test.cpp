@@ -45,7 +45,8 @@ TEST(StyleTemplates, MergeTheTextsOfRulesInIslands) {
 
 TEST(StyleTemplates, GiveANestedPageItsOwnCollection) {
     const RefPtr<RFDocument> document = WithStyles(
-        "<html><head><!--[if mso]><html><style>.inner{color:red}</style></html><![endif]--><style>.outer{color:red}</style>");
+        "<html><head><!--[if "
+        "mso]><html><style>.inner{color:red}</style></html><![endif]--><style>.outer{color:red}</style>");
     EXPECT_NE(StylesOf(*document).FindIndexByName(u".outer"), StyleCollection::kNotFound);
     EXPECT_EQ(StylesOf(*document).FindIndexByName(u".inner"), StyleCollection::kNotFound);
     EXPECT_EQ(StylesOf(*document, 1).Count(), 1u);

@@ -3,8 +3,8 @@
 #include "import/actions/spreadsheet/action_nodes.h"
 #include "import/actions/spreadsheet/settings/setting_table.h"
 #include "import/actions/spreadsheet/settings/settings_actions.h"
-#include "import/model/css_text.h"
 #include "import/model/cell_value.h"
+#include "import/model/css_text.h"
 
 using namespace cssengine;
 using namespace spreadsheet;
