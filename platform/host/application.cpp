@@ -77,7 +77,7 @@ KComPtr<Workbook> Application::Import(const std::string& path) const {
     const HRESULT result = filter_.builtinImport(formats_.front().id, 0, &source, book.Get());
     // The unpacker has this one answer for both.
     if (result == E_OUTOFMEMORY)
-        throw Failure(path, "out of memory, or an archive with nothing to unpack");
+        throw Failure(path, "needs too much memory, or is an archive with nothing to unpack");
     if (FAILED(result))
         throw Failure(path, DescribeResult(result, "cannot be read as a web page or an archive"));
     return book;

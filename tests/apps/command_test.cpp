@@ -71,7 +71,7 @@ TEST_F(Command, AFailureIsOneLineThatNamesTheFile) {
         {"empty.htm", "ovhost: empty.htm: the file is empty\n"},
         {"tmp", "ovhost: tmp: is a folder\n"},
         {"/dev/zero", "ovhost: /dev/zero: is not a regular file\n"},
-        {"cut.mht", "ovhost: cut.mht: out of memory, or an archive with nothing to unpack\n"},
+        {"cut.mht", "ovhost: cut.mht: needs too much memory, or is an archive with nothing to unpack\n"},
         {"a.htm >/dev/full", "ovhost: a.htm: the workbook could not be written to standard output\n"},
     };
     for (const auto& [arguments, message] : cases) {

@@ -5,7 +5,7 @@
 
 namespace host {
 
-/// The fields "shapes", "background_shape" and "connectors", where the sheet has such.
+// The fields "shapes", "background_shape" and "connectors", where the sheet has such.
 void WriteDrawings(JsonWriter& json, const Sheet& sheet);
 
 }  // namespace host

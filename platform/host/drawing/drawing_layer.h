@@ -4,15 +4,15 @@
 
 namespace host {
 
-/// The shapes of one sheet. Handles count them from 1 in the order in which they were made.
+// The shapes of one sheet. Handles count them from 1 in the order in which they were made.
 class DrawingLayer : public Implements<IKDrawingLayer, IKShapeTree> {
 public:
-    /// Null for a sheet without one.
+    // Null for a sheet without one.
     static const DrawingLayer* Of(const Sheet& sheet);
 
-    /// The top-level shapes, from back to front.
+    // The top-level shapes, from back to front.
     const std::vector<KComPtr<Shape>>& Shapes() const { return root_->Children(); }
-    /// Null unless somebody has asked for it.
+    // Null unless somebody has asked for it.
     const Shape* Background() const { return background_.Get(); }
     const std::vector<ConnectorHandles>& Connectors() const { return connectors_; }
 

@@ -6,10 +6,10 @@ namespace host {
 
 class Workbook;
 
-/// Makes the parts of a book's drawings, and keeps the pictures that its sheets share.
+// Makes the parts of a book's drawings, and keeps the pictures that its sheets share.
 class DrawingManager : public Implements<IKDrawingManager, IKDrawingDocument, IKObjectStore> {
 public:
-    /// The book owns its manager and outlives it.
+    // The book owns its manager and outlives it.
     explicit DrawingManager(const Workbook& book) : book_(book) {}
 
     HRESULT GetDrawingDocument(IKDrawingDocument** document) override { return HandOut(this, document); }

@@ -7,7 +7,7 @@
 
 namespace host {
 
-/// A document of another program that a shape shows.
+// A document of another program that a shape shows.
 class EmbeddedObject : public Implements<IKEmbeddedObject> {
 public:
     struct Data {

@@ -9,7 +9,7 @@
 
 namespace host {
 
-/// A picture file, which any number of shapes may show.
+// A picture file, which any number of shapes may show.
 class Picture : public Implements<IKBlip> {
 public:
     Picture(std::string_view bytes, const dro::VariantImage& image) : bytes_(bytes), image_(image) {}
@@ -32,7 +32,7 @@ private:
     std::u16string link_;
 };
 
-/// The pictures of a book, each once.
+// The pictures of a book, each once.
 class PictureStore : public Implements<IKBlipStore> {
 public:
     HRESULT AddPicture(HGLOBAL file, IKBlip** picture) override;

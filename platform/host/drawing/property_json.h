@@ -5,11 +5,11 @@
 
 namespace host {
 
-/// The properties that the shape was given, as fields of the open object: its own, then an object for each group
-/// ("fill", "line" and so on). Lengths are in points, angles in degrees.
+// The properties that the shape was given, as fields of the open object: its own, then an object for each group
+// ("fill", "line" and so on). Lengths are in points, angles in degrees.
 void WriteShapeProperties(JsonWriter& json, const Shape& shape);
 
-/// Left, top, right and bottom.
+// Left, top, right and bottom.
 void WriteRectangle(JsonWriter& json, std::string_view key, const RECT& rect);
 
 }  // namespace host

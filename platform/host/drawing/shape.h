@@ -11,12 +11,12 @@ namespace host {
 
 class Shape;
 
-/// A copy of what was passed, in the order of ov::ShapeValueClass.
+// A copy of what was passed, in the order of ov::ShapeValueClass.
 using ShapeValue = std::variant<int32_t, RECT, std::u16string, KComPtr<IUnknown>, std::vector<uint8_t>>;
 
-/// What makes a group a diagram.
+// What makes a group a diagram.
 struct Diagram {
-    /// Shapes by handle; the connector may be 0.
+    // Shapes by handle; the connector may be 0.
     struct Link {
         uint32_t from = 0;
         uint32_t to = 0;
@@ -63,12 +63,12 @@ public:
 
     const ShapeData& Data() const { return data_; }
     const std::vector<KComPtr<Shape>>& Children() const { return data_.children; }
-    /// Null for a shape that is not tied to cells.
+    // Null for a shape that is not tied to cells.
     const CellAnchor* Anchor() const;
-    /// The picture that the shape shows, or null.
+    // The picture that the shape shows, or null.
     const host::Picture* Picture() const;
 
-    /// Null when the property was not set.
+    // Null when the property was not set.
     template <class Value>
     const Value* Find(ShapePropertyId id) const {
         const auto found = data_.properties.find(id);

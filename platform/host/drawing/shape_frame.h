@@ -14,10 +14,10 @@ struct CellAnchor {
     ov::ShapePlacement placement = ov::ShapePlacement::Default;
 };
 
-/// Where a shape lies on its sheet, by cells or by a rectangle, and the text that fills it.
+// Where a shape lies on its sheet, by cells or by a rectangle, and the text that fills it.
 class ShapeFrame : public Implements<IKCellAnchor, IKShapeAnchor, IKTextFrame> {
 public:
-    /// The sheet owns its shapes, and so outlives their frames.
+    // The sheet owns its shapes, and so outlives their frames.
     explicit ShapeFrame(const Sheet& sheet) : sheet_(sheet) {}
 
     const std::optional<CellAnchor>& Cells() const { return cells_; }

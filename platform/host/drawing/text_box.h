@@ -8,7 +8,7 @@
 
 namespace host {
 
-/// The text of a shape.
+// The text of a shape.
 class TextBox : public Implements<IKShapeTextBox> {
 public:
     struct Data {

@@ -6,10 +6,10 @@
 
 namespace dro {
 
-/// The kinds of picture file that the suite shows, numbered as element streams number them.
+// The kinds of picture file that the suite shows, numbered as element streams number them.
 enum class PictureFormat : int32_t { Unknown = 0, Emf = 2, Wmf = 3, Jpeg = 5, Png = 6, Bmp = 7, Tiff = 8, Gif = 9 };
 
-/// What the header of a picture file says of it. The picture itself is not decoded.
+// What the header of a picture file says of it. The picture itself is not decoded.
 struct VariantImage {
     PictureFormat format = PictureFormat::Unknown;
     int32_t width = 0;  // pixels
@@ -17,12 +17,12 @@ struct VariantImage {
     int32_t logicalDpiX = 0;  // 0 when the file does not say
     int32_t logicalDpiY = 0;
 
-    /// The format is Unknown for bytes that are no picture.
+    // The format is Unknown for bytes that are no picture.
     static VariantImage fromRawData(std::string_view bytes);
 };
 
 }  // namespace dro
 
-/// Inflates a compressed metafile into a stream in memory. False when the path names no regular file, when the file is
-/// not compressed or is damaged, and when the metafile is larger than `maxBytes`.
+// Inflates a compressed metafile into a stream in memory. False when the path names no regular file, when the file is
+// not compressed or is damaged, and when the metafile is larger than `maxBytes`.
 OV_API BOOL _XCreateStreamFromWmz(const char16_t* path, uint64_t maxBytes, IStream** stream);

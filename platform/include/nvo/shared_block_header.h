@@ -3,7 +3,7 @@
 #include <atomic>
 #include <cstdint>
 
-/// What lies just before the payload of a shared block. The filter and the application pass the payload's address.
+// What lies just before the payload of a shared block. The filter and the application pass the payload's address.
 struct SharedBlockHeader {
     std::atomic<uint32_t> references;
     uint32_t size;

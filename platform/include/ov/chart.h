@@ -10,7 +10,7 @@
 
 struct IKChart;
 
-/// A part of the chart that the host lays out itself until it is given a place.
+// A part of the chart that the host lays out itself until it is given a place.
 struct IKChartPlacedBox : IKChartTextBox {
     virtual HRESULT SetAutoPlacement(VARIANT_BOOL automatic) = 0;
     virtual HRESULT SetRect(const RECT* rect) = 0;
@@ -50,14 +50,14 @@ struct IKSeriesFormulaBuilder : IUnknown {
                                        const char16_t* categories, const char16_t* bubbleSizes, BSTR* formula) = 0;
 };
 
-/// The chart's tie to the workbook that holds its data.
+// The chart's tie to the workbook that holds its data.
 struct IKChartDataHost : IUnknown {
     static constexpr IID kIid = MakeGuid("175CC3CE-175F-427A-BA00-128E08B50942");
     virtual HRESULT BindSheet(IKSheet* sheet) = 0;
     virtual HRESULT GetFormulaBuilder(IKSeriesFormulaBuilder** builder) = 0;
 };
 
-/// What a shape of the drawing layer holds of a chart. It keeps the chart alive.
+// What a shape of the drawing layer holds of a chart. It keeps the chart alive.
 struct IKChartFrame : IKShapeContentObject {
     virtual HRESULT SetScaleX(double factor) = 0;
     virtual HRESULT SetScaleY(double factor) = 0;
@@ -75,19 +75,19 @@ struct IKChart : IUnknown {
     virtual HRESULT GetTitle(IKChartTitle** title) = 0;
     virtual HRESULT GetDataTable(IKDataTable** table) = 0;
     virtual HRESULT GetLegend(IKChartLegend** legend) = 0;
-    /// An object that answers IKChartDataHost.
+    // An object that answers IKChartDataHost.
     virtual HRESULT GetDataHost(IUnknown** host) = 0;
     virtual HRESULT SetHasTitle(VARIANT_BOOL has) = 0;
     virtual HRESULT SetHasDataTable(VARIANT_BOOL has) = 0;
     virtual HRESULT SetHasLegend(VARIANT_BOOL has) = 0;
     virtual HRESULT SetDisplayBlanksAs(ov::ChartBlanks blanks) = 0;
-    /// While an aspect is suspended, the host does not bring it up to date after each change.
+    // While an aspect is suspended, the host does not bring it up to date after each change.
     virtual HRESULT SetUpdateState(int32_t aspect, VARIANT_BOOL suspended) = 0;
-    /// Whether the title is taken from the name of the only series.
+    // Whether the title is taken from the name of the only series.
     virtual HRESULT SetTitleOption(int32_t automatic) = 0;
 
     static constexpr int32_t kLayoutAspect = 1;
 };
 
-/// Makes an empty chart for a sheet. `palette` is the palette service of the sheet's book.
+// Makes an empty chart for a sheet. `palette` is the palette service of the sheet's book.
 OV_API HRESULT _ovchart_CreateChart(IKSheet* sheet, IKChart** chart, IKChartFrame** frame, IKPalette* palette);

@@ -46,7 +46,7 @@ struct IKChartAxis : IKChartLines {
     virtual HRESULT SetMinorUnitScale(ov::TimeUnit unit) = 0;
 };
 
-/// The primary or the secondary axes. A chart always hands out the same object for each.
+// The primary or the secondary axes. A chart always hands out the same object for each.
 struct IKAxisGroup : IUnknown {
     virtual HRESULT GetAxis(ov::AxisType type, IKChartAxis** axis) = 0;
 };

@@ -7,7 +7,7 @@ namespace ov {
 
 enum class ChartType : int32_t { Area = 1, Bar, Column, Doughnut, Line, Pie, Radar, Scatter, Bubble };
 
-/// The bits of a subtype code. With none set, a type has its plain form: clustered, with lines and markers, filled.
+// The bits of a subtype code. With none set, a type has its plain form: clustered, with lines and markers, filled.
 namespace ChartSubtype {
 constexpr uint32_t kPlain = 0;
 constexpr uint32_t kStacked = 0x1;
@@ -81,7 +81,7 @@ enum class DataLabelPosition : int32_t {
     BestFit
 };
 
-/// The codes that leave the alignment, reading order and orientation of a label or title to the host.
+// The codes that leave the alignment, reading order and orientation of a label or title to the host.
 constexpr int32_t kChartDefaultAlignment = 0;
 constexpr int32_t kChartContextReadingOrder = 0;
 constexpr int32_t kChartAutomaticOrientation = -4105;
@@ -90,7 +90,7 @@ enum class ChartLineStyle : int32_t { None, Solid, Dash, Dot, DashDot, DashDotDo
 enum class ChartFontBackground : int32_t { Automatic = 1, Transparent, Opaque };
 enum class GradientStyle : int32_t { Horizontal, Vertical, DiagonalUp, DiagonalDown, FromCorner, FromCenter = 6 };
 
-/// A chart's colour index is 1 to 56 into its palette, or one of these three.
+// A chart's colour index is 1 to 56 into its palette, or one of these three.
 namespace ChartColorIndex {
 constexpr int32_t kFirst = 1;
 constexpr int32_t kLast = 56;
@@ -101,24 +101,24 @@ constexpr int32_t kAutomatic = 255;
 
 // Chart operations differ in the byte order of their colours. Each order is a type of its own, so none can be mistaken.
 
-/// 0xFFRRGGBB, as in the palette. A word whose top byte is 0 stands for no colour.
+// 0xFFRRGGBB, as in the palette. A word whose top byte is 0 stands for no colour.
 struct ChartArgb {
     uint32_t word;
 };
 
-/// 0xFFBBGGRR: an opaque COLORREF.
+// 0xFFBBGGRR: an opaque COLORREF.
 struct ChartAbgr {
     uint32_t word;
 };
 
-/// 0x00RRGGBB.
+// 0x00RRGGBB.
 struct ChartRgb {
     uint32_t word;
 };
 
 struct ChartGradientStop {
     ChartArgb color;
-    float position;  ///< 0.0 to 1.0
+    float position;  // 0.0 to 1.0
 };
 
 }  // namespace ov

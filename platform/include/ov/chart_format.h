@@ -14,7 +14,7 @@ struct IKChartBorder : IUnknown {
     virtual HRESULT SetUseColorIndex(VARIANT_BOOL use) = 0;
 };
 
-/// The fill of an area. A texture's block is only borrowed for the call.
+// The fill of an area. A texture's block is only borrowed for the call.
 struct IKChartInterior : IUnknown {
     virtual HRESULT SetColorIndex(int32_t index) = 0;
     virtual HRESULT SetPatternColorIndex(int32_t index) = 0;
@@ -64,22 +64,22 @@ struct IKChartNumberFormat : IUnknown {
     virtual HRESULT SetLinkedToSource(VARIANT_BOOL linked) = 0;
 };
 
-/// A part that is only a line: gridlines, drop lines, high-low lines, leader lines.
+// A part that is only a line: gridlines, drop lines, high-low lines, leader lines.
 struct IKChartLines : IUnknown {
     virtual HRESULT GetBorder(IKChartBorder** border) = 0;
 };
 
-/// A part with an outline and a fill: up and down bars, a legend key, the fill of a series.
+// A part with an outline and a fill: up and down bars, a legend key, the fill of a series.
 struct IKChartFill : IKChartLines {
     virtual HRESULT GetInterior(IKChartInterior** interior) = 0;
 };
 
-/// A filled part that shows text.
+// A filled part that shows text.
 struct IKChartTextBox : IKChartFill {
     virtual HRESULT GetFont(IKChartFont** font) = 0;
 };
 
-/// A text box whose text can be aligned and turned: titles and labels.
+// A text box whose text can be aligned and turned: titles and labels.
 struct IKChartAlignedText : IKChartTextBox {
     virtual HRESULT SetHorizontalAlignment(int32_t code) = 0;
     virtual HRESULT SetVerticalAlignment(int32_t code) = 0;
@@ -87,7 +87,7 @@ struct IKChartAlignedText : IKChartTextBox {
     virtual HRESULT SetReadingOrder(int32_t code) = 0;
 };
 
-/// The title of a chart or of an axis.
+// The title of a chart or of an axis.
 struct IKChartTitle : IKChartAlignedText {
     virtual HRESULT SetText(const char16_t* text) = 0;
 };

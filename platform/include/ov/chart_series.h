@@ -25,7 +25,7 @@ struct IKChartPoint : IKChartFill {
     virtual HRESULT SetBubble3D(VARIANT_BOOL on) = 0;
 };
 
-/// One point for each cell of the series' values.
+// One point for each cell of the series' values.
 struct IKChartPoints : IUnknown {
     virtual HRESULT GetCount(int32_t* count) = 0;
     virtual HRESULT GetItem(int32_t index, IKChartPoint** point) = 0;
@@ -50,7 +50,7 @@ struct IKDataLabels : IUnknown {
     virtual HRESULT GetParent(IKChartSeries** series) = 0;
     virtual HRESULT GetCount(int32_t* count) = 0;
     virtual HRESULT GetItem(int32_t index, IKDataLabel** label) = 0;
-    /// The label that stands for all labels of the series.
+    // The label that stands for all labels of the series.
     virtual HRESULT GetCommon(IKDataLabel** label) = 0;
 };
 
@@ -92,14 +92,14 @@ struct IKChartSeries : IUnknown {
     virtual HRESULT GetDataLabels(IKDataLabels** labels) = 0;
     virtual HRESULT GetErrorBars(IKErrorBars** bars) = 0;
     virtual HRESULT GetLeaderLines(IKChartLines** lines) = 0;
-    /// Takes a text that IKSeriesFormulaBuilder made.
+    // Takes a text that IKSeriesFormulaBuilder made.
     virtual HRESULT SetFormula(const char16_t* formula) = 0;
     virtual HRESULT SetHasDataLabels(VARIANT_BOOL has) = 0;
     virtual HRESULT SetHasErrorBars(VARIANT_BOOL has) = 0;
     virtual HRESULT SetPlotOrder(int32_t order) = 0;
     virtual HRESULT SetSmooth(VARIANT_BOOL smooth) = 0;
     virtual HRESULT SetBubble3D(VARIANT_BOOL on) = 0;
-    /// Moves the series into the chart group of that type and those axes; false when the chart cannot have one.
+    // Moves the series into the chart group of that type and those axes; false when the chart cannot have one.
     virtual VARIANT_BOOL ApplyChartType(ov::ChartType type, uint32_t subtype, ov::AxisGroupId axes) = 0;
     virtual HRESULT GetTrendlines(IKTrendlines** trendlines) = 0;
 };
@@ -111,11 +111,11 @@ struct IKSeriesCollection : IUnknown {
     virtual HRESULT DeleteSeries(int32_t index) = 0;
 };
 
-/// The series of one type on one group of axes, and the options they share.
+// The series of one type on one group of axes, and the options they share.
 struct IKChartGroup : IUnknown {
     virtual HRESULT GetType(ov::ChartType* type) = 0;
     virtual HRESULT GetAxisGroup(IKAxisGroup** group) = 0;
-    /// The group's series, for reading only.
+    // The group's series, for reading only.
     virtual HRESULT GetSeriesCollection(IKSeriesCollection** series) = 0;
     virtual HRESULT GetDownBars(IKChartFill** bars) = 0;
     virtual HRESULT GetDropLines(IKChartLines** lines) = 0;
@@ -139,7 +139,7 @@ struct IKChartGroup : IUnknown {
     virtual HRESULT GetSecondPlotSize(int32_t* percent) = 0;
     virtual HRESULT SetSecondPlotSize(int32_t percent) = 0;
     virtual HRESULT SetShade(VARIANT_BOOL shade) = 0;
-    /// Pulls out the slices of one series, or of all for kAllSeries.
+    // Pulls out the slices of one series, or of all for kAllSeries.
     virtual HRESULT SetExplosion(int32_t percent, int32_t series) = 0;
     virtual HRESULT SetAutoSplit(VARIANT_BOOL automatic) = 0;
 

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-/// The ids of the host's drawing streams. One id space names the elements and the keys of their attribute bags:
-/// 0x09GGNNNN, with GG the attribute group. A key has its meaning within its set, so a few numbers have two names.
+// The ids of the host's drawing streams. One id space names the elements and the keys of their attribute bags:
+// 0x09GGNNNN, with GG the attribute group. A key has its meaning within its set, so a few numbers have two names.
 struct DrawingSchemaId {
-    /// The elements of a stream.
+    // The elements of a stream.
     enum : uint32_t {
         Canvas = 0x090D0001,
         BackgroundShape = 0x090D0002,
@@ -26,7 +26,7 @@ struct DrawingSchemaId {
         Run = 0x0200000E,
     };
 
-    /// Values that several sets share.
+    // Values that several sets share.
     enum : uint32_t {
         ShapeId = 2,
         On = 0x09FF0001,
@@ -55,7 +55,7 @@ struct DrawingSchemaId {
         TileFlip = 0x09FF001A,
     };
 
-    /// The bag of a shape or group: its values, then its nested sets.
+    // The bag of a shape or group: its values, then its nested sets.
     enum : uint32_t {
         FlipVertical = 0x09010003,
         FlipHorizontal = 0x09010004,
@@ -86,7 +86,7 @@ struct DrawingSchemaId {
         CellAnchor = 0x05030090,
     };
 
-    /// The cell anchor; these belong to the sheet schema. Offsets are twips into the cell.
+    // The cell anchor; these belong to the sheet schema. Offsets are twips into the cell.
     enum : uint32_t {
         AnchorPlacement = 0x05FF0708,
         AnchorFromRow = 0x05FF0709,
@@ -99,7 +99,7 @@ struct DrawingSchemaId {
         AnchorToOffsetY = 0x05FF0710,
     };
 
-    /// Geometry, and the path set within it.
+    // Geometry, and the path set within it.
     enum : uint32_t {
         AdjustValues = 0x09020004,
         FirstAdjustValue = 0x09020005,  // eight in a row
@@ -118,7 +118,7 @@ struct DrawingSchemaId {
         PathVertices = 0x09020014,
     };
 
-    /// Fill.
+    // Fill.
     enum : uint32_t {
         FillPattern = 0x09030001,
         FillTexture = 0x0903000F,
@@ -139,7 +139,7 @@ struct DrawingSchemaId {
         FillTileAlignment = 0x0903001E,
     };
 
-    /// Line, and the arrowhead set within it.
+    // Line, and the arrowhead set within it.
     enum : uint32_t {
         LineStyle = 0x09040001,
         LineDash = 0x09040002,
@@ -158,7 +158,7 @@ struct DrawingSchemaId {
         LineAllowed = 0x09040010,
     };
 
-    /// Shadow.
+    // Shadow.
     enum : uint32_t {
         ShadowHighlight = 0x09050001,
         ShadowOffsetX = 0x09050002,
@@ -175,7 +175,7 @@ struct DrawingSchemaId {
         ShadowAllowed = 0x09050010,
     };
 
-    /// 3-D.
+    // 3-D.
     enum : uint32_t {
         RotationAxisX = 0x09060001,
         RotationAxisY = 0x09060002,
@@ -207,7 +207,7 @@ struct DrawingSchemaId {
         ExtrusionAllowed = 0x0906001C,
     };
 
-    /// Text effect (text drawn along the path).
+    // Text effect (text drawn along the path).
     enum : uint32_t {
         EffectSize = 0x09007002,
         EffectSpacing = 0x09007003,
@@ -229,7 +229,7 @@ struct DrawingSchemaId {
         EffectShadow = 0x0901000D,
     };
 
-    /// Locks.
+    // Locks.
     enum : uint32_t {
         LockRotation = 0x09008001,
         LockAspectRatio = 0x09008002,
@@ -242,7 +242,7 @@ struct DrawingSchemaId {
         LockText = 0x09FF0016,
     };
 
-    /// Text box values.
+    // Text box values.
     enum : uint32_t {
         TextId = 0x09090002,
         TextAnchor = 0x09090003,
@@ -256,7 +256,7 @@ struct DrawingSchemaId {
         TextDirection = 0x0909000D,
     };
 
-    /// Pictures, embedded objects and ink.
+    // Pictures, embedded objects and ink.
     enum : uint32_t {
         PictureName = 0x090A0001,
         CropTop = 0x090A0002,
@@ -284,7 +284,7 @@ struct DrawingSchemaId {
         InkData = 0x09200001,
     };
 
-    /// Connector rules.
+    // Connector rules.
     enum : uint32_t {
         Connection = 0x090C0003,
         StartSite = 0x090C0004,
@@ -292,7 +292,7 @@ struct DrawingSchemaId {
         RuleIndex = 0x090C0006,
     };
 
-    /// Callouts.
+    // Callouts.
     enum : uint32_t {
         CalloutGap = 0x090E0001,
         CalloutAngle = 0x090E0002,
@@ -307,7 +307,7 @@ struct DrawingSchemaId {
         CalloutLengthSpecified = 0x090E000B,
     };
 
-    /// Diagrams: the values of the group, its links, and the values of a node.
+    // Diagrams: the values of the group, its links, and the values of a node.
     enum : uint32_t {
         DiagramKind = 0x09400001,
         DiagramStyle = 0x09400002,

@@ -7,8 +7,8 @@ namespace ov::shape {
 
 enum class FillType : int32_t { Solid, Pattern, Texture, Picture, RadialGradient = 5, Gradient = 7 };
 
-/// Where a fill's second colour comes from, as a drawing stream says it. A shape's property has the two numbers the
-/// other way round; numbers from 0 on are preset gradients in both.
+// Where a fill's second colour comes from, as a drawing stream says it. A shape's property has the two numbers the
+// other way round; numbers from 0 on are preset gradients in both.
 enum class FillPreset : int32_t { OneColor = -2, TwoColors = -1 };
 
 enum class LineStyle : int32_t {
@@ -30,13 +30,13 @@ enum class RenderMode : int32_t { Solid, WireFrame, BoundingBox };
 enum class EffectAlign : int32_t { Stretch, Center, Left, Right, LetterJustify, WordJustify };
 enum class ColorMode : int32_t { Bilevel = 1, GrayBilevel };
 
-/// As a drawing stream says it.
+// As a drawing stream says it.
 enum class TextFlow : int32_t { Horizontal = 0, Vertical = 2, TopToBottom = 5 };
 
-/// The bit of a picture's flags that says its name is the address of a linked file.
+// The bit of a picture's flags that says its name is the address of a linked file.
 inline constexpr int32_t kLinkedPicture = 0x8;
 
-/// The high byte of a path's segment word. The low bits count segments, which take their points from the vertices.
+// The high byte of a path's segment word. The low bits count segments, which take their points from the vertices.
 enum class PathCode : uint8_t {
     LineTo = 0x00,
     CurveTo = 0x20,

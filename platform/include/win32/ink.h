@@ -9,7 +9,7 @@ struct IClassFactory : IUnknown {
     virtual HRESULT CreateInstance(IUnknown* outer, const IID& iid, void** object) = 0;
 };
 
-/// The type of a component's export "DllGetClassObject".
+// The type of a component's export "DllGetClassObject".
 using GetClassObjectFunction = HRESULT(const CLSID& classId, const IID& iid, void** object);
 
 inline constexpr CLSID CLSID_InkDisp = MakeGuid("937C1A34-151D-4610-9CA6-A8CC9BDB5D83");
@@ -28,7 +28,7 @@ struct IInkDrawingAttributes : IUnknown {
 struct IInkStrokeDisp : IUnknown {
     static constexpr LONG kAllPoints = -1;
 
-    /// Gives an array that holds pairs of 32-bit x and y.
+    // Gives an array that holds pairs of 32-bit x and y.
     virtual HRESULT GetPoints(LONG first, LONG count, VARIANT* points) = 0;
     virtual HRESULT get_DrawingAttributes(IInkDrawingAttributes** attributes) = 0;
 };
@@ -40,7 +40,7 @@ struct IInkStrokes : IUnknown {
 struct IInkDisp : IUnknown {
     static constexpr IID kIid = MakeGuid("9D398FA0-C4E2-4FCD-9973-975CAAF47EA6");
 
-    /// Takes an array of bytes.
+    // Takes an array of bytes.
     virtual HRESULT Load(const VARIANT& data) = 0;
     virtual HRESULT get_Strokes(IInkStrokes** strokes) = 0;
 };

@@ -9,11 +9,11 @@
 #include "ov/shape.h"
 #include "win32/com_ptr.h"
 
-/// A picture file that a page names.
+// A picture file that a page names.
 struct LoadedPicture {
     GlobalBlock file;
     dro::VariantImage image;
-    KComPtr<IKBlip> blip;  ///< The host's copy, once a shape has asked for it.
+    KComPtr<IKBlip> blip;  // The host's copy, once a shape has asked for it.
 };
 
 struct TextRun {
@@ -21,7 +21,7 @@ struct TextRun {
     XfFont font;
 };
 
-/// The text box of the shape being imported, as the host gets it when the shape ends.
+// The text box of the shape being imported, as the host gets it when the shape ends.
 struct TextBoxLayout {
     const char16_t* textChars = nullptr;
     const XfFont* defaultFont = nullptr;
@@ -35,9 +35,9 @@ struct TextBoxLayout {
     IKRichTextRuns* textRuns = nullptr;
 };
 
-/// The text that is being collected, for a text box or a chart's title.
+// The text that is being collected, for a text box or a chart's title.
 struct TextState {
-    /// The shape whose text content is arriving in a drawing stream.
+    // The shape whose text content is arriving in a drawing stream.
     KComPtr<IKShape> textShape;
     WString text;
     bool textStarted = false;
@@ -47,19 +47,20 @@ struct TextState {
     KComPtr<IKRichTextRuns> runObject;
 };
 
-/// The part of the write context that the drawing and chart import work in.
+// The part of the write context that the drawing and chart import work in.
 struct DrawingState : TextState {
-    /// A picture's number is its place in this list.
+    // A picture's number is its place in this list.
     std::vector<LoadedPicture> pictureBuffers;
-    /// Every address that was tried, with the picture that it gave.
+    // Every address that was tried, with the picture that it gave.
     TextMap<std::optional<uint32_t>> pictureNumbers;
     uint64_t pictureBytes = 0;
+    double downloadSeconds = 0;
 
-    /// The number given to the last shape; shapes are counted across the sheets of a book.
+    // The number given to the last shape; shapes are counted across the sheets of a book.
     int32_t shapeNumber = 0;
     bool isChartShape = false;
-    /// By the `id` of the shape's element.
+    // By the `id` of the shape's element.
     TextMap<int32_t> shapeNumbers;
-    /// How much of unusually large shape types has been read; see vml::VmlShape.
+    // How much of unusually large shape types has been read; see vml::VmlShape.
     size_t shapeTypeWork = 0;
 };

@@ -8,9 +8,9 @@
 
 inline constexpr WStringView kExcelNamespace = u"urn:schemas-microsoft-com:office:excel";
 
-/// What the attributes of a table cell say.
+// What the attributes of a table cell say.
 struct DeclaredValue {
-    /// Takes in one attribute; a later value attribute overrides an earlier one.
+    // Takes in one attribute; a later value attribute overrides an earlier one.
     void Read(Attr id, const WsString& value);
 
     bool IsGiven() const { return kind != SsValueKind::Untyped || isFormula; }
@@ -24,5 +24,5 @@ struct DeclaredValue {
     WsString className;
 };
 
-/// For a cell that declares no value: what its text is, given the category of its number format.
+// For a cell that declares no value: what its text is, given the category of its number format.
 SsValueKind KindByNumberFormat(ov::NumberCategory category, WStringView text);

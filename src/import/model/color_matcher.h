@@ -6,7 +6,7 @@
 
 #include "win32/types.h"
 
-/// Hue, saturation and lightness, each from 0 to 240.
+// Hue, saturation and lightness, each from 0 to 240.
 struct Hsl8 {
     int hue = 0;
     int saturation = 0;
@@ -15,15 +15,15 @@ struct Hsl8 {
 
 Hsl8 RgbToHsl8(COLORREF color);
 
-/// Which of the five hue ranges holds this hue; 0 when none does.
+// Which of the five hue ranges holds this hue; 0 when none does.
 size_t HueGroup(int hue);
 
-/// Finds the colour of a palette that looks closest to a given one.
+// Finds the colour of a palette that looks closest to a given one.
 class ColorMatcher {
 public:
     explicit ColorMatcher(std::span<const COLORREF> palette);
 
-    /// The position of the closest colour; 0 when the palette has nothing of its kind.
+    // The position of the closest colour; 0 when the palette has nothing of its kind.
     int NearestIndex(COLORREF color) const;
 
     static constexpr size_t kHueGroupCount = 5;

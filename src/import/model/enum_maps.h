@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-/// A keyword and the code that it stands for; either may be an enumerator.
+// A keyword and the code that it stands for; either may be an enumerator.
 struct EnumPair {
     template <class Key, class Value>
     constexpr EnumPair(Key keyword, Value code)
@@ -19,7 +19,7 @@ using EnumMap = std::span<const EnumPair>;
 
 inline constexpr int32_t kNotInEnumMap = -1;
 
-/// The value of the first pair with this key, or kNotInEnumMap.
+// The value of the first pair with this key, or kNotInEnumMap.
 template <class Key>
 constexpr int32_t LookupEnumMap(EnumMap map, Key key) {
     for (const EnumPair& pair : map) {

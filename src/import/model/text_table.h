@@ -4,7 +4,7 @@
 
 #include "frame/base/text/text.h"
 
-/// A row of a short table of keywords.
+// A row of a short table of keywords.
 template <class Value>
 struct TextRow {
     WStringView text;

@@ -3,16 +3,16 @@
 #include "frame/base/names/node_id.h"
 #include "frame/base/text/text.h"
 
-/// The lexer skips the white space after a tag, and keeps all that is inside a text. That suits settings, but text
-/// boxes and captions hold sentences: there a space after a tag parts two words, and the line breaks with which a
-/// writer keeps its source narrow are no part of the text.
+// The lexer skips the white space after a tag, and keeps all that is inside a text. That suits settings, but text
+// boxes and captions hold sentences: there a space after a tag parts two words, and the line breaks with which a
+// writer keeps its source narrow are no part of the text.
 class RichTextSpacing {
 public:
     void StartElement(RFNodeID id);
     void EndElement(RFNodeID id);
     void SkipWhitespace(char16_t unit);
 
-    /// The next text as it is meant. The view holds until the next call.
+    // The next text as it is meant. The view holds until the next call.
     WStringView Respace(WStringView text);
 
 private:

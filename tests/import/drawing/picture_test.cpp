@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include "host/drawing/drawing_layer.h"
+#include "import/context/write_context.h"
 #include "import/drawing/common/picture_loader.h"
 #include "import/drawing/pictures.h"
 #include "support/files.h"
@@ -66,6 +67,16 @@ TEST(Pictures, EachAddressIsAskedOnce) {
         "<img src='" + server.Url("/a%20b.gif") + "'><img src='" + server.Url("/dead.gif") + "'>";
     EXPECT_THAT(PictureWidths(folder, images + images + ImageShape(server.Url("/a%20b.gif"))), ElementsAre(9, 9, 9));
     EXPECT_THAT(server.Requests(), ElementsAre("GET /a%20b.gif", "GET /dead.gif"));
+}
+
+TEST(Pictures, DownloadsEndWhenTheBookHasWaitedTooLong) {
+    const LoopbackServer server({{"/a.gif", {Gif(9, 1)}}, {"/b.gif", {Gif(9, 1)}}});
+    KSsWriteContext context(nullptr);
+    EXPECT_TRUE(LoadPicture(context, Utf8ToWide(server.Url("/a.gif"))));
+    EXPECT_GT(context.downloadSeconds, 0);
+    context.downloadSeconds = 3600;
+    EXPECT_FALSE(LoadPicture(context, Utf8ToWide(server.Url("/b.gif"))));
+    EXPECT_THAT(server.Requests(), ElementsAre("GET /a.gif"));
 }
 
 TEST(Pictures, CompressedMetafileIsInflated) {

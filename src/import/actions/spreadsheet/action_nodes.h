@@ -8,7 +8,7 @@
 
 namespace spreadsheet {
 
-/// The node as a T. Throws E_UNEXPECTED when it is something else.
+// The node as a T. Throws E_UNEXPECTED when it is something else.
 template <class T>
 T& Expect(RFNode* node) {
     T* expected = NodeCast<T>(node);
@@ -16,13 +16,13 @@ T& Expect(RFNode* node) {
     return *expected;
 }
 
-/// The target itself or the book of the target sheet; null for any other target.
+// The target itself or the book of the target sheet; null for any other target.
 inline SsBook* BookOf(RFNode* target) {
     const SsSheet* sheet = NodeCast<SsSheet>(target);
     return sheet ? sheet->GetBook() : NodeCast<SsBook>(target);
 }
 
-/// The style rules of the page that holds the node, or null.
+// The style rules of the page that holds the node, or null.
 inline const StyleCollection* StylesOfPage(const RFNode* node) {
     while (node && node->Id() != Html::Html)
         node = node->Parent();
@@ -30,14 +30,14 @@ inline const StyleCollection* StylesOfPage(const RFNode* node) {
     return page ? page->GetStyleCollection() : nullptr;
 }
 
-/// Calls `visit` with each child element that has this id. There may be no parent.
+// Calls `visit` with each child element that has this id. There may be no parent.
 template <class Visit>
 void ForEachChild(const RFNode* parent, RFNodeID id, Visit visit) {
     for (RFNode* child = parent ? parent->FindChild(id) : nullptr; child; child = child->FindNextSibling(id))
         visit(Expect<HtmlNode>(child));
 }
 
-/// An element that is reached more than once is imported only the first time.
+// An element that is reached more than once is imported only the first time.
 inline bool IsConsumed(const HtmlNode& element) {
     return element.GetAttribute(Attr::Consumed) != nullptr;
 }
@@ -46,7 +46,7 @@ inline void MarkConsumed(HtmlNode& element) {
     element.SetAttribute(Attr::Consumed, {});
 }
 
-/// A reference such as "#shape1" without its first character.
+// A reference such as "#shape1" without its first character.
 inline WStringView ReferencedId(WStringView reference) {
     return reference.substr(reference.empty() ? 0 : 1);
 }

@@ -1,5 +1,7 @@
 #include "import/drawing/common/picture_loader.h"
 
+#include <chrono>
+
 #include "frame/base/io/files.h"
 #include "frame/base/io/memory_blocks.h"
 #include "frame/base/io/paths.h"
@@ -10,6 +12,8 @@
 namespace {
 
 constexpr uint32_t kDownloadSeconds = 6;
+// A page may name thousands of pictures on a server that never answers.
+constexpr double kMaxBookDownloadSeconds = 120;
 
 // A few kilobytes of compressed metafiles can stand for any amount of memory, so the book has a limit as well.
 constexpr uint64_t kMaxBookPictureBytes = 256 << 20;
@@ -40,8 +44,17 @@ std::optional<uint32_t> LoadOnce(KSsWriteContext& context, const WString& addres
     return known->second;
 }
 
+std::optional<uint32_t> DownloadPicture(KSsWriteContext& context, const WString& url) {
+    if (context.downloadSeconds >= kMaxBookDownloadSeconds)
+        return std::nullopt;
+    const auto start = std::chrono::steady_clock::now();
+    const KUrlDownload download(url, kDownloadSeconds);
+    context.downloadSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return AddPicture(context, download.Bytes());
+}
+
 std::optional<uint32_t> LoadFromUrl(KSsWriteContext& context, const WString& url) {
-    return LoadOnce(context, url, [&] { return AddPicture(context, KUrlDownload(url, kDownloadSeconds).Bytes()); });
+    return LoadOnce(context, url, [&] { return DownloadPicture(context, url); });
 }
 
 std::optional<uint32_t> LoadFromFile(KSsWriteContext& context, const WString& path) {

@@ -6,11 +6,11 @@
 #include "ov/sheet.h"
 #include "win32/com_ptr.h"
 
-/// Where the rows and columns of a host sheet lie, in twips from its corner; hidden ones take no room.
-/// Sizes are asked for once, and only as far down as somebody looks, so they must not change meanwhile.
+// Where the rows and columns of a host sheet lie, in twips from its corner; hidden ones take no room.
+// Sizes are asked for once, and only as far down as somebody looks, so they must not change meanwhile.
 class SheetMetrics {
 public:
-    /// A row or a column, and the way into it.
+    // A row or a column, and the way into it.
     struct Place {
         int32_t index = 0;
         int32_t offset = 0;
@@ -18,7 +18,7 @@ public:
         bool operator==(const Place&) const = default;
     };
 
-    /// How many rows and columns may have sizes of their own. All the others are alike, so one of them is measured.
+    // How many rows and columns may have sizes of their own. All the others are alike, so one of them is measured.
     struct SizedLines {
         int32_t rows;
         int32_t columns;
@@ -26,11 +26,11 @@ public:
 
     explicit SheetMetrics(IKSheet& sheet, SizedLines sized = {INT32_MAX, INT32_MAX});
 
-    /// The room that the first `count` rows or columns take.
+    // The room that the first `count` rows or columns take.
     int32_t SumRowHeights(int32_t count) { return Sum(rows_, count); }
     int32_t SumColumnWidths(int32_t count) { return Sum(columns_, count); }
 
-    /// A boundary belongs to the line after it. What lies beyond the sheet is at the far edge of its last line.
+    // A boundary belongs to the line after it. What lies beyond the sheet is at the far edge of its last line.
     Place FindRowAt(int32_t y) { return Find(rows_, y); }
     Place FindColumnAt(int32_t x) { return Find(columns_, x); }
 

@@ -9,10 +9,10 @@
 
 struct KSsWriteContext;
 
-/// Makes the shapes of one host sheet for the acceptors of a drawing stream, and remembers them by their ids.
+// Makes the shapes of one host sheet for the acceptors of a drawing stream, and remembers them by their ids.
 class KOvDrawingAdaptor : public Implements<IKExternAdaptor, IChartAdaptor> {
 public:
-    /// Gives the sheet a drawing layer if it has none. The context must outlive the adaptor.
+    // Gives the sheet a drawing layer if it has none. The context must outlive the adaptor.
     KOvDrawingAdaptor(KSsWriteContext& context, int sheetIndex, IKBlipStore* blipStore);
 
     HRESULT ImportShape(IIOPropBag* attributes, IKShape** shape, bool nested) override;
@@ -24,7 +24,7 @@ public:
     HRESULT GetBlip(uint32_t pictureNumber, IKBlip** picture) override;
     HRESULT CreateEmbeddedObject(uint32_t pictureNumber, IKEmbeddedObject** object) override;
     HRESULT FindShape(uint32_t shapeId, IKShapeObject** shape) override;
-    /// A page's pictures are all loaded before their shapes are made, so there is nothing to link to.
+    // A page's pictures are all loaded before their shapes are made, so there is nothing to link to.
     HRESULT LoadLinkedBlip(const char16_t*, IKBlip**) override { return E_FAIL; }
 
     HRESULT GetChart(uint32_t shapeId, IUnknown** chart) override;

@@ -23,7 +23,7 @@ inline void SetShapeText(IKShape& shape, ShapePropertyId id, std::u16string_view
     shape.SetProperty(id, reinterpret_cast<uintptr_t>(shared.get()));
 }
 
-/// Sets nothing without a block.
+// Sets nothing without a block.
 inline void SetShapeBuffer(IKShape& shape, ShapePropertyId id, const void* sharedBlock) {
     if (sharedBlock)
         shape.SetProperty(id, reinterpret_cast<uintptr_t>(sharedBlock));

@@ -13,13 +13,13 @@ struct Box {
     int32_t height = 0;
 };
 
-/// Numbers the shape, and gives it its kind, its position and its cells. `groupOrigin` is for a member of a group.
+// Numbers the shape, and gives it its kind, its position and its cells. `groupOrigin` is for a member of a group.
 void ImportShapeAnchor(VmlShape& shape, SheetMetrics& metrics, std::optional<ov::ShapePoint> groupOrigin);
 
-/// The point from which the members of a group are measured.
+// The point from which the members of a group are measured.
 ov::ShapePoint GroupOrigin(const VmlShapeEntry& group, SheetMetrics& metrics);
 
-/// Fills a cell anchor set with the cells under the corners of the box.
+// Fills a cell anchor set with the cells under the corners of the box.
 void SetCellAnchor(KAttributes& set, const Box& box, ov::ShapePlacement placement, SheetMetrics& metrics);
 
 bool IsChartShape(const HtmlNode& element);

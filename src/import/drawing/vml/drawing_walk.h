@@ -8,8 +8,8 @@ struct SsSheet;
 
 namespace vml {
 
-/// Sends the pictures, shapes and connector rules of one sheet to an acceptor, as a drawing stream.
-/// An element that the acceptor refuses does not stop the others.
+// Sends the pictures, shapes and connector rules of one sheet to an acceptor, as a drawing stream.
+// An element that the acceptor refuses does not stop the others.
 class DrawingWalk {
 public:
     DrawingWalk(KSsWriteContext& context, SheetMetrics metrics, IIOAcceptor& acceptor, IChartAdaptor& charts)
@@ -18,7 +18,7 @@ public:
     void Run(const SsSheet& sheet);
 
 private:
-    /// What a list of shapes takes from the group that holds it.
+    // What a list of shapes takes from the group that holds it.
     struct Surroundings {
         std::optional<ov::ShapePoint> origin;
         CoordSize coordSize;

@@ -9,11 +9,11 @@ void ImportFill(VmlShape& shape);
 void ImportLine(VmlShape& shape);
 void ImportShadow(VmlShape& shape);
 void ImportExtrusion(VmlShape& shape);
-/// Comes after the anchor, which finds the shape's kind and its points.
+// Comes after the anchor, which finds the shape's kind and its points.
 void ImportGeometry(VmlShape& shape);
 void ImportLock(VmlShape& shape);
 void ImportTextPath(VmlShape& shape);
-/// The text itself waits in the write context until the shape ends.
+// The text itself waits in the write context until the shape ends.
 void ImportTextBox(VmlShape& shape);
 void ImportImageData(VmlShape& shape);
 

@@ -15,7 +15,7 @@ struct VmlLength {
     bool operator==(const VmlLength&) const = default;
 };
 
-/// One stop of a gradient.
+// One stop of a gradient.
 struct ColorStop {
     COLORREF color = 0;
     int32_t position = 0;  // 16.16
@@ -34,40 +34,40 @@ struct ShadowMatrix {
     bool operator==(const ShadowMatrix&) const = default;
 };
 
-/// The unit is found anywhere in the text. "gd" counts as no unit.
+// The unit is found anywhere in the text. "gd" counts as no unit.
 VmlLength ParseVmlLength(WStringView text);
 
-/// A negative length comes out as long as the positive one.
+// A negative length comes out as long as the positive one.
 int32_t VmlLengthToTwips(VmlLength length);
 int32_t LengthToEmu(VmlLength length);
 
-/// A plain number, or a count of 65536ths marked by "f" or "fd".
+// A plain number, or a count of 65536ths marked by "f" or "fd".
 int32_t ParseFixed16(WStringView text);
 int32_t ParseFixed8_24(WStringView text);
 
-/// The text's first word as a colour code or one of the 16 basic names; kNotAColor for anything else.
+// The text's first word as a colour code or one of the 16 basic names; kNotAColor for anything else.
 COLORREF ParseColorWord(WStringView text);
 
-/// "position colour"; all zero for any other text.
+// "position colour"; all zero for any other text.
 ColorStop ParseColor(WStringView text);
-/// Stops between semicolons; empty when there is none.
+// Stops between semicolons; empty when there is none.
 std::vector<ColorStop> ParseColors(WStringView text);
 
-/// The modifier word of "fill darken(n)" or "fill lighten(n)".
+// The modifier word of "fill darken(n)" or "fill lighten(n)".
 std::optional<uint32_t> ParseFillColorModifier(WStringView text);
 
-/// The opaque colour that "shadow add(n)" makes of `color`.
+// The opaque colour that "shadow add(n)" makes of `color`.
 std::optional<uint32_t> ParseShadowAdd(WStringView text, uint32_t color);
 
-/// The values between commas, without white space. An empty value counts, except at the end.
+// The values between commas, without white space. An empty value counts, except at the end.
 std::vector<WString> SplitVector(WStringView text);
 
-/// These three want exactly two values; otherwise they answer false and both outputs are 0.
+// These three want exactly two values; otherwise they answer false and both outputs are 0.
 bool ParseVector(WStringView text, int32_t& a, int32_t& b);
 bool ParseVectorToEmu(WStringView text, int32_t& a, int32_t& b);
 bool ParseVectorToTwip(WStringView text, int32_t& a, int32_t& b);
 
-/// These three change only the outputs that the text has a value for, and none when it has too many.
+// These three change only the outputs that the text has a value for, and none when it has too many.
 bool ParseVectorToFixed(WStringView text, int32_t& a, int32_t& b);
 bool ParseIntVector(WStringView text, int32_t& a, int32_t& b, int32_t& c);
 bool ParseVector3ToEmu(WStringView text, int32_t& a, int32_t& b, int32_t& c);

@@ -27,6 +27,6 @@ ov::shape::FillType ParseFillType(WStringView text);
 ov::shape::ShadowType ParseShadowType(WStringView text);
 bool IsWireFrame(WStringView text);
 
-/// "t" or "true", and "f" or "false". Any other text is neither.
+// "t" or "true", and "f" or "false". Any other text is neither.
 bool IsTrueText(WStringView text);
 bool IsFalseText(WStringView text);

@@ -6,7 +6,7 @@
 #include "import/model/records/rf_array_node.h"
 #include "ov/importer.h"
 
-/// The book's window.
+// The book's window.
 struct SsWndinfo : SsRecord<Record::Wndinfo> {
     bool showHorizontalBar = true;
     bool showTabs = true;
@@ -26,7 +26,7 @@ struct SsBookProtect : SsRecord<Record::BookProtect> {
 
 enum class SsCalcMode { Manual, Automatic, SemiAutomatic };
 
-/// How the book calculates.
+// How the book calculates.
 struct SsCalc : SsRecord<Record::Calc> {
     SsCalcMode mode = SsCalcMode::Automatic;
     bool r1c1 = false;
@@ -37,7 +37,7 @@ struct SsCalc : SsRecord<Record::Calc> {
     bool calculateBeforeSave = true;
 };
 
-/// A defined name.
+// A defined name.
 struct SsName : SsRecord<Record::Name> {
     bool hidden = false;
     bool hasFormula = false;

@@ -7,7 +7,7 @@
 #include "frame/base/text/text_map.h"
 #include "import/dom/html_node.h"
 
-/// A picture of the page, with the cell that it stood in. Sizes and offsets are in pixels.
+// A picture of the page, with the cell that it stood in. Sizes and offsets are in pixels.
 struct SsImg {
     int32_t width = 0;
     bool hasWidth = false;
@@ -20,7 +20,7 @@ struct SsImg {
     WString source;
 };
 
-/// A connector and the connection sites of the two shapes that it joins. Shapes are named by id.
+// A connector and the connection sites of the two shapes that it joins. Shapes are named by id.
 struct ShapeRule {
     WString connector;
     WString startShape;
@@ -31,7 +31,7 @@ struct ShapeRule {
 
 class VmlShapeList;
 
-/// A drawing element of the page, with the cell that it stood in.
+// A drawing element of the page, with the cell that it stood in.
 struct VmlShapeEntry {
     int32_t row = 0;
     int32_t column = 0;
@@ -42,13 +42,13 @@ struct VmlShapeEntry {
     bool noStyle = false;  // the element has no computed style
 };
 
-/// The drawing elements of a sheet or of a group, in page order.
+// The drawing elements of a sheet or of a group, in page order.
 class VmlShapeList {
 public:
-    /// The list of a sheet, or with `group` the list of that group's members.
+    // The list of a sheet, or with `group` the list of that group's members.
     explicit VmlShapeList(const VmlShapeEntry* group = nullptr) : group_(group) {}
 
-    /// Appends an empty entry. An id that is taken stays with the entry that had it first.
+    // Appends an empty entry. An id that is taken stays with the entry that had it first.
     VmlShapeEntry& Add(WStringView id);
     const VmlShapeEntry* Find(WStringView id) const;
 
@@ -62,10 +62,10 @@ private:
     TextMap<const VmlShapeEntry*> byId_;
 };
 
-/// The v:shapetype elements of a sheet, by id.
+// The v:shapetype elements of a sheet, by id.
 class ShapeTypeIndex {
 public:
-    /// An id that is taken stays with the element that had it first.
+    // An id that is taken stays with the element that had it first.
     void Add(WStringView id, RefPtr<HtmlNode> shapeType);
     RefPtr<HtmlNode> Find(WStringView id) const;
 

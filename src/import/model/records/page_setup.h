@@ -8,7 +8,7 @@
 
 enum class SsOrientation { Unset = -1, Landscape = 0, Portrait = 1 };
 
-/// How a sheet is printed. Margins are in twips; the numbers that answer yes or no are 1, 0 or kUnset.
+// How a sheet is printed. Margins are in twips; the numbers that answer yes or no are 1, 0 or kUnset.
 struct SsPage : SsRecord<Record::Page> {
     static constexpr int32_t kUnset = -1;
     static constexpr int32_t kAutomaticPageNumber = ov::PageData::kAutomaticPageNumber;
@@ -41,7 +41,7 @@ struct SsPage : SsRecord<Record::Page> {
     WString header;
 };
 
-/// The usual margins, in inches, of a sheet that has print settings.
+// The usual margins, in inches, of a sheet that has print settings.
 struct SsPageMargin : SsRecord<Record::PageMargin> {
     double header = 0.5118110179901123;
     double footer = 0.5118110179901123;
@@ -56,7 +56,7 @@ struct SsPrintOption : SsRecord<Record::PrintOption> {
     bool headings = false;
 };
 
-/// A page break below a row.
+// A page break below a row.
 struct SsRowBrk : SsRecord<Record::RowBrk> {
     int32_t firstRow = -1;
     int32_t lastRow = -1;
@@ -64,7 +64,7 @@ struct SsRowBrk : SsRecord<Record::RowBrk> {
     int32_t lastColumn = -1;
 };
 
-/// A page break to the right of a column.
+// A page break to the right of a column.
 struct SsColBrk : SsRecord<Record::ColBrk> {
     int32_t firstRow = 0;
     int32_t lastRow = -1;

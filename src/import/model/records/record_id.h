@@ -2,7 +2,7 @@
 
 #include "frame/base/names/node_id.h"
 
-/// The node ids of the spreadsheet model. A table's id is one less than that of its records.
+// The node ids of the spreadsheet model. A table's id is one less than that of its records.
 namespace Record {
 
 inline constexpr RFNodeID Book{1923};

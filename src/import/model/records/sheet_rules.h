@@ -10,7 +10,7 @@
 
 // The rules that a sheet lays on its cells: filters, validation and conditional formats.
 
-/// The filter of one column.
+// The filter of one column.
 struct SsAutoFilter : SsRecord<Record::AutoFilter> {
     int32_t column = -1;
     WsString filter;  // its type: "all", "top", "custom", ...
@@ -40,7 +40,7 @@ struct SsDataValidation : SsRecord<Record::DataValidation> {
     uint8_t imeMode = 255;
 };
 
-/// One condition and the format that it turns on.
+// One condition and the format that it turns on.
 struct SscfRule : SsRecord<Record::CfRule> {
     WsString qualifier;  // empty when the first value is the whole condition
     WsString firstValue;

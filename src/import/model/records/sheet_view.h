@@ -7,12 +7,12 @@
 #include "import/model/records/rf_array_node.h"
 #include "ov/cell_format.h"
 
-/// The pane of a window that is not split, and the top left one of a window that is.
+// The pane of a window that is not split, and the top left one of a window that is.
 inline constexpr int32_t kSsTopLeftPane = 3;
 
 enum class SsPaneKind { None = -1, Scrolled = 0, Frozen = 1, Split = 2 };
 
-/// How a sheet's window is split. The positions count cells when it is frozen, else twips.
+// How a sheet's window is split. The positions count cells when it is frozen, else twips.
 struct SsShPane : SsRecord<Record::ShPane> {
     int32_t verticalSplit = 0;
     int32_t horizontalSplit = 0;
@@ -29,7 +29,7 @@ struct SsShSelection : SsRecord<Record::ShSelection> {
     int32_t activeColumn = -1;
 };
 
-/// What a sheet's window shows.
+// What a sheet's window shows.
 struct SsShWinInfo : SsRecord<Record::ShWinInfo> {
     bool showFormulas = false;
     bool showGridlines = true;

@@ -9,9 +9,9 @@
 #include "import/model/records/ss_xf.h"
 #include "import/model/records/unfilled_records.h"
 
-/// The workbook: the only child of a spreadsheet model's root. The pointers lead to its children and are never null.
+// The workbook: the only child of a spreadsheet model's root. The pointers lead to its children and are never null.
 struct SsBook : SsRecord<Record::Book> {
-    /// Adds an empty sheet after the last one.
+    // Adds an empty sheet after the last one.
     SsSheet& AddSheet();
 
     SsCustomSummaryInfoTbl* const customProperties = &AppendNew<SsCustomSummaryInfoTbl>();
@@ -30,6 +30,6 @@ struct SsBook : SsRecord<Record::Book> {
     RFArrayNode<SsSupBook>* const externalBooks = &AppendNew<RFArrayNode<SsSupBook>>();
     std::vector<SsSheet*> sheets;
 
-    /// The page declared the Excel namespace: its cells say what they hold, and their text is not to be guessed at.
+    // The page declared the Excel namespace: its cells say what they hold, and their text is not to be guessed at.
     bool excelNamespace = false;
 };

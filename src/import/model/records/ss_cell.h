@@ -18,13 +18,13 @@ enum class SsValueKind : uint8_t {
     Text = 6,
 };
 
-/// A stretch of a cell's text, from `start` to the next run, in the font of another format.
+// A stretch of a cell's text, from `start` to the next run, in the font of another format.
 struct SsRun {
     uint32_t start = 0;
     SsXfIndex format = kSsNoXf;
 };
 
-/// One cell. A sheet may hold millions, so it is no tree node, and what few cells have is kept aside.
+// One cell. A sheet may hold millions, so it is no tree node, and what few cells have is kept aside.
 class SsCell {
 public:
     SsCell(int32_t rowIndex, int32_t columnIndex) : row(rowIndex), column(columnIndex) {}
@@ -32,12 +32,12 @@ public:
     const WsString& Formula() const { return GetExtras().formula; }
     void SetFormula(WsString formula) { MakeExtras().formula = std::move(formula); }
 
-    /// The range that an array formula fills; empty for an ordinary formula.
+    // The range that an array formula fills; empty for an ordinary formula.
     const WsString& ArrayRange() const { return GetExtras().arrayRange; }
     void SetArrayRange(WsString range) { MakeExtras().arrayRange = std::move(range); }
     bool IsArrayFormula() const { return !ArrayRange().IsEmpty(); }
 
-    /// The runs after the first, whose format is the cell's own.
+    // The runs after the first, whose format is the cell's own.
     std::span<const SsRun> Runs() const { return GetExtras().runs; }
     void SetRuns(std::span<const SsRun> runs);
 
@@ -64,26 +64,26 @@ private:
     std::unique_ptr<Extras> extras_;
 };
 
-/// The cells of one row.
+// The cells of one row.
 struct SsCellArray : SsRecord<Record::CellArray> {
     explicit SsCellArray(int32_t rowIndex) : row(rowIndex) {}
 
-    /// The cell in this column, made when it is missing.
+    // The cell in this column, made when it is missing.
     SsCell& GetCell(int32_t column);
 
-    /// The cell in this column, or null.
+    // The cell in this column, or null.
     SsCell* FindCell(int32_t column) const;
 
     int32_t row;
     std::vector<std::unique_ptr<SsCell>> cells;  // only those that exist, from left to right
 };
 
-/// The cells of a sheet, and the rectangle they lie in (-1 while there are none).
+// The cells of a sheet, and the rectangle they lie in (-1 while there are none).
 struct SsCellGrid : SsRecord<Record::CellGrid> {
-    /// The cell at this position, made when it is missing.
+    // The cell at this position, made when it is missing.
     SsCell& GetCell(int32_t row, int32_t column);
 
-    /// The cell at this position, or null.
+    // The cell at this position, or null.
     SsCell* FindCell(int32_t row, int32_t column) const;
 
     int32_t firstRow = -1;

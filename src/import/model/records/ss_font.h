@@ -11,7 +11,7 @@
 inline constexpr uint16_t kSsNormalWeight = 400;
 inline constexpr uint16_t kSsBoldWeight = 700;
 
-/// The bits of a font's present mask.
+// The bits of a font's present mask.
 enum class SsFontField : uint32_t {
     Height = 0x2,
     Color = 0x4,
@@ -25,12 +25,12 @@ enum class SsFontField : uint32_t {
     Face = 0x400,
 };
 
-/// What a font says. A field counts only when the mask has its bit.
+// What a font says. A field counts only when the mask has its bit.
 struct SsFontValues {
     bool Has(SsFontField field) const { return (mask & static_cast<uint32_t>(field)) != 0; }
     void Mark(SsFontField field) { mask |= static_cast<uint32_t>(field); }
 
-    /// Stores a value and marks its field.
+    // Stores a value and marks its field.
     template <class T>
     void Set(SsFontField field, T SsFontValues::*member, std::type_identity_t<T> value) {
         this->*member = std::move(value);
@@ -50,7 +50,7 @@ struct SsFontValues {
     WString face;
 };
 
-/// A font of the book's font table.
+// A font of the book's font table.
 struct SsFont : SsRecord<Record::Font>, SsFontValues {
     SsFont() = default;
     explicit SsFont(const SsFontValues& values) : SsFontValues(values) {}
@@ -58,10 +58,10 @@ struct SsFont : SsRecord<Record::Font>, SsFontValues {
     int32_t tableIndex = -1;
 };
 
-/// The book's fonts, each kept once. Face names that differ only in case are one face.
+// The book's fonts, each kept once. Face names that differ only in case are one face.
 class SsFontTbl : public RFArrayNode<SsFont> {
 public:
-    /// The index of an equal font, which is added when the table has none.
+    // The index of an equal font, which is added when the table has none.
     int32_t FindOrAdd(const SsFontValues& font);
 
 private:
@@ -75,5 +75,5 @@ private:
     std::unordered_set<const SsFontValues*, Hash, Equal> index_;
 };
 
-/// Gives `target` every field of `source` that it lacks.
+// Gives `target` every field of `source` that it lacks.
 void MergeFont(SsFontValues& target, const SsFontValues& source);

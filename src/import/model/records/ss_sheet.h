@@ -14,7 +14,7 @@
 
 struct SsBook;
 
-/// One row; the row table has one for every row of the page, in order.
+// One row; the row table has one for every row of the page, in order.
 struct SsRowInfo : SsRecord<Record::RowInfo> {
     int32_t height = -1;  // twips
     int32_t row = -1;
@@ -25,7 +25,7 @@ struct SsRowInfo : SsRecord<Record::RowInfo> {
     SsXfIndex formatIndex = kSsNoXf;
 };
 
-/// A range of like columns.
+// A range of like columns.
 struct SsColInfo : SsRecord<Record::ColInfo> {
     int32_t width = -1;  // twips
     bool hidden = false;
@@ -37,7 +37,7 @@ struct SsColInfo : SsRecord<Record::ColInfo> {
     int32_t lastColumn = -1;
 };
 
-/// A merged range. Its first cell holds the value.
+// A merged range. Its first cell holds the value.
 struct SsMergeCell : SsRecord<Record::MergeCell> {
     int32_t firstRow = 0;
     int32_t firstColumn = 0;
@@ -45,7 +45,7 @@ struct SsMergeCell : SsRecord<Record::MergeCell> {
     int32_t columnCount = 0;
 };
 
-/// The link of a cell: an address outside the book, or a location inside it.
+// The link of a cell: an address outside the book, or a location inside it.
 struct SsHpLink : SsRecord<Record::HpLink> {
     static constexpr int32_t kNoSheet = -1;
 
@@ -59,7 +59,7 @@ struct SsHpLink : SsRecord<Record::HpLink> {
     int32_t targetSheet = kNoSheet;  // the sheet of a location that does not name one
 };
 
-/// What may still be done to a protected sheet.
+// What may still be done to a protected sheet.
 struct SsShProt : SsRecord<Record::ShProt> {
     bool protectContents = false;
     bool selectLockedCells = false;
@@ -79,7 +79,7 @@ struct SsShProt : SsRecord<Record::ShProt> {
     bool editScenarios = false;
 };
 
-/// The outline settings and the code name of a sheet.
+// The outline settings and the code name of a sheet.
 struct SsWSBOOL : SsRecord<Record::WSBOOL> {
     bool automaticOutlineStyles = false;
     bool summaryRowsBelow = true;
@@ -87,13 +87,13 @@ struct SsWSBOOL : SsRecord<Record::WSBOOL> {
     WsString codeName;
 };
 
-/// One worksheet. The pointers lead to its children and are never null.
+// One worksheet. The pointers lead to its children and are never null.
 struct SsSheet : SsRecord<Record::Sheet> {
     static constexpr int32_t kDefaultColumnWidth = 1080;
     static constexpr int32_t kDefaultRowHeight = 255;
     static constexpr uint8_t kNoTabColor = 255;
 
-    /// The book that holds the sheet, or null.
+    // The book that holds the sheet, or null.
     SsBook* GetBook() const;
 
     WsString name;

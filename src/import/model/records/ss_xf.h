@@ -12,7 +12,7 @@
 
 class SsFontTbl;
 
-/// The bits of a cell format's present mask.
+// The bits of a cell format's present mask.
 enum class SsXfField : uint32_t {
     Font = 0x2,
     LeftColor = 0x4,
@@ -51,12 +51,12 @@ struct SsBorder {
     bool operator==(const SsBorder&) const = default;
 };
 
-/// What a cell format says. A field counts only when the mask has its bit.
+// What a cell format says. A field counts only when the mask has its bit.
 struct SsXfValues {
     bool Has(SsXfField field) const { return (mask & static_cast<uint32_t>(field)) != 0; }
     void Mark(SsXfField field) { mask |= static_cast<uint32_t>(field); }
 
-    /// Stores a value and marks its field.
+    // Stores a value and marks its field.
     template <class T>
     void Set(SsXfField field, T SsXfValues::*member, std::type_identity_t<T> value) {
         this->*member = std::move(value);
@@ -70,7 +70,7 @@ struct SsXfValues {
     void SetBorderColor(ov::BorderSide side, SsColorIndex color);
     void SetStyleName(WStringView name);
 
-    /// Lets the background colour fill the cell.
+    // Lets the background colour fill the cell.
     void SetSolidPattern();
 
     uint32_t mask = 0;
@@ -97,7 +97,7 @@ struct SsXfValues {
     uint32_t builtinNumberFormat = 0;
 };
 
-/// A cell format: an entry of the book's format table, or the format of a condition.
+// A cell format: an entry of the book's format table, or the format of a condition.
 struct SsXf : SsRecord<Record::Xf>, SsXfValues {
     SsXf() = default;
     explicit SsXf(const SsXfValues& values) : SsXfValues(values) {}
@@ -105,16 +105,16 @@ struct SsXf : SsRecord<Record::Xf>, SsXfValues {
     SsXfIndex tableIndex = kSsNoXf;
 };
 
-/// The book's cell formats, each kept once. Style names that differ only in case are one name.
+// The book's cell formats, each kept once. Style names that differ only in case are one name.
 class SsXfTbl : public RFArrayNode<SsXf> {
 public:
-    /// The index of an equal format, which is added when the table has none.
+    // The index of an equal format, which is added when the table has none.
     SsXfIndex FindOrAdd(const SsXfValues& format);
 
-    /// The first format with this style name, in any case; null when there is none.
+    // The first format with this style name, in any case; null when there is none.
     const SsXf* FindByStyleName(WStringView name) const;
 
-    /// Notes which format was made for a record of the page's style collection.
+    // Notes which format was made for a record of the page's style collection.
     void SetStyleRecordXf(size_t recordIndex, SsXfIndex formatIndex);
     const std::vector<SsXfIndex>& StyleRecordXfs() const { return styleRecordXfs_; }
 
@@ -131,6 +131,6 @@ private:
     std::vector<SsXfIndex> styleRecordXfs_;
 };
 
-/// Gives `target` every field of `source` that it lacks, except the parent and the style name.
-/// Two fonts are merged likewise, and the result goes into `fonts`.
+// Gives `target` every field of `source` that it lacks, except the parent and the style name.
+// Two fonts are merged likewise, and the result goes into `fonts`.
 void MergeXf(SsXfValues& target, const SsXfValues& source, SsFontTbl& fonts);

@@ -7,7 +7,7 @@
 #include "import/model/records/ss_book.h"
 #include "support/wide_text.h"
 
-/// The spreadsheet model that the import builds from a page.
+// The spreadsheet model that the import builds from a page.
 class Model {
 public:
     explicit Model(const FilterMedium& source) { Import(source); }

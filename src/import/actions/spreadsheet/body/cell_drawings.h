@@ -9,7 +9,7 @@ struct CellPosition {
     int32_t column = 0;
 };
 
-/// Gives the sheet the pictures, VML shapes and chart elements in `content` that it does not have yet.
+// Gives the sheet the pictures, VML shapes and chart elements in `content` that it does not have yet.
 void ImportDrawings(CellPosition position, RFNode& content, SsSheet& sheet);
 
 }  // namespace spreadsheet

@@ -13,15 +13,15 @@ inline bool IsTableCell(const RFNode& node) {
     return node.Id() == Html::Td || node.Id() == Html::Th;
 }
 
-/// Makes the cells of a sheet, with their values, formats and merged ranges, from the areas of a body's grid.
+// Makes the cells of a sheet, with their values, formats and merged ranges, from the areas of a body's grid.
 class CellImporter {
 public:
     CellImporter(const BodyGrid& grid, SsBook& book, SsSheet& sheet) : grid_(grid), book_(book), sheet_(sheet) {}
 
-    /// For an area with a node. Answers its first cell.
+    // For an area with a node. Answers its first cell.
     const SsCell& ImportCell(const BodyCell& area);
 
-    /// A hole in a row looks like the cell before it.
+    // A hole in a row looks like the cell before it.
     void ImportPlaceholder(const BodyCell& area);
 
 private:

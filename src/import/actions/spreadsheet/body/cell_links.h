@@ -5,7 +5,7 @@
 
 namespace spreadsheet {
 
-/// An index of the name table of one book, which may grow between two questions.
+// An index of the name table of one book, which may grow between two questions.
 class DefinedNames {
 public:
     bool Contains(const SsBook& book, WStringView name);
@@ -15,7 +15,7 @@ private:
     size_t indexedCount_ = 0;
 };
 
-/// Adds a hyperlink for each link in the cell's content, and a defined name for each anchor.
+// Adds a hyperlink for each link in the cell's content, and a defined name for each anchor.
 void CollectCellLinks(const SsCell& cell, RFNode& content, SsSheet& sheet, DefinedNames& names);
 
 }  // namespace spreadsheet

@@ -5,20 +5,20 @@
 
 namespace spreadsheet {
 
-/// Gathers the text that a cell shows, and where its format changes.
+// Gathers the text that a cell shows, and where its format changes.
 class CellText {
 public:
     explicit CellText(NodeFormats& formats) : formats_(formats) {}
 
-    /// Forgets the last cell and gathers this one.
+    // Forgets the last cell and gathers this one.
     void Collect(RFNode& content);
 
     WsString Text() const { return onlyPiece_ ? *onlyPiece_ : WsString(text_); }
 
-    /// The format of the first text that has one, or kSsNoXf.
+    // The format of the first text that has one, or kSsNoXf.
     SsXfIndex Format() const { return runs_.empty() ? kSsNoXf : runs_.front().format; }
 
-    /// The runs after the first, as far as they start inside a text of this length.
+    // The runs after the first, as far as they start inside a text of this length.
     std::span<const SsRun> FurtherRuns(size_t textLength) const;
 
 private:

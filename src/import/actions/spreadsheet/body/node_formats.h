@@ -7,22 +7,22 @@
 
 namespace spreadsheet {
 
-/// Works out the cell formats of the nodes of one body. A page has few formats and many nodes, so each combination of
-/// a style, attributes and a parent's format is converted only once.
+// Works out the cell formats of the nodes of one body. A page has few formats and many nodes, so each combination of
+// a style, attributes and a parent's format is converted only once.
 class NodeFormats {
 public:
     explicit NodeFormats(SsBook& book) : book_(book) {}
 
-    /// The node's format, or kSsNoXf for an element that has none. An element keeps the index for its children.
-    /// `enclosing` is the nearest format around the node in its cell; it reaches through elements that have none.
+    // The node's format, or kSsNoXf for an element that has none. An element keeps the index for its children.
+    // `enclosing` is the nearest format around the node in its cell; it reaches through elements that have none.
     SsXfIndex XfOfNode(RFNode& node, SsXfIndex enclosing = kSsNoXf);
 
-    /// For a node that is a worksheet cell by itself inside an element without a format, such as center: the nearest
-    /// format around it, as far out as its table cell. Otherwise kSsNoXf.
+    // For a node that is a worksheet cell by itself inside an element without a format, such as center: the nearest
+    // format around it, as far out as its table cell. Otherwise kSsNoXf.
     SsXfIndex XfBeyondParent(const RFNode& node);
 
 private:
-    /// What goes into an element's format besides its style-rule children.
+    // What goes into an element's format besides its style-rule children.
     struct Inputs {
         const cssengine::Attribute* style = nullptr;
         RFNodeID id = RFNodeID::None;

@@ -2,7 +2,7 @@
 
 #include "import/drawing/shapes/acceptors/member_acceptor.h"
 
-/// Creates a group, which may be a diagram.
+// Creates a group, which may be a diagram.
 class KGroupShapeImpl : public KMemberAcceptor {
 public:
     HRESULT AddAttributes(IIOPropBag* attributes) override;
@@ -10,7 +10,7 @@ public:
     IKShape* GroupShape() const override;
 
 private:
-    /// Shapes by their ids in the stream.
+    // Shapes by their ids in the stream.
     struct DiagramLink {
         uint32_t from;
         uint32_t to;
@@ -20,6 +20,6 @@ private:
     void ImportDiagram(IIOPropBag& values, IKShapeNode& node);
     void AddDiagramLinks(IKShapeNode& node) const;
 
-    /// Held back until the group's end, when the shapes that they name exist.
+    // Held back until the group's end, when the shapes that they name exist.
     std::vector<DiagramLink> links_;
 };

@@ -4,10 +4,10 @@
 
 namespace pres::dgio {
 
-/// Knows the acceptor of each element.
+// Knows the acceptor of each element.
 class KImporterFac {
 public:
-    /// E_FAIL for an id that names no element.
+    // E_FAIL for an id that names no element.
     static HRESULT Create(uint32_t elementId, KBaseAccImpl** acceptor);
 };
 

@@ -7,7 +7,7 @@ class KRulesImporter : public KBaseAccImpl {};
 class KArcRuleImporter : public KBaseAccImpl {};
 class KCalloutRuleImporter : public KBaseAccImpl {};
 
-/// Glues the ends of a connector to the shapes that the rule names.
+// Glues the ends of a connector to the shapes that the rule names.
 class KRuleImporter : public KBaseAccImpl {
 public:
     HRESULT AddAttributes(IIOPropBag* attributes) override;

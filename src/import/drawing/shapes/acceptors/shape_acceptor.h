@@ -2,7 +2,7 @@
 
 #include "import/drawing/shapes/acceptors/member_acceptor.h"
 
-/// Creates a shape and gives it its properties. Inside a background element it changes the background instead.
+// Creates a shape and gives it its properties. Inside a background element it changes the background instead.
 class KShapeAccImpl : public KMemberAcceptor {
 public:
     HRESULT BeginElement(uint32_t) override;

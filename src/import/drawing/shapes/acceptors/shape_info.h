@@ -4,11 +4,11 @@
 #include "ov/shape.h"
 #include "ov/shape_codes.h"
 
-/// What a bag says of a shape or a group apart from its groups of properties.
+// What a bag says of a shape or a group apart from its groups of properties.
 struct ShapeInfo {
     static ShapeInfo Read(IIOPropBag& attributes);
 
-    /// All but the kind and the anchors.
+    // All but the kind and the anchors.
     void ApplyTo(IKShape& shape) const;
 
     RECT anchor;
@@ -24,5 +24,5 @@ struct ShapeInfo {
     WString name;
 };
 
-/// The rectangle of a set that holds a left, a top, a width and a height; what is missing counts 0.
+// The rectangle of a set that holds a left, a top, a width and a height; what is missing counts 0.
 RECT ReadAnchorRect(IIOPropBag& set);

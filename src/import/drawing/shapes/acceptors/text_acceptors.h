@@ -8,7 +8,7 @@ public:
     HRESULT AddAttributes(IIOPropBag*) override { return S_FALSE; }
 };
 
-/// Passes its element, with all that is inside it, to the content acceptor of the current shape.
+// Passes its element, with all that is inside it, to the content acceptor of the current shape.
 class KSubAccImporter : public KBaseAccImpl {
 public:
     HRESULT BeginElement(uint32_t id) override {

@@ -17,14 +17,14 @@ int32_t KeepInRange(const VARIANT* value) {
     return number >= kLowest && number <= kHighest ? number : kOtherwise;
 }
 
-/// A value that is none of these becomes the first.
+// A value that is none of these becomes the first.
 template <int32_t kFirst, int32_t... kOthers>
 int32_t KeepOneOf(const VARIANT* value) {
     const int32_t number = VariantToInt(value);
     return ((number == kOthers) || ...) ? number : kFirst;
 }
 
-/// 0 becomes the first of the results, 1 the second, and so on.
+// 0 becomes the first of the results, 1 the second, and so on.
 template <int32_t kOtherwise, int32_t... kResults>
 int32_t Renumber(const VARIANT* value) {
     constexpr std::array kTable{kResults...};
@@ -47,10 +47,10 @@ inline constexpr Converter KeepStepOf256 = KeepOneOf<256, 512, 768, 1024, 1280, 
 inline constexpr Converter IsOne = KeepOneOf<0, 1>;
 inline constexpr Converter RotateZeroOneTwo = Renumber<1, 1, 2, 0>;
 
-/// The anchor of a text, from a count to a set of bits.
+// The anchor of a text, from a count to a set of bits.
 inline constexpr Converter ConvertTextBoxValue3 =
     Renumber<2, 1, 2, 4, 0x10001, 0x10002, 0x10004, 0x1000001, 0x1000004, 0x1010001, 0x1010004>;
-/// The flow of a text, likewise.
+// The flow of a text, likewise.
 inline constexpr Converter ConvertTextBoxValue7 = Renumber<0, 0, 2, 10, 5, 13, 1, 9, 3, 7, 8>;
 
 inline int32_t ThousandthsToFixed(const VARIANT* value) {
@@ -58,13 +58,13 @@ inline int32_t ThousandthsToFixed(const VARIANT* value) {
     return Saturate<int32_t>(static_cast<float>(VariantToInt(value) / 1000.0) * kFixedOne);
 }
 
-/// See ov::shape::FillPreset.
+// See ov::shape::FillPreset.
 inline int32_t SwapMinusOneMinusTwo(const VARIANT* value) {
     const int32_t preset = KeepInRange<-2, 29, 0>(value);
     return preset < 0 ? -3 - preset : preset;
 }
 
-/// From 8 to 96 points, in 16.16.
+// From 8 to 96 points, in 16.16.
 inline int32_t ClampTo80000To600000(const VARIANT* value) {
     return std::clamp(VariantToInt(value), 8 * kFixedOne, 96 * kFixedOne);
 }

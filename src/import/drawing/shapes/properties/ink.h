@@ -5,7 +5,7 @@
 
 namespace pres::dgio {
 
-/// The start of the buffer ShapePropertyId::InkPoints. The points follow as pairs of x and y, then an empty pair.
+// The start of the buffer ShapePropertyId::InkPoints. The points follow as pairs of x and y, then an empty pair.
 struct InkStrokeHeader {
     uint32_t strokeCount = 1;
     int32_t antiAliased = 0;  // these two are -1 for true
@@ -20,8 +20,8 @@ struct InkStrokeHeader {
 };
 static_assert(sizeof(InkStrokeHeader) == 40);
 
-/// Has the system's ink component read the first stroke of serialized ink. E_FAIL when the component is not installed
-/// or makes nothing of the source.
+// Has the system's ink component read the first stroke of serialized ink. E_FAIL when the component is not installed
+// or makes nothing of the source.
 HRESULT DecodeInkData(std::span<const std::byte> source, SharedBlock& points);
 
 void ImportInkSet(IIOPropBag& set, const PropertyTarget& target);

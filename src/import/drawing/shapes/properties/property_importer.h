@@ -10,7 +10,7 @@
 
 namespace pres::dgio {
 
-/// The shape that receives properties, with what it takes to give it some of them.
+// The shape that receives properties, with what it takes to give it some of them.
 struct PropertyTarget {
     IKShape& shape;
     IKExternAdaptor& adaptor;
@@ -23,7 +23,7 @@ struct PropertyRow {
     Converter convert = VariantToInt;
 };
 
-/// Imports one set of a shape's bag: entry by entry through a table, and through OnUnmapped what that lacks.
+// Imports one set of a shape's bag: entry by entry through a table, and through OnUnmapped what that lacks.
 class _TPropImp {
 public:
     _TPropImp(const PropertyTarget& target, std::span<const PropertyRow> rows) : target_(target), rows_(rows) {}
@@ -39,7 +39,7 @@ public:
         });
     }
 
-    /// Does nothing when the value holds no set.
+    // Does nothing when the value holds no set.
     void ImportNested(const VARIANT* value) {
         if (const KComPtr<IIOPropBag> set = BagOf(value))
             Import(*set);
@@ -54,7 +54,7 @@ private:
     std::span<const PropertyRow> rows_;
 };
 
-/// An importer that is all table.
+// An importer that is all table.
 template <const auto& kRows>
 class TableImporter final : public _TPropImp {
 public:

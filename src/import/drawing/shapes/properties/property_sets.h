@@ -4,7 +4,7 @@
 
 namespace pres::dgio {
 
-/// Imports every group of properties that a shape's bag holds, in a fixed order.
+// Imports every group of properties that a shape's bag holds, in a fixed order.
 void ImportPropertySets(IIOPropBag& attributes, const PropertyTarget& target);
 
 }  // namespace pres::dgio

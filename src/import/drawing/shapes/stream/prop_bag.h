@@ -8,10 +8,10 @@
 #include "import/drawing/shapes/stream/io_acceptor.h"
 #include "ovhtmrw/element_stream.h"
 
-/// A bag that holds a deep copy of an attribute list.
+// A bag that holds a deep copy of an attribute list.
 class KAdaptAttr2Pb : public Implements<IIOPropBag> {
 public:
-    /// An item that cannot be read keeps its place, and GetAt answers E_UNEXPECTED for it.
+    // An item that cannot be read keeps its place, and GetAt answers E_UNEXPECTED for it.
     HRESULT Init(IKAttributes* source);
 
     uint32_t Count() override { return static_cast<uint32_t>(entries_.size()); }
@@ -29,10 +29,10 @@ private:
 
 KComPtr<IIOPropBag> CreatePropBag(IKAttributes* source);
 
-/// Null when the value holds no bag.
+// Null when the value holds no bag.
 KComPtr<IIOPropBag> BagOf(const VARIANT* value);
 
-/// Nothing when the value does not convert.
+// Nothing when the value does not convert.
 std::optional<WString> TextOf(const VARIANT* value);
 
 // The first entry with the id; null or nothing when there is none.
@@ -40,7 +40,7 @@ VARIANT* FindValue(IIOPropBag& bag, uint32_t id);
 std::optional<int32_t> FindInt(IIOPropBag& bag, uint32_t id);
 KComPtr<IIOPropBag> FindSet(IIOPropBag& bag, uint32_t id);
 
-/// Calls `visit(id, value)` for each entry that can be read, in order.
+// Calls `visit(id, value)` for each entry that can be read, in order.
 template <class Visit>
 void ForEachEntry(IIOPropBag& bag, Visit visit) {
     for (uint32_t index = 0, count = bag.Count(); index < count; ++index) {

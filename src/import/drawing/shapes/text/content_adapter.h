@@ -7,7 +7,7 @@
 #include "frame/base/objects/attribute_lists.h"
 #include "import/drawing/shapes/stream/io_acceptor.h"
 
-/// A bag seen as an attribute list. A nested bag appears as the address of another such view.
+// A bag seen as an attribute list. A nested bag appears as the address of another such view.
 class KAdaptPb2Attr final : public KROAttributes {
 public:
     void SetBag(IIOPropBag* bag);
@@ -26,7 +26,7 @@ private:
     std::vector<NestedView> nested_;  // one for each entry, filled when a nested bag is first read
 };
 
-/// Passes one element, with all that is inside it, to a content handler as a document.
+// Passes one element, with all that is inside it, to a content handler as a document.
 class KAdaptContHdl2Acc : public Implements<IIOAcceptor> {
 public:
     explicit KAdaptContHdl2Acc(IKContentHandler& handler) : handler_(&handler) {}
