@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "host/save/copy_range.h"
+#include "host/save/draft_file.h"
 #include "host/save/save_book.h"
 #include "host/save/save_error.h"
 #include "ovhtmrw/exceptions.h"
@@ -26,44 +27,37 @@ bool WriteBytes(const fs::path& path, const char* mode, std::string_view bytes) 
     return std::fclose(file) == 0 && isWritten;
 }
 
-[[noreturn]] void ThrowSystemError(int code) {
-    throw SaveError(code == ENOENT ? "no such folder" : std::strerror(code));
+// The page is made in memory, since the filter goes back to its start and a device or a pipe does not allow that.
+template <class PageWriter>
+void WriteThroughMemory(const std::string& path, PageWriter& writePage) {
+    const GlobalBlock block(GlobalAlloc(GHND, 0));
+    KComPtr<IStream> page;
+    Require(block ? CreateStreamOnHGlobal(block.get(), false, page.Put()) : E_OUTOFMEMORY);
+    writePage(*page);
+    if (!WriteBytes(path, "wb", GlobalView(block.get())))
+        ThrowSystemError(errno);
 }
 
-// The bytes go to a new file beside the target, which then takes its place. A device or a pipe is written as it is.
-void ReplaceFile(const std::string& path, std::string_view bytes) {
+// A regular file is written as a new file beside it, which then takes its place.
+template <class PageWriter>
+void WritePage(const std::string& path, PageWriter writePage) {
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
     const bool exists = fs::exists(status);
-    if (exists && !fs::is_regular_file(status)) {
-        if (!WriteBytes(path, "wb", bytes))
-            ThrowSystemError(errno);
-        return;
-    }
+    if (exists && !fs::is_regular_file(status))
+        return WriteThroughMemory(path, writePage);
     if (exists && access(path.c_str(), W_OK) != 0)
         ThrowSystemError(errno);
 
-    const fs::path target = exists ? fs::canonical(path, error) : fs::path(path);
-    const fs::path draft = target.parent_path() / (".ovhost-" + std::to_string(getpid()));
-    const bool isWritten = WriteBytes(draft, "wbx", bytes);
-    if (isWritten && exists)
-        fs::permissions(draft, status.permissions(), error);
-    if (!isWritten || std::rename(draft.c_str(), target.c_str()) != 0) {
-        const int code = errno;
-        fs::remove(draft, error);
-        ThrowSystemError(code);
-    }
+    DraftFile draft(exists ? fs::canonical(path, error) : fs::path(path));
+    writePage(draft.Stream());
+    draft.Commit(exists ? status.permissions() : fs::perms::unknown);
 }
 
-// The page is made in memory, since the filter goes back to its start and the target may not allow that.
 template <class PageWriter>
 void WritePageFile(const std::string& path, PageWriter writePage) {
     try {
-        const GlobalBlock block(GlobalAlloc(GHND, 0));
-        KComPtr<IStream> page;
-        Require(block ? CreateStreamOnHGlobal(block.get(), false, page.Put()) : E_OUTOFMEMORY);
-        writePage(*page);
-        ReplaceFile(path, GlobalView(block.get()));
+        WritePage(path, writePage);
     } catch (const SaveError& error) {
         throw Failure(path, error.what());
     } catch (const RudException& error) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
 #include "host/application.h"
@@ -11,6 +13,11 @@ class SaveError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// For a call of the C library or the system that failed with this errno.
+[[noreturn]] inline void ThrowSystemError(int code) {
+    throw SaveError(code == ENOENT ? "no such folder" : std::strerror(code));
+}
 
 inline void Require(HRESULT result, const char* otherwise = "the filter refused the workbook") {
     if (FAILED(result))
