@@ -23,10 +23,11 @@ double ToTwips(units_type unit, float number) {
     return static_cast<double>(number) * UnitToPoints(unit) * kTwipsPerPoint + 0.5;
 }
 
+// A size below the smallest, negative ones included, is the smallest.
 uint16_t ClampFontHeight(double twips) {
-    constexpr uint32_t kLowest = 20;
-    constexpr uint32_t kHighest = 8180;
-    return static_cast<uint16_t>(std::clamp(static_cast<uint32_t>(Saturate<int32_t>(twips)), kLowest, kHighest));
+    constexpr int32_t kLowest = 20;
+    constexpr int32_t kHighest = 8180;
+    return static_cast<uint16_t>(std::clamp(Saturate<int32_t>(twips), kLowest, kHighest));
 }
 
 void DecorationFromComputedStyle(SsFontValues& font, const Attribute& style) {

@@ -35,7 +35,7 @@ protected:
 TEST_F(Format, FontSizes) {
     const std::pair<std::string, int> cases[] = {{"x-small", 200}, {"10.5pt", 210}, {"16px", 240}, {"150%", 360},
                                                  {"2em", 240},     {"500pt", 8180}, {"0.1pt", 20}, {"1cm", 560},
-                                                 {"5mm", 280},     {"2pc", 480}};
+                                                 {"5mm", 280},     {"2pc", 480},    {"-3pt", 20},  {"-50%", 20}};
     for (const auto& [size, twips] : cases)
         EXPECT_EQ(FontOf(OfCss("font-size:" + size)).height, twips) << size;
 }

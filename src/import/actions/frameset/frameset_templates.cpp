@@ -1,9 +1,9 @@
 #include "import/actions/frameset/frameset_templates.h"
 
-#include "frame/base/values/numbers.h"
 #include "import/dom/document.h"
 #include "import/dom/html_elements.h"
 #include "import/dom/text_node.h"
+#include "import/model/palette_entry.h"
 
 namespace {
 
@@ -42,16 +42,6 @@ private:
     SheetFiles& files_;
 };
 
-// "#RRGGBB", read as one hexadecimal number. Any other text is black.
-COLORREF ParseHashColour(WStringView text) {
-    if (!text.starts_with(u'#'))
-        return 0;
-    uint32_t rgb = 0;
-    for (size_t at = 1; at < text.size() && IsHexDigit(text[at]); ++at)
-        rgb = rgb << 4 | static_cast<uint32_t>(HexDigitValue(text[at], 0));
-    return (rgb >> 16 & 0xFF) | (rgb & 0xFF00) | (rgb & 0xFF) << 16;
-}
-
 RFDocument* DocumentOf(RFNode* node) {
     while (node && node->Id() != RFNodeID::Document)
         node = node->Parent();
@@ -70,11 +60,9 @@ public:
         std::vector<COLORREF> palette(document->GetPalette().begin(), document->GetPalette().end());
         for (const RFNode* color = colors->FindChild(Office::Color); color;
              color = color->FindNextSibling(Office::Color)) {
-            const WsString* indexText = GetNodeText(color->FindChild(Office::Index));
-            const WsString* rgb = GetNodeText(color->FindChild(Office::Rgb));
-            const int32_t index = indexText ? ParseInt(*indexText).value_or(0) : -1;
-            if (rgb && index >= 0 && ov::kFixedPaletteColors + static_cast<size_t>(index) < palette.size())
-                palette[ov::kFixedPaletteColors + static_cast<size_t>(index)] = ParseHashColour(*rgb);
+            const std::optional<PaletteEntry> entry = ReadPaletteEntry(*color);
+            if (entry && entry->position < palette.size())
+                palette[entry->position] = entry->color;
         }
         document->SetPalette(palette);
     }

@@ -5,6 +5,7 @@
 #include "import/actions/spreadsheet/settings/settings_actions.h"
 #include "import/dom/document.h"
 #include "import/model/css_text.h"
+#include "import/model/palette_entry.h"
 
 using namespace spreadsheet;
 
@@ -65,15 +66,6 @@ const RFNode* FindWorkbookElement(const RFNode& root) {
     return island ? island->FindChild(Xl::ExcelWorkbook) : nullptr;
 }
 
-void ReadPaletteColor(const RFNode& element, SsColorTbl& palette) {
-    const WsString* indexText = GetNodeText(element.FindChild(Office::Index));
-    const std::optional<COLORREF> color = ParseCssColor(NodeText(element.FindChild(Office::Rgb)));
-    if (!indexText || !color)
-        return;
-    if (const int64_t index = _wtoi(*indexText); index >= 0)
-        palette.SetColor(index + static_cast<int64_t>(ov::kFixedPaletteColors), *color);
-}
-
 ShapeRule ReadShapeRule(const HtmlNode& element) {
     ShapeRule rule;
     rule.connector = ReferencedId(element.AttributeText(Attr::IdRef));
@@ -119,8 +111,10 @@ void KActionSsHtmlExcelDefineName::Execute(RFNode& source, RFNode* target, ITsfm
 void KActionSsHtmlOfficeDocumentSettings::Execute(RFNode& source, RFNode* target, ITsfmBuilder& /*builder*/) {
     CheckOrThrow(source.Id() == Office::OfficeDocumentSettings, E_UNEXPECTED);
     if (SsBook* book = BookOf(target)) {
-        ForEachChild(source.FindChild(Office::Colors), Office::Color,
-                     [&](const HtmlNode& color) { ReadPaletteColor(color, *book->colors); });
+        ForEachChild(source.FindChild(Office::Colors), Office::Color, [&](const HtmlNode& color) {
+            if (const std::optional<PaletteEntry> entry = ReadPaletteEntry(color))
+                book->colors->SetColor(static_cast<int64_t>(entry->position), entry->color);
+        });
     }
 }
 

@@ -76,22 +76,25 @@ void BuildConditionRule(const RFNode& condition, SscfRule& rule, SsBook& book) {
 
 }  // namespace
 
+// Conditional formats outside a worksheet have no cells to apply to and are passed over.
 void KActionSsHtmlExcelCF::Execute(RFNode& source, RFNode* target, ITsfmBuilder& builder) {
-    SsSheet& sheet = Expect<SsSheet>(target);
+    SsSheet* const sheet = NodeCast<SsSheet>(target);
+    if (!sheet)
+        return;
     const RefPtr<SsConditionalFormatting> block = MakeRef<SsConditionalFormatting>();
     ForEachChild(&source, Xl::Condition, [&](const RFNode& condition) {
         if (block->rules.size() < ov::kMaxConditions)
-            BuildConditionRule(condition, block->AddRule(), Expect<SsBook>(sheet.GetBook()));
+            BuildConditionRule(condition, block->AddRule(), Expect<SsBook>(sheet->GetBook()));
     });
     ForEachChild(&source, Xl::Range, [&](const RFNode& range) {
         if (block->range.IsEmpty())
             block->range = NodeText(&range);
     });
     if (!block->range.IsEmpty() && !block->rules.empty()) {
-        sheet.AppendChild(block.Get());
-        sheet.conditionalFormats.push_back(block.Get());
+        sheet->AppendChild(block.Get());
+        sheet->conditionalFormats.push_back(block.Get());
     }
-    builder.TransformChildren(&sheet);
+    builder.TransformChildren(sheet);
 }
 
 void KActionSsHtmlDataValidation::Execute(RFNode& source, RFNode* target, ITsfmBuilder& /*builder*/) {

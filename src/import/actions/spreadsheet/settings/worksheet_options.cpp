@@ -160,13 +160,17 @@ void ReadStandardWidth(const RFNode& element, SsSheet& sheet) {
 
 }  // namespace
 
+// Options outside a worksheet (in a frameset's main page, or in an island before any sheet) belong to no sheet and are
+// passed over, as print settings are.
 void KActionSsHtmlExcelWSOpt::Execute(RFNode& source, RFNode* target, ITsfmBuilder& builder) {
-    SsSheet& sheet = Expect<SsSheet>(target);
-    ApplySettings(source, sheet, kSheetSettings);
-    ApplySettings(source, *sheet.flags, kFlagSettings);
-    ApplySettings(source, *sheet.page, kFitSetting);
-    ReadProtection(source, *sheet.protection);
-    ReadWindow(source, sheet.windows->FirstOrAdd());
-    ForEachChild(&source, Xl::StandardWidth, [&](const RFNode& width) { ReadStandardWidth(width, sheet); });
-    builder.TransformChildren(&sheet);
+    SsSheet* sheet = NodeCast<SsSheet>(target);
+    if (!sheet)
+        return;
+    ApplySettings(source, *sheet, kSheetSettings);
+    ApplySettings(source, *sheet->flags, kFlagSettings);
+    ApplySettings(source, *sheet->page, kFitSetting);
+    ReadProtection(source, *sheet->protection);
+    ReadWindow(source, sheet->windows->FirstOrAdd());
+    ForEachChild(&source, Xl::StandardWidth, [&](const RFNode& width) { ReadStandardWidth(width, *sheet); });
+    builder.TransformChildren(sheet);
 }
