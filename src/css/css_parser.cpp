@@ -39,17 +39,20 @@ public:
     CSSParserImpl() { rules_.AddRules(kDefaultSheet); }
 
     void SetBaseUrl(WStringView url) override { loader_.SetBaseUrl(url); }
+    void SetPageCodePage(UINT codePage) override { loader_.SetPageCodePage(codePage); }
 
     void ParseStyleSheet(WStringView text) override {
         const WString sheet = StripCommentMarkup(text);
         rules_.AddRules(sheet);
         for (WStringView piece : SplitByString(sheet, u";")) {
             if (const size_t start = piece.find(u"@import"); start != WStringView::npos)
-                ImportStyleSheet(ImportedReference(piece.substr(start)));
+                ImportStyleSheet(ImportedReference(piece.substr(start)), 0);
         }
     }
 
-    HRESULT ImportStyleSheet(WStringView href) override { return followsLinks_ ? loader_.Load(href, *this) : E_FAIL; }
+    HRESULT ImportStyleSheet(WStringView href, UINT codePage) override {
+        return followsLinks_ ? loader_.Load(href, codePage, *this) : E_FAIL;
+    }
 
     void IgnoreLinkedSheets() override { followsLinks_ = false; }
     size_t LinkedLength() const override { return loader_.LoadedLength(); }

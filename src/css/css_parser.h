@@ -19,11 +19,16 @@ public:
     // The address or path against which references to style sheets are resolved.
     virtual void SetBaseUrl(WStringView url) = 0;
 
+    // The code page of the page whose sheets follow; 0 when the page gave no sign of one. A sheet that names no charset
+    // of its own is read in it.
+    virtual void SetPageCodePage(UINT codePage) = 0;
+
     // Adds the rules of a style sheet, then those of its imports. Malformed rules are dropped.
     virtual void ParseStyleSheet(WStringView text) = 0;
 
-    // Loads a linked sheet from a file, the network or the page's archive. E_FAIL when it is found nowhere.
-    virtual HRESULT ImportStyleSheet(WStringView href) = 0;
+    // Loads a linked sheet from a file, the network or the page's archive. E_FAIL when it is found nowhere. `codePage`
+    // is the charset that the link names for it, 0 for none.
+    virtual HRESULT ImportStyleSheet(WStringView href, UINT codePage = 0) = 0;
 
     // From now on no link or import is followed.
     virtual void IgnoreLinkedSheets() = 0;

@@ -14,10 +14,11 @@ constexpr char kRedSheet[] = "p{color:red}";
 
 class Loading : public testing::Test {
 protected:
-    HRESULT Link(const std::string& base, const std::string& href) {
+    HRESULT Link(const std::string& base, const std::string& href, UINT linkCodePage = 0, UINT pageCodePage = 0) {
         engine_ = CreateCSSParser();
         engine_->SetBaseUrl(Utf8ToWide(base));
-        return engine_->ImportStyleSheet(Utf8ToWide(href));
+        engine_->SetPageCodePage(pageCodePage);
+        return engine_->ImportStyleSheet(Utf8ToWide(href), linkCodePage);
     }
 
     bool LoadsRed(const std::string& base, const std::string& href) {
@@ -62,6 +63,46 @@ TEST_F(Loading, DecodesTheText) {
         folder_.Write("a.css", bytes);
         ASSERT_EQ(Link(page_, "a.css"), S_OK);
         EXPECT_EQ(Paragraph()->GetFontFamily(), u"\u00E9") << bytes;
+    }
+}
+
+TEST_F(Loading, ReadsTheTextInTheFirstCharsetThatIsNamed) {
+    using namespace std::string_literals;
+    constexpr UINT kKorean = 949;
+    const std::string korean = "p{face:\xB8\xBC\xC0\xBA \xB0\xED\xB5\xF1}";
+    const std::string chinese = "p{face:\xCB\xCE\xCC\xE5}";
+    const std::string japanese = "p{face:\x82\x6C\x82\x72 \x82\x6F\x83\x53\x83\x56\x83\x62\x83\x4E}";
+    const struct {
+        std::string bytes;
+        UINT link;
+        UINT page;
+        std::u16string face;
+    } cases[] = {
+        // A spreadsheet's frameset keeps the sheet in the page's code page, and names it nowhere.
+        {korean, 0, kKorean, u"맑은 고딕"},
+        {japanese, CP_SHIFT_JIS, kKorean, u"ＭＳ Ｐゴシック"},
+        {"@charset \"GB2312\";" + chinese, CP_SHIFT_JIS, kKorean, u"宋体"},
+        {"@CHARSET 'gbk'; " + chinese, 0, CP_UTF8, u"宋体"},
+        // Only the very start holds the rule, and a rule in ASCII cannot mean 16-bit units.
+        {" @charset \"gbk\";" + korean, 0, kKorean, u"맑은 고딕"},
+        {"@charset \"utf-16\";p{face:\xC3\xA9}", 0, kKorean, u"é"},
+        {"@charset \"nonsense\";" + korean, 0, kKorean, u"맑은 고딕"},
+        {"\xEF\xBB\xBF@charset \"gbk\";p{face:\xC3\xA9}", CP_GBK, kKorean, u"é"},
+        {"\xFF\xFEp\0{\0f\0a\0c\0e\0:\0\xE9\0}\0"s, CP_GBK, kKorean, u"é"},
+    };
+    for (const auto& row : cases) {
+        folder_.Write("a.css", row.bytes);
+        ASSERT_EQ(Link(page_, "a.css", row.link, row.page), S_OK);
+        EXPECT_EQ(Paragraph()->GetFontFamily(), row.face) << row.bytes;
+    }
+
+    // An import takes the charset of the sheet that imports it, whatever told that one.
+    folder_.Write("b.css", chinese);
+    for (const auto& [importing, link] :
+         {std::pair{"@import 'b.css';"s, CP_GBK}, {"@charset 'gbk';@import 'b.css';"s, 0u}}) {
+        folder_.Write("a.css", importing);
+        ASSERT_EQ(Link(page_, "a.css", link, kKorean), S_OK);
+        EXPECT_EQ(Paragraph()->GetFontFamily(), u"宋体") << importing;
     }
 }
 

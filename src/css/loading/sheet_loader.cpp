@@ -33,47 +33,50 @@ bool SheetLoader::MayTryAnother() const {
     return attempts_ < kMaxAttempts && loadedLength_ < kMaxLoadedLength && beingParsed_.size() < kMaxImportDepth;
 }
 
-HRESULT SheetLoader::Load(WStringView href, CSSParser& parser) {
+HRESULT SheetLoader::Load(WStringView href, UINT codePage, CSSParser& parser) {
     if (href.empty() || !MayTryAnother())
         return E_FAIL;
+    // As in a browser, a sheet that names no charset of its own is read in the one that its link names, else in that
+    // of the sheet that imports it, else in the page's.
+    const UINT inherited = codePage ? codePage : beingParsed_.empty() ? pageCodePage_ : beingParsed_.back().codePage;
     // An import is looked for beside its own sheet first, and then beside the page.
-    if (!beingParsed_.empty() && SUCCEEDED(LoadRelativeTo(beingParsed_.back(), href, parser)))
+    if (!beingParsed_.empty() && SUCCEEDED(LoadRelativeTo(beingParsed_.back().location, href, inherited, parser)))
         return S_OK;
-    return LoadRelativeTo(base_, href, parser);
+    return LoadRelativeTo(base_, href, inherited, parser);
 }
 
-HRESULT SheetLoader::LoadRelativeTo(WStringView base, WStringView href, CSSParser& parser) {
+HRESULT SheetLoader::LoadRelativeTo(WStringView base, WStringView href, UINT inherited, CSSParser& parser) {
     const WString location = ResolveSheetLocation(href, base);
     if (location.empty() || failed_.contains(location))
         return E_FAIL;
-    if (std::ranges::find(beingParsed_, location) != beingParsed_.end())
+    if (std::ranges::any_of(beingParsed_, [&](const OpenSheet& open) { return open.location == location; }))
         return S_OK;
 
     ++attempts_;
-    std::optional<WString> text = LoadStyleSheet(location);
-    if (!text)
-        text = LoadFromMhtml(href);
-    if (!text) {
+    std::optional<SheetText> sheet = LoadStyleSheet(location, inherited);
+    if (!sheet)
+        sheet = LoadFromMhtml(href, inherited);
+    if (!sheet) {
         failed_.insert(location);
         return E_FAIL;
     }
 
-    loadedLength_ += text->size();
-    beingParsed_.push_back(location);
-    parser.ParseStyleSheet(*text);
+    loadedLength_ += sheet->text.size();
+    beingParsed_.push_back({location, sheet->codePage});
+    parser.ParseStyleSheet(sheet->text);
     beingParsed_.pop_back();
     return S_OK;
 }
 
-std::optional<WString> SheetLoader::LoadFromMhtml(WStringView href) {
+std::optional<SheetText> SheetLoader::LoadFromMhtml(WStringView href, UINT inherited) {
     constexpr WStringView kScheme = u"mhtml:";
     if (!IsRelativePath(WideToUtf8(href)))
         return std::nullopt;
     const WString root =
         WithoutFileScheme(WStringView(root_).substr(StartsWithNoCase(root_, kScheme) ? kScheme.size() : 0));
-    std::optional<WString> text;
+    std::optional<SheetText> text;
     if (root != base_)
-        text = LoadStyleSheet(ResolveSheetLocation(href, root));
+        text = LoadStyleSheet(ResolveSheetLocation(href, root), inherited);
 
     // A file that merely has a "!" in its name could otherwise have its neighbour unpacked for every link.
     if (GetFileSize(root))
@@ -84,7 +87,7 @@ std::optional<WString> SheetLoader::LoadFromMhtml(WStringView href) {
     while (!text && Contains(archive, u"!") && MayTryAnother()) {
         ++attempts_;
         archive = archive.substr(0, archive.rfind(u'!'));
-        text = LoadFromArchive(href, archive, WStringView(root).substr(archive.size() + 1));
+        text = LoadFromArchive(href, archive, WStringView(root).substr(archive.size() + 1), inherited);
     }
     return text;
 }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "css/css_parser.h"
+#include "css/loading/sheet_sources.h"
 #include "frame/base/text/text_map.h"
 
 namespace cssengine {
@@ -13,20 +14,31 @@ public:
     // The first base is also the root, which may name the archive that the page came from: "mhtml:book.mht!page.htm".
     void SetBaseUrl(WStringView url);
 
-    // Hands the sheet's text to `parser`, which may call back for the sheet's own imports.
-    HRESULT Load(WStringView href, CSSParser& parser);
+    // See CSSParser::SetPageCodePage.
+    void SetPageCodePage(UINT codePage) { pageCodePage_ = codePage; }
+
+    // Hands the sheet's text to `parser`, which may call back for the sheet's own imports. `codePage` is the one that
+    // the link names, 0 for none.
+    HRESULT Load(WStringView href, UINT codePage, CSSParser& parser);
 
     // The characters of all sheets so far.
     size_t LoadedLength() const { return loadedLength_; }
 
 private:
-    HRESULT LoadRelativeTo(WStringView base, WStringView href, CSSParser& parser);
-    std::optional<WString> LoadFromMhtml(WStringView href);
+    struct OpenSheet {
+        WString location;
+        // What its imports inherit.
+        UINT codePage;
+    };
+
+    HRESULT LoadRelativeTo(WStringView base, WStringView href, UINT inherited, CSSParser& parser);
+    std::optional<SheetText> LoadFromMhtml(WStringView href, UINT inherited);
     bool MayTryAnother() const;
 
     WString base_;
     WString root_;
-    std::vector<WString> beingParsed_;
+    UINT pageCodePage_ = 0;
+    std::vector<OpenSheet> beingParsed_;
     TextSet<> failed_;
     size_t attempts_ = 0;
     size_t loadedLength_ = 0;

@@ -27,15 +27,39 @@ constexpr ByteOrderMark kByteOrderMarks[] = {
 
 constexpr WStringView kPageTags[] = {u"<html", u"<head", u"<body", u"<table"};
 
-std::optional<WString> ReadSheetFile(WStringView path) {
-    const std::optional<std::string> bytes = ReadRegularFile(path, kMaxSheetBytes);
-    if (!bytes)
+// The charset that a sheet names in an @charset rule at its very start, the only place where a browser reads one.
+std::optional<UINT> OwnCharset(std::string_view bytes) {
+    constexpr std::string_view kRule = "@charset ";
+    if (!StartsWithNoCase(bytes, kRule))
         return std::nullopt;
+    bytes.remove_prefix(kRule.size());
+    const size_t end = bytes.starts_with('"') || bytes.starts_with('\'') ? bytes.find(bytes.front(), 1) : bytes.npos;
+    if (end == bytes.npos)
+        return std::nullopt;
+    const std::optional<UINT> codePage = CodePageOfCharset(bytes.substr(1, end - 1));
+    // The rule itself was read as ASCII, so the text cannot be in 16- or 32-bit units.
+    const bool isWide =
+        codePage == CP_UTF16LE || codePage == CP_UTF16BE || codePage == CP_UTF32LE || codePage == CP_UTF32BE;
+    return isWide ? CP_UTF8 : codePage;
+}
+
+std::optional<SheetText> DecodeSheet(std::string_view bytes, UINT inherited) {
     for (const ByteOrderMark& mark : kByteOrderMarks) {
-        if (bytes->starts_with(mark.bytes))
-            return MultiByteToWideChar(mark.codePage, std::string_view(*bytes).substr(mark.bytes.size()));
+        if (!bytes.starts_with(mark.bytes))
+            continue;
+        std::optional<WString> text = MultiByteToWideChar(mark.codePage, bytes.substr(mark.bytes.size()));
+        return text ? std::optional<SheetText>({*std::move(text), mark.codePage}) : std::nullopt;
     }
-    return Utf8OrLocalToWString(*bytes, IsLikelyUtf8(*bytes));
+    const UINT codePage = OwnCharset(bytes).value_or(inherited);
+    if (std::optional<WString> text = codePage ? MultiByteToWideChar(codePage, bytes) : std::nullopt)
+        return SheetText{*std::move(text), codePage};
+    // Nothing tells the charset, so the sheet's imports are not told one either.
+    return SheetText{Utf8OrLocalToWString(bytes, IsLikelyUtf8(bytes)), 0};
+}
+
+std::optional<SheetText> ReadSheetFile(WStringView path, UINT inherited) {
+    const std::optional<std::string> bytes = ReadRegularFile(path, kMaxSheetBytes);
+    return bytes ? DecodeSheet(*bytes, inherited) : std::nullopt;
 }
 
 // Whether the server has the resource, found out within a few seconds. Some servers answer a HEAD request with an error
@@ -51,16 +75,16 @@ bool IsPage(WStringView text) {
                                [text](WStringView tag) { return FindNoCase(text, tag) != WStringView::npos; });
 }
 
-std::optional<WString> FetchRemoteStyleSheet(const std::string& url) {
+std::optional<SheetText> FetchRemoteStyleSheet(const std::string& url, UINT inherited) {
     if (!ProbeUrl(url))
         return std::nullopt;
     WString file;
     if (!_XUrlDownloadToCacheFile({url.c_str(), kDownloadTimeoutSeconds, kMaxSheetBytes}, file))
         return std::nullopt;
-    std::optional<WString> text = ReadSheetFile(file);
-    if (text && (text->empty() || IsPage(*text)))
-        text.reset();
-    return text;
+    std::optional<SheetText> sheet = ReadSheetFile(file, inherited);
+    if (sheet && (sheet->text.empty() || IsPage(sheet->text)))
+        sheet.reset();
+    return sheet;
 }
 
 }  // namespace
@@ -80,14 +104,15 @@ WString ResolveSheetLocation(WStringView href, WStringView base) {
     return LocalPathOfReference(Utf8ToWide(location));
 }
 
-std::optional<WString> LoadStyleSheet(WStringView location) {
+std::optional<SheetText> LoadStyleSheet(WStringView location, UINT inherited) {
     const std::string text = WideToUtf8(location);
     if (IsDownloadableUrl(text))
-        return FetchRemoteStyleSheet(EscapeUrl(text));
-    return IsUrl(text) ? std::nullopt : ReadSheetFile(location);
+        return FetchRemoteStyleSheet(EscapeUrl(text), inherited);
+    return IsUrl(text) ? std::nullopt : ReadSheetFile(location, inherited);
 }
 
-std::optional<WString> LoadFromArchive(WStringView href, WStringView archivePath, WStringView partName) {
+std::optional<SheetText> LoadFromArchive(WStringView href, WStringView archivePath, WStringView partName,
+                                         UINT inherited) {
     const WString archive(archivePath);
     if (IsMhtFile(archive) != S_OK)
         return std::nullopt;
@@ -103,7 +128,7 @@ std::optional<WString> LoadFromArchive(WStringView href, WStringView archivePath
 
     std::string part;
     JoinRelativePath(part, WideToUtf8(partName), WideToUtf8(unpacker->GetMainFile()));
-    return LoadStyleSheet(ResolveSheetLocation(href, Utf8ToWide(part)));
+    return LoadStyleSheet(ResolveSheetLocation(href, Utf8ToWide(part)), inherited);
 }
 
 }  // namespace cssengine

@@ -24,11 +24,13 @@ HRESULT OpenSource(const FilterMedium& source, KComPtr<IStream>& stream) {
 HRESULT KHtmlDispathRunner::Run() {
     KComPtr<IStream> source;
     KComPtr<IStream> page;
+    UINT codePage = 0;
     HRESULT opened = OpenSource(source_, source);
     if (SUCCEEDED(opened))
-        opened = ConvertStreamToUtf8(source.Get(), page.Put());
+        opened = ConvertStreamToUtf8(source.Get(), page.Put(), &codePage);
     if (FAILED(opened))
         return opened;
+    dispatcher_.SetPageCodePage(codePage);
 
     dispatcher_.StartDocument();
     try {

@@ -23,6 +23,7 @@ public:
 
     // Against which linked style sheets are resolved.
     void SetBaseUrl(WStringView url) { styles_.SetBaseUrl(url); }
+    void SetPageCodePage(UINT codePage) { styles_.SetPageCodePage(codePage); }
     // For a worksheet that an island describes.
     void AddWorksheet(WStringView name, const SsShWinInfo& window);
     // The parse has returned or failed, and its lexer is about to go.

@@ -50,11 +50,13 @@ size_t ShortSequenceLength(std::string_view text) {
 
 }  // namespace
 
-UINT DetectCodePage(IStream& stream) {
+UINT DetectCodePage(IStream& stream, bool* saysNothing) {
     decode::Rewind(stream);
     const std::string sample = TakeSample(stream);
     decode::Rewind(stream);
     const UINT codePage = GuessCodePage(sample);
+    if (saysNothing)
+        *saysNothing = codePage == CP_UTF8 && IsAscii(sample);
     // UTF-8 with a few damaged characters is easily taken for one of these two.
     return (codePage == CP_GBK || codePage == kCodePageKorean) && IsLikelyUtf8(sample) ? CP_UTF8 : codePage;
 }

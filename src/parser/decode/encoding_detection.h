@@ -6,7 +6,8 @@
 #include "win32/stream.h"
 
 // The code page of the whole stream, which is left at its start. Throws vy_exception when the stream fails.
-UINT DetectCodePage(IStream& stream);
+// `saysNothing`, when given, learns whether the page is ASCII that declares no charset, and so only read as UTF-8.
+UINT DetectCodePage(IStream& stream, bool* saysNothing = nullptr);
 
 // The runtime's guess when it can be trusted, else the code page that the user's own pages are likely to be in.
 UINT GuessCodePage(std::string_view sample, int32_t* score = nullptr);

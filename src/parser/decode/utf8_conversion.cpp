@@ -75,12 +75,15 @@ KComPtr<IStream> Convert(IStream& page, UINT codePage) {
 
 }  // namespace
 
-HRESULT ConvertStreamToUtf8(IStream* page, IStream** utf8) {
+HRESULT ConvertStreamToUtf8(IStream* page, IStream** utf8, UINT* codePage) {
     if (!page || !utf8)
         return E_INVALIDARG;
     try {
-        const UINT codePage = DetectCodePage(*page);
-        *utf8 = (codePage == CP_UTF8 ? KComPtr<IStream>(page) : Convert(*page, codePage)).Detach();
+        bool saysNothing = false;
+        const UINT detected = DetectCodePage(*page, &saysNothing);
+        *utf8 = (detected == CP_UTF8 ? KComPtr<IStream>(page) : Convert(*page, detected)).Detach();
+        if (codePage)
+            *codePage = saysNothing ? 0 : detected;
         return S_OK;
     } catch (...) {
         return FailureOfCurrentException(E_FAIL);

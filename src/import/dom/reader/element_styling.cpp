@@ -3,6 +3,7 @@
 #include "import/dom/reader/presentational_attributes.h"
 #include "import/dom/reader/section_stack.h"
 #include "parser/html/lexer.h"
+#include "win32/code_page.h"
 
 namespace {
 
@@ -18,6 +19,12 @@ bool LinksScreenStyleSheet(const Node& link) {
     const AttrValue* media = link.AttributeNamed("media");
     return relation && EqualsNoCase(relation->value, "stylesheet") &&
            (!media || media->value == "all" || media->value == "screen");
+}
+
+// The charset that a link names for the sheet; 0 for none, or one that is not known.
+UINT LinkedCharset(const Node& link) {
+    const AttrValue* charset = link.AttributeNamed("charset");
+    return charset ? CodePageOfCharset(charset->value).value_or(0) : 0;
 }
 
 }  // namespace
@@ -52,7 +59,7 @@ void ElementStyling::FollowReference(const Node& element, const HtmlLexer& lexer
     if (element.id == Html::Base && !FollowsBrowserSection(element, lexer))
         engine_.SetBaseUrl(Utf8ToWide(href->value));
     else if (element.id == Html::Link && LinksScreenStyleSheet(element))
-        engine_.ImportStyleSheet(Utf8ToWide(href->value));
+        engine_.ImportStyleSheet(Utf8ToWide(href->value), LinkedCharset(element));
 }
 
 void ElementStyling::CollectStyle(const Node& element) {

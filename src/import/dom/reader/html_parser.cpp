@@ -133,7 +133,9 @@ std::unique_ptr<HtmlLexer> Repair(Parse parse) {
 
 HRESULT KHtmlParser::Parse(IStream& source, ISaxAccepter& target) {
     KComPtr<IStream> page;
-    ThrowIfFailed(ConvertStreamToUtf8(&source, page.Put()));
+    UINT codePage = 0;
+    ThrowIfFailed(ConvertStreamToUtf8(&source, page.Put(), &codePage));
+    engine_->SetPageCodePage(codePage);
 
     uint64_t pageBytes = 0;
     ThrowIfFailed(source.Seek(0, STREAM_SEEK_END, &pageBytes));

@@ -15,6 +15,7 @@ public:
     KHtmlCellAttrCache() : engine_(CreateCSSParser()), styling_(*engine_) {}
 
     void SetBaseUrl(WStringView url) { engine_->SetBaseUrl(url); }
+    void SetPageCodePage(UINT codePage) { engine_->SetPageCodePage(codePage); }
     void AddStyleSheet(WStringView text);
     // Loads the style sheet that the link element names, if it names one.
     void FollowLink(const Node& link, const HtmlLexer& lexer);
