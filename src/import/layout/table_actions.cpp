@@ -1,5 +1,7 @@
 #include "import/layout/table_actions.h"
 
+#include "import/layout/anchor_cell.h"
+
 namespace layout {
 
 void KActionGtaTable::Execute(RFNode& source, RFNode*, ITsfmBuilder& builder) {
@@ -48,6 +50,7 @@ void KActionGtaTD::Execute(RFNode& source, RFNode*, ITsfmBuilder& builder) {
         table->BeginRow(nullptr);
 
     auto& cell = Expect<HtmlTD>(source);
+    TakeAnchorCell(cell);
     context_.styles.MergeBorders(cell, table->Table());
     context_.styles.InheritAlignment(cell, table->AlignmentOfRow());
     context_.styles.ClearBordersOnBorderNone(cell);
