@@ -11,9 +11,9 @@ RFNodeID ParentId(const RFNode& node) {
     return node.Parent() ? node.Parent()->Id() : RFNodeID::None;
 }
 
-bool IsEmptyText(const RFNode& node) {
-    const auto* text = NodeCast<RFTextNode>(&node);
-    return text && text->GetText().IsEmpty();
+// The white space between the inline elements of a body only keeps them apart on the page.
+bool IsBlankText(const RFNode& node) {
+    return node.Id() == RFNodeID::Text && !HasVisibleText(node);
 }
 
 void CenterUnlessAligned(HtmlNode& caption) {
@@ -123,7 +123,7 @@ void KActionGtaAny::LayOutCaption(HtmlNode& caption, ITsfmBuilder& builder) {
 }
 
 void KActionGtaAny::LayOutInline(RFNode& node, ITsfmBuilder& builder) {
-    const bool takesRow = (ParentId(node) == Html::Body || ParentId(node) == Html::Center) && !IsEmptyText(node);
+    const bool takesRow = (ParentId(node) == Html::Body || ParentId(node) == Html::Center) && !IsBlankText(node);
     if (node.Id() == Html::Span && takesRow)
         LayOutAsCell(node, builder);
     else if (node.Id() == Html::Span || context_.HoldsTable(node))
