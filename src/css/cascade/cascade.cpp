@@ -74,14 +74,7 @@ ElementStyle Cascade::Opened(const Tag& tag) {
     else if (parent->style.inheritable)
         Inherit(*style.computed, tag, *parent->style.inheritable, *parent->tag);
 
-    const TextAlign inheritedAlignment = style.computed->GetTextAlign();
     style.ApplyRule(rules_.FindRule(tag.name));
-    if (tag.Is(TagKind::Th)) {
-        // A heading cell follows the alignment of its row, and is styled as the page styles its other cells.
-        if (inheritedAlignment != TextAlign::Unset)
-            Edit(style.computed).SetTextAlign(inheritedAlignment);
-        style.ApplyRule(rules_.FindRule(u"td"));
-    }
     if (tag.Is(TagKind::A))
         style.ApplyRule(rules_.FindRule(u"a:link"));
     return style;

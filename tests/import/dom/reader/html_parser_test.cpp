@@ -73,9 +73,9 @@ TEST(HtmlParser, AttributesBecomeStylesInPageOrder) {
     EXPECT_TRUE(ElementIn(*document, Html::Th).GetAttribute(Attr::Width));
 }
 
-TEST(HtmlParser, AHeadingCellTakesTheCellRuleBelowItsOwnStyle) {
+// Neither the page's rule for td nor the alignment of the row reaches a heading cell past its own rule.
+TEST(HtmlParser, AHeadingCellIsStyledByItsOwnRule) {
     const std::pair<const char*, COLORREF> cases[] = {
-        {"<style>td{color:red}</style><table><tr><th>a", kRed},
         {"<style>td{color:red} .x{color:green}</style><table><tr><th class=x>a", kGreen},
         {"<style>#x{color:green}</style><table><tr style='color:red'><th id=x>a", kGreen},
         {"<style>th{color:green}</style><table><tr style='color:red'><th>a", kGreen},
@@ -83,8 +83,14 @@ TEST(HtmlParser, AHeadingCellTakesTheCellRuleBelowItsOwnStyle) {
     };
     for (const auto& [page, color] : cases)
         EXPECT_EQ(StyleOf(page, Html::Th)->GetColor().value, color) << page;
-    EXPECT_EQ(StyleOf("<table><tr><th>a", Html::Th)->GetTextAlign(), TextAlign::Center);
-    EXPECT_EQ(StyleOf("<table><tr style='text-align:right'><th>a", Html::Th)->GetTextAlign(), TextAlign::Right);
+
+    const RefPtr<cssengine::Attribute> heading =
+        StyleOf("<style>td{color:red;background:yellow;font-weight:normal}</style><table><tr><th>a", Html::Th);
+    EXPECT_FALSE(heading->GetColor().IsSet());
+    EXPECT_FALSE(heading->GetBackgroundColor().IsSet());
+    EXPECT_EQ(heading->GetFontWeight(), FontWeight::Bolder);
+    EXPECT_EQ(heading->GetTextAlign(), TextAlign::Center);
+    EXPECT_EQ(StyleOf("<table><tr style='text-align:right'><th>a", Html::Th)->GetTextAlign(), TextAlign::Center);
 }
 
 TEST(HtmlParser, LoadsTheSheetsThatAreLinkedForTheScreen) {
