@@ -20,6 +20,14 @@ private:
     std::unique_ptr<StyleCollection> styles_;
 };
 
+// The style rules of the page that holds the node, or null.
+inline const StyleCollection* StylesOfPage(const RFNode* node) {
+    while (node && node->Id() != Html::Html)
+        node = node->Parent();
+    const HtmlDocument* page = NodeCast<HtmlDocument>(node);
+    return page ? page->GetStyleCollection() : nullptr;
+}
+
 class HtmlBody final : public HtmlNode {
 public:
     HtmlBody() : HtmlNode(Html::Body) {}

@@ -65,7 +65,13 @@ TEST(Sizes, AColumnIsAsWideAsItsCellsOrElseItsCol) {
         {"<table><col width=10 span=2><col style='width:30pt'><col width=9%><tr><td>a", "0-1:150 2-2:600 3-3:-1"},
         {"<table><col width=80><tr><td style='width:9pt'>a<tr><td style='width:12pt'>b", "0-0:240"},
         {"<table><tr><td colspan=2 style='width:9pt'>a<th width=10>b", "0-1:-1 2-2:150"},
-        {"<table><col style='mso-width-source:userset;mso-width-alt:4256;width:9pt'><tr><td>a", "0-0:1995"},
+        // Characters count only where no length is given, in whole pixels of the Normal style's digits.
+        {"<table><col style='mso-width-source:userset;mso-width-alt:4256;width:9pt'><tr><td>a", "0-0:180"},
+        {"<table><col width=9% style='mso-width-source:userset;mso-width-alt:2925'><tr><td>a", "0-0:1200"},
+        {"<table><col width=0 style='display:none;mso-width-source:userset;mso-width-alt:2925'><tr><td>a", "0-0:1200"},
+        {"<style>.style0{font-size:14pt}</style><table><col style='mso-width-source:userset;mso-width-alt:2925'>"
+         "<tr><td>a",
+         "0-0:1710"},
         {"<table><col span=2000000000 width=1><col><tr><td>a", "0-16383:15"},
         {"<p>a</p><table><col width=80><tr><td>b", ""},
         {"<div>a<table><col width=80><tr><td>b</tr></table></div>", "0-0:1200"},

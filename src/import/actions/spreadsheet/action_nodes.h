@@ -22,14 +22,6 @@ inline SsBook* BookOf(RFNode* target) {
     return sheet ? sheet->GetBook() : NodeCast<SsBook>(target);
 }
 
-// The style rules of the page that holds the node, or null.
-inline const StyleCollection* StylesOfPage(const RFNode* node) {
-    while (node && node->Id() != Html::Html)
-        node = node->Parent();
-    const HtmlDocument* page = NodeCast<HtmlDocument>(node);
-    return page ? page->GetStyleCollection() : nullptr;
-}
-
 // Calls `visit` with each child element that has this id. There may be no parent.
 template <class Visit>
 void ForEachChild(const RFNode* parent, RFNodeID id, Visit visit) {

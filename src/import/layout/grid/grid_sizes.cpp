@@ -1,16 +1,12 @@
 #include "import/layout/grid/grid_sizes.h"
 
 #include "frame/base/values/numbers.h"
+#include "import/model/column_width.h"
 
 namespace layout {
 namespace {
 
 using cssengine::SizeSource;
-
-// mso-width-alt counts 256ths of a character of seven pixels.
-int32_t TwipsOfWidthAlt(int32_t width) {
-    return Saturate<int32_t>(int64_t{width} * 1995 / 4256);
-}
 
 GtaColumn& FindOrAddColumn(std::vector<GtaColumn>& columns, uint32_t column) {
     const uint32_t next = columns.empty() ? 0 : columns.back().last + 1;
@@ -82,15 +78,20 @@ std::vector<BodyRowInfo> ExportRows(const GtaGrid& grid) {
     return rows;
 }
 
-BodyColumnInfo ExportColumn(const GtaColumn& column) {
+// A width in points or pixels is the column's width; the width in characters serves only a column that has none (a
+// hidden one has 0), as characters measure differently in every font.
+BodyColumnInfo ExportColumn(const GtaColumn& column, std::optional<int32_t>& digitWidth) {
     BodyColumnInfo info{column.width.Twips(), static_cast<int32_t>(column.first), static_cast<int32_t>(column.last)};
     const cssengine::Attribute* style = column.node ? column.node->GetStyle() : nullptr;
     if (!style)
         return info;
     ReadOutlineAndClass(info, *column.node);
     info.widthSetByUser = style->GetMsoWidthSource() == SizeSource::UserSet;
-    if (info.widthSetByUser && style->GetMsoWidthAlt() >= 0)
-        info.width = TwipsOfWidthAlt(style->GetMsoWidthAlt());
+    if (info.widthSetByUser && style->GetMsoWidthAlt() >= 0 && (info.width == kNoGridSize || info.hidden)) {
+        if (!digitWidth)
+            digitWidth = DigitWidthOfStyle(NormalStyleOfPage(column.node));
+        info.width = CharacterUnitsToTwips(style->GetMsoWidthAlt(), *digitWidth);
+    }
     return info;
 }
 
@@ -101,8 +102,9 @@ bool ComesBefore(const BodyCell& left, const BodyCell& right) {
 void ExportGridSizes(BodyGrid& body, GtaGrid& grid) {
     body.rows = ExportRows(grid);
     ComputeColumnWidths(grid);
+    std::optional<int32_t> digitWidth;  // of the page's Normal style, measured once it is needed
     for (const GtaColumn& column : grid.columns)
-        body.columns.push_back(ExportColumn(column));
+        body.columns.push_back(ExportColumn(column, digitWidth));
 }
 
 // A page with more rows than a sheet is cut off at the end. One that gets there mostly by its spans is refused, as it

@@ -3,8 +3,7 @@
 #include "import/actions/spreadsheet/action_nodes.h"
 #include "import/actions/spreadsheet/settings/setting_table.h"
 #include "import/actions/spreadsheet/settings/settings_actions.h"
-#include "import/model/computed_style_format.h"
-#include "ov/text_metrics.h"
+#include "import/model/column_width.h"
 
 using namespace spreadsheet;
 
@@ -131,31 +130,15 @@ void ReadWindow(const RFNode& options, SsShWinInfo& window) {
     });
 }
 
-XfFont FontOfStyle(const cssengine::Attribute& style) {
-    constexpr uint16_t kUsualHeight = 200;
-    XfFont font;
-    font.height = style.GetFontSize().IsSet() ? FontSizeToTwips(style.GetFontSize()) : kUsualHeight;
-    font.SetFace(style.GetFontFamily());
-    font.italic = style.GetFontStyle() == cssengine::FontStyle::Italic;
-    font.bold = IsBoldWeight(style.GetFontWeight());
-    font.charset = static_cast<uint8_t>(style.GetMsoFontCharset());
-    return font;
-}
-
 // The width is given in 256ths of a character of the page's default font.
 void ReadStandardWidth(const RFNode& element, SsSheet& sheet) {
     constexpr int64_t kUnitsPerCharacter = 256;
     const WsString* text = GetNodeText(&element);
-    const StyleCollection* styles = StylesOfPage(&element);
-    const StyleRecord* record = styles ? styles->GetByIndex(styles->FindIndexByName(u".style0")) : nullptr;
-    if (!text || !record || !record->style)
+    const cssengine::Attribute* normal = NormalStyleOfPage(&element);
+    if (!text || !normal)
         return;
-
-    KComPtr<IKTextMetrics> metrics;
-    ThrowIfFailed(_ovtext_GetxtObject(IKTextMetrics::kIid, metrics.PutVoid()));
-    const XfFont font = FontOfStyle(*record->style);
     sheet.defaultColumnWidth =
-        Saturate<int32_t>(int64_t{_wtoi(*text)} * metrics->GetCharWidth(&font) / kUnitsPerCharacter);
+        Saturate<int32_t>(int64_t{_wtoi(*text)} * DigitWidthOfStyle(normal) / kUnitsPerCharacter);
 }
 
 }  // namespace
