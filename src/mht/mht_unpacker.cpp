@@ -6,6 +6,7 @@
 #include "frame/base/io/files.h"
 #include "mht/link_rewriter.h"
 #include "mht/output_tree.h"
+#include "mht/part_charset.h"
 #include "mht/part_names.h"
 #include "mht/transfer_decoding.h"
 #include "win32/file_system.h"
@@ -108,7 +109,7 @@ private:
         for (const PartFile& file : files)
             targets.Add(file.part, file.path);
         for (const PartFile& file : files) {
-            std::string content = DecodePart(file.part.body, file.part.transferEncoding);
+            std::string content = WithPartCharset(file.part, DecodePart(file.part.body, file.part.transferEncoding));
             if (file.part.MayHoldLinks() && files.size() > 1)
                 content = RewritePartLinks(file.part, std::move(content), targets);
             CheckWritten(file.part, OutputTree::WritePartFile(file.path, content));

@@ -34,6 +34,12 @@ std::string_view BoundaryValue(std::string_view text) {
     return text.starts_with('"') ? text.substr(1, text.find('"', 1) - 1) : text.substr(0, text.find_first_of("; \t"));
 }
 
+// The value of a parameter such as charset="big5" in a header; empty when the header has none.
+std::string ParameterValue(std::string_view header, std::string_view nameAndEquals) {
+    const size_t at = FindNoCase(header, nameAndEquals);
+    return at == header.npos ? std::string() : std::string(BoundaryValue(header.substr(at + nameAndEquals.size())));
+}
+
 // The header lines of the message or of one part.
 class HeaderBlock {
 public:
@@ -61,9 +67,11 @@ public:
     std::string_view Boundary() const { return boundary_; }
 
     Part ToPart() const {
-        return {ToLowerAscii(BareValue(std::string_view(contentType_).substr(0, contentType_.find(';')))),
-                std::string(BareValue(transferEncoding_)), std::string(BareValue(location_)),
-                std::string(Unwrap(BareValue(contentId_), '<', '>'))};
+        Part part = {ToLowerAscii(BareValue(std::string_view(contentType_).substr(0, contentType_.find(';')))),
+                     std::string(BareValue(transferEncoding_)), std::string(BareValue(location_)),
+                     std::string(Unwrap(BareValue(contentId_), '<', '>'))};
+        part.charset = ParameterValue(contentType_, "charset=");
+        return part;
     }
 
 private:

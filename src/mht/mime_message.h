@@ -16,6 +16,8 @@ struct Part {
     std::string contentId;
     // Still encoded; a view into the archive.
     std::string_view body;
+    // The charset parameter of the content type, as written; empty for none.
+    std::string charset;
 
     bool IsPage() const { return contentType.starts_with("text/html"); }
     bool IsStyleSheet() const { return contentType.starts_with("text/css"); }

@@ -87,6 +87,42 @@ TEST_F(Unpacker, RewritesAPageInUtf16) {
     EXPECT_EQ(MainText(), "\uFEFFé<img src=@/http/h/a.png>");
 }
 
+TEST_F(Unpacker, ReadsAPartInItsOwnCharsetWhenItsTextNamesNone) {
+    const std::string mark = "\xEF\xBB\xBF";
+    const std::string cyrillic = "<td>\xD6\xE5\xED\xE0</td>";
+    const struct {
+        std::string type;
+        std::string body;
+        std::string text;
+    } cases[] = {
+        {"text/html; charset=windows-1251", cyrillic, mark + "<td>Цена</td>"},
+        {"text/html;\r\n\tCharset=\"WINDOWS-1251\"", cyrillic, mark + "<td>Цена</td>"},
+        {"text/html; charset=windows-1251", "<!--<meta charset=gbk>--><meta charset=bogus>" + cyrillic,
+         mark + "<!--<meta charset=gbk>--><meta charset=bogus><td>Цена</td>"},
+        {"text/html; charset=windows-1251", "<META content='text/html; charset=gbk'>" + cyrillic, ""},
+        {"text/html; charset=windows-1251", "<?xml version='1.0' encoding='gbk'?>" + cyrillic, ""},
+        {"text/html; charset=windows-1251", "<td>Цена</td>", ""},
+        {"text/html; charset=windows-1251", mark + cyrillic, ""},
+        {"text/html; charset=bogus", cyrillic, ""},
+        {"text/html", cyrillic, ""},
+        {"text/plain; charset=windows-1251", cyrillic, ""},
+    };
+    for (const auto& row : cases) {
+        ASSERT_EQ(Unpack({{"p.htm", row.type, row.body}}), S_OK);
+        EXPECT_EQ(ReadFile(folder.Path("out/p.htm")), row.text.empty() ? row.body : row.text) << row.type;
+        ASSERT_EQ(unpacker->Cleanup(), S_OK);
+    }
+
+    // A sheet names its charset only at its very start.
+    for (const auto& [sheet, text] : {std::pair{"p{x:\xD6}", mark + "p{x:Ц}"},
+                                      {"@charset 'gbk';\xD6", ""},
+                                      {" @charset 'gbk';\xD6", mark + " @charset 'gbk';Ц"}}) {
+        ASSERT_EQ(Unpack({{"p.htm", "text/html", "<p>"}, {"a.css", "text/css; charset=windows-1251", sheet}}), S_OK);
+        EXPECT_EQ(ReadFile(folder.Path("out/a.css")), text.empty() ? sheet : text) << sheet;
+        ASSERT_EQ(unpacker->Cleanup(), S_OK);
+    }
+}
+
 TEST_F(Unpacker, APartOutsideTheFolderIsNeitherWrittenNorLinkedNorChosen) {
     folder.Write("victim", "bWluZQ==");
     ASSERT_EQ(Unpack({{"a/../../victim", "text/html", "theirs", "Content-Transfer-Encoding: base64\r\n"},

@@ -1,0 +1,62 @@
+#include "mht/part_charset.h"
+
+#include "frame/base/text/text.h"
+#include "win32/code_page.h"
+
+namespace mht {
+namespace {
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+bool IsWide(UINT codePage) {
+    return codePage == CP_UTF16LE || codePage == CP_UTF16BE || codePage == CP_UTF32LE || codePage == CP_UTF32BE;
+}
+
+bool HasByteOrderMark(std::string_view text) {
+    return text.starts_with(kUtf8Mark) || text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF");
+}
+
+// Whether `key` in a lower-case tag is followed by the name of a known charset.
+bool NamesKnownCharset(std::string_view tag, std::string_view key) {
+    const size_t at = tag.find(key);
+    if (at == tag.npos)
+        return false;
+    tag.remove_prefix(at + key.size());
+    tag.remove_prefix(std::min(tag.find_first_not_of("= \t\r\n\"'"), tag.size()));
+    return CodePageOfCharset(tag.substr(0, tag.find_first_of(" \t\r\n\"';,/>?"))).has_value();
+}
+
+// What the page's reader goes by before the archive: a meta element or an XML declaration outside comments, or a
+// sheet's @charset rule at its start.
+bool NamesItsOwnCharset(const Part& part, std::string_view text) {
+    if (part.IsStyleSheet())
+        return StartsWithNoCase(text, "@charset ");
+    const std::string lower = ToLowerAscii(text);
+    for (size_t at = lower.find('<'); at != lower.npos; at = lower.find('<', at + 1)) {
+        const std::string_view rest = std::string_view(lower).substr(at);
+        if (rest.starts_with("<!--")) {
+            at = std::min(lower.find("-->", at), lower.size() - 1);
+            continue;
+        }
+        const std::string_view tag = rest.substr(0, rest.find('>'));
+        if ((tag.starts_with("<meta") && NamesKnownCharset(tag, "charset")) ||
+            (tag.starts_with("<?xml") && NamesKnownCharset(tag, "encoding")))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string WithPartCharset(const Part& part, std::string content) {
+    const std::optional<UINT> named = part.charset.empty() ? std::nullopt : CodePageOfCharset(part.charset);
+    if (!named || !part.MayHoldLinks() || HasByteOrderMark(content) || NamesItsOwnCharset(part, content))
+        return content;
+    // The reader ranks valid UTF-8 above any charset that a page names, and so does the archive.
+    if (!IsWide(*named) && ValidUtf8Length(content) == content.size())
+        return content;
+    const std::optional<std::u16string> wide = MultiByteToWideChar(*named, content);
+    return wide ? std::string(kUtf8Mark) + WideToUtf8(*wide) : content;
+}
+
+}  // namespace mht
