@@ -20,6 +20,7 @@ void* BlockPool::Allocate(size_t size) {
         AddChunk();
     ASAN_UNPOISON_MEMORY_REGION(unused_, blockSize);
     unusedSize_ -= blockSize;
+    current_->inUse += blockSize;
     return std::exchange(unused_, unused_ + blockSize);
 }
 
@@ -28,19 +29,49 @@ void BlockPool::Free(const void* block, size_t size) {
         largeBlocks_.erase(block);
         return;
     }
+    if (releasing_) [[unlikely]]
+        return FreeIntoChunk(block, GrainsOf(size) * kGrain);
     FreeBlock*& freeBlock = freeBlocks_[GrainsOf(size)];
     freeBlock = std::construct_at(static_cast<FreeBlock*>(const_cast<void*>(block)), FreeBlock{freeBlock});
     ASAN_POISON_MEMORY_REGION(block, GrainsOf(size) * kGrain);
+}
+
+// Until now a chunk has counted every block cut from it, so those waiting in the free lists come off first.
+void BlockPool::ReleaseAsFreed() {
+    if (releasing_)
+        return;
+    releasing_ = true;
+    for (size_t grains = 1; grains < freeBlocks_.size(); ++grains) {
+        for (FreeBlock* block = std::exchange(freeBlocks_[grains], nullptr); block;) {
+            ASAN_UNPOISON_MEMORY_REGION(block, sizeof(FreeBlock));
+            FreeIntoChunk(std::exchange(block, block->next), grains * kGrain);
+        }
+    }
+}
+
+void BlockPool::FreeIntoChunk(const void* block, size_t blockSize) {
+    // The chunk with the highest address that is not above the block's.
+    const auto chunk = chunks_.lower_bound(static_cast<const char*>(block));
+    chunk->second.inUse -= blockSize;
+    ASAN_POISON_MEMORY_REGION(block, blockSize);
+    if (chunk->second.inUse == 0 && &chunk->second != current_)
+        chunks_.erase(chunk);
 }
 
 // Chunks start small, because a page may hold thousands of fragments that are each parsed by themselves.
 void BlockPool::AddChunk() {
     constexpr size_t kFirstChunkSize = 4096;
     constexpr size_t kMostDoublings = 8;
-    const size_t size = kFirstChunkSize << std::min(chunks_.size(), kMostDoublings);
-    unused_ = chunks_.emplace_back(std::make_unique_for_overwrite<char[]>(size)).get();
+    const size_t size = kFirstChunkSize << std::min(chunksMade_++, kMostDoublings);
+    auto memory = std::make_unique_for_overwrite<char[]>(size);
+    unused_ = memory.get();
     unusedSize_ = size;
     ASAN_POISON_MEMORY_REGION(unused_, size);
+    // A chunk that is already empty when the next one takes over is not needed again.
+    if (releasing_ && current_ && current_->inUse == 0)
+        chunks_.erase(chunks_.find(currentStart_));
+    currentStart_ = unused_;
+    current_ = &chunks_.emplace(unused_, Chunk{std::move(memory)}).first->second;
 }
 
 void* BlockPool::AllocateLarge(size_t size) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <map>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -18,6 +20,11 @@ public:
     void* Allocate(size_t size);
     void Free(const void* block, size_t size);
 
+    // From now on a freed block is not used again, and a chunk whose blocks are all freed goes back to the heap at
+    // once, so that a tree taken apart as it is read makes room for what is built from it.
+    void ReleaseAsFreed();
+    size_t ChunksHeld() const { return chunks_.size(); }
+
 private:
     static constexpr size_t kGrain = 16;
     static constexpr size_t kLargestPooled = 512;
@@ -27,13 +34,26 @@ private:
     };
 
     static constexpr size_t GrainsOf(size_t size) { return (size + kGrain - 1) / kGrain; }
+    struct Chunk {
+        std::unique_ptr<char[]> memory;
+        // Only counted once blocks are released as they are freed: the bytes handed out and not yet freed.
+        size_t inUse = 0;
+    };
+
     void AddChunk();
     void* AllocateLarge(size_t size);
+    void FreeIntoChunk(const void* block, size_t blockSize);
 
     std::array<FreeBlock*, kLargestPooled / kGrain + 1> freeBlocks_{};
     char* unused_ = nullptr;
     size_t unusedSize_ = 0;
-    std::vector<std::unique_ptr<char[]>> chunks_;
+    size_t chunksMade_ = 0;
+    bool releasing_ = false;
+    // The chunk that unused_ lies in.
+    Chunk* current_ = nullptr;
+    const char* currentStart_ = nullptr;
+    // By address, so that a freed block finds its chunk.
+    std::map<const char*, Chunk, std::greater<>> chunks_;
     std::unordered_map<const void*, std::unique_ptr<char[]>> largeBlocks_;
 };
 
@@ -45,6 +65,8 @@ public:
     Node& CopyElement(const Node& element, bool withAttributes = true);
     // The node must not be in a tree. Its subtree goes with it.
     void Delete(Node& node);
+    // See BlockPool::ReleaseAsFreed.
+    void ReleaseAsFreed() { blocks_.ReleaseAsFreed(); }
 
     AttrValue& MakeAttribute(const AttributeName& name);
     AttrValue& MakeAttribute(Node& serverBlock);

@@ -18,18 +18,40 @@ public:
     TreeWalker(HtmlLexer& lexer, cssengine::CSSParser& engine, ISaxAccepter& target, Extent extent)
         : lexer_(lexer), engine_(engine), target_(target), extent_(extent), styling_(engine) {}
 
+    // The tree is taken apart as it is read, so that the document grows into the memory that the tree gives up.
     void Run() {
         target_.SetCssEngine(&engine_);
-        WalkChildren(lexer_.Root());
+        lexer_.Nodes().ReleaseAsFreed();
+        WalkChildren(lexer_.MutableRoot());
     }
 
 private:
-    void WalkChildren(const Node& parent) {
-        for (const Node* child = parent.firstChild; child; child = child->next)
+    // A child goes once the one after it has been read too, since an element looks at the node before it.
+    void WalkChildren(Node& parent) {
+        Node* read = nullptr;
+        for (Node* child = parent.firstChild; child; child = child->next) {
             Walk(*child);
+            if (read)
+                DeleteFirstChild(parent);
+            read = child;
+        }
+        if (read)
+            DeleteFirstChild(parent);
     }
 
-    void Walk(const Node& node) {
+    void DeleteFirstChild(Node& parent) {
+        Node& first = *parent.firstChild;
+        parent.firstChild = first.next;
+        if (first.next)
+            first.next->previous = nullptr;
+        else
+            parent.lastChild = nullptr;
+        first.next = nullptr;
+        first.parent = nullptr;
+        lexer_.Nodes().Delete(first);
+    }
+
+    void Walk(Node& node) {
         switch (node.type) {
         case Node::Type::Text:
             return EmitText(node, /*isComment=*/false);
@@ -70,7 +92,7 @@ private:
             target_.Characters(text);
     }
 
-    void WalkElement(const Node& element) {
+    void WalkElement(Node& element) {
         target_.StartElement(element.id);
         if (element.id == Html::Style) {
             WalkChildren(element);
