@@ -197,7 +197,10 @@ void ImportShapeAnchor(VmlShape& shape, SheetMetrics& metrics, std::optional<Sha
     position.SetInt(Id::Top, box.y);
     position.SetInt(Id::Width, box.width);
     position.SetInt(Id::Height, box.height);
-    shape.Attach(element.Id() == Vml::Group ? Id::ChildAnchor : Id::Anchor, position);
+    // A group's box is both its place in its parent and the space its members are given in.
+    shape.Attach(Id::Anchor, position);
+    if (element.Id() == Vml::Group)
+        shape.Attach(Id::ChildAnchor, position);
 }
 
 ShapePoint GroupOrigin(const VmlShapeEntry& group, SheetMetrics& metrics) {
