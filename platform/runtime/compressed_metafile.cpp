@@ -50,15 +50,21 @@ private:
 
 }  // namespace
 
-BOOL _XCreateStreamFromWmz(const char16_t* path, uint64_t maxBytes, IStream** stream) {
-    KComPtr<IStream> file;
+BOOL _XCreateStreamFromWmzStream(IStream* source, uint64_t maxBytes, IStream** stream) {
     KComPtr<IStream> memory;
-    if (!path || FAILED(CreateFileStream(path, STGM_READ, file.Put())))
+    if (!source || !stream)
         return false;
     if (FAILED(CreateStreamOnHGlobal(nullptr, true, memory.Put())))
         throw std::bad_alloc();
-    if (!Inflater().Run(*file, *memory, maxBytes) || FAILED(memory->Seek(0, STREAM_SEEK_SET, nullptr)))
+    if (!Inflater().Run(*source, *memory, maxBytes) || FAILED(memory->Seek(0, STREAM_SEEK_SET, nullptr)))
         return false;
     *stream = memory.Detach();
     return true;
+}
+
+BOOL _XCreateStreamFromWmz(const char16_t* path, uint64_t maxBytes, IStream** stream) {
+    KComPtr<IStream> file;
+    if (!path || FAILED(CreateFileStream(path, STGM_READ, file.Put())))
+        return false;
+    return _XCreateStreamFromWmzStream(file.Get(), maxBytes, stream);
 }

@@ -26,3 +26,5 @@ struct VariantImage {
 // Inflates a compressed metafile into a stream in memory. False when the path names no regular file, when the file is
 // not compressed or is damaged, and when the metafile is larger than `maxBytes`.
 OV_API BOOL _XCreateStreamFromWmz(const char16_t* path, uint64_t maxBytes, IStream** stream);
+// The same for a compressed metafile that is already open, read from its current position.
+OV_API BOOL _XCreateStreamFromWmzStream(IStream* source, uint64_t maxBytes, IStream** stream);

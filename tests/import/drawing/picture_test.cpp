@@ -86,4 +86,17 @@ TEST(Pictures, CompressedMetafileIsInflated) {
     EXPECT_THAT(PictureWidths(folder, "<img src=a.WMZ>" + ImageShape("plain.wmz")), ElementsAre(96, 5));
 }
 
+TEST(Pictures, DownloadedCompressedMetafileIsInflated) {
+    const ScratchFolder folder;
+    const std::string metafile = ReadFile(SourcePath("tests/pages/drawing/arrow.wmz"));
+    const LoopbackServer server({{"/a.wmz", {metafile}},
+                                 {"/b", {metafile}},
+                                 {"/plain.wmz", {Gif(5, 1)}},
+                                 {"/broken.wmz", {metafile.substr(0, metafile.size() / 2)}}});
+    std::string images;
+    for (const char* path : {"/a.wmz", "/b", "/plain.wmz", "/broken.wmz"})
+        images += "<img src='" + server.Url(path) + "'>";
+    EXPECT_THAT(PictureWidths(folder, images + ImageShape(server.Url("/a.wmz"))), ElementsAre(96, 96, 5, 96));
+}
+
 }  // namespace

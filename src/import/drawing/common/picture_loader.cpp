@@ -7,6 +7,7 @@
 #include "frame/base/io/paths.h"
 #include "frame/base/io/url_download.h"
 #include "import/context/write_context.h"
+#include "nvo/image.h"
 #include "win32/file_system.h"
 
 namespace {
@@ -44,13 +45,33 @@ std::optional<uint32_t> LoadOnce(KSsWriteContext& context, const WString& addres
     return known->second;
 }
 
+uint64_t RoomForPicture(const KSsWriteContext& context) {
+    return std::min(kMaxResourceBytes, kMaxBookPictureBytes - context.pictureBytes);
+}
+
+// A server names its files as it likes, so a compressed metafile is known by its bytes: no picture starts as gzip does.
+bool IsCompressed(std::string_view bytes) {
+    return bytes.starts_with("\x1F\x8B");
+}
+
+std::optional<uint32_t> AddDownloadedPicture(KSsWriteContext& context, const KUrlDownload& download) {
+    if (!IsCompressed(download.Bytes()))
+        return AddPicture(context, download.Bytes());
+    const uint64_t room = RoomForPicture(context);
+    KComPtr<IStream> inflated;
+    if (!_XCreateStreamFromWmzStream(download.CreateStream().Get(), room, inflated.Put()))
+        return std::nullopt;
+    const std::optional<std::string> bytes = ReadToEnd(*inflated, room);
+    return bytes ? AddPicture(context, *bytes) : std::nullopt;
+}
+
 std::optional<uint32_t> DownloadPicture(KSsWriteContext& context, const WString& url) {
     if (context.downloadSeconds >= kMaxBookDownloadSeconds)
         return std::nullopt;
     const auto start = std::chrono::steady_clock::now();
     const KUrlDownload download(url, kDownloadSeconds);
     context.downloadSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    return AddPicture(context, download.Bytes());
+    return AddDownloadedPicture(context, download);
 }
 
 std::optional<uint32_t> LoadFromUrl(KSsWriteContext& context, const WString& url) {
@@ -63,7 +84,7 @@ std::optional<uint32_t> LoadFromFile(KSsWriteContext& context, const WString& pa
     if (!finalPath)
         return std::nullopt;
     return LoadOnce(context, *finalPath, [&] {
-        const uint64_t room = std::min(kMaxResourceBytes, kMaxBookPictureBytes - context.pictureBytes);
+        const uint64_t room = RoomForPicture(context);
         const KComPtr<IStream> stream = OpenPictureStream(path, room);
         const std::optional<std::string> bytes = stream ? ReadToEnd(*stream, room) : std::nullopt;
         return bytes ? AddPicture(context, *bytes) : std::nullopt;
