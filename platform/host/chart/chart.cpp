@@ -152,7 +152,8 @@ private:
     static constexpr char kDataTable[] = "data_table";
 
     Sheet& sheet_;
-    const Owner owner_{*static_cast<IKChart*>(this), sheet_.Book()};
+    int itemCount_ = 0;
+    const Owner owner_{*static_cast<IKChart*>(this), sheet_.Book(), itemCount_};
     Part root_{owner_};
     Plot plot_{owner_};
     Legend legend_{owner_, plot_};

@@ -23,6 +23,8 @@ inline constexpr size_t kMaxFormulaLength = 8192;
 struct Owner {
     IUnknown& chart;
     Workbook& book;
+    // The points, labels and legend entries that this chart stores.
+    int& itemCount;
 };
 
 template <class Code>
@@ -141,8 +143,11 @@ public:
 // The points, labels or legend entries that have been asked for; the others take no memory.
 class SparseItems {
 public:
-    // A reference can name millions of cells in a few characters, so a book stores no more items than this.
-    static constexpr int kMaxItemsInBook = 100'000;
+    // A reference can name millions of cells in a few characters, so a chart stores no more items than this. Each
+    // chart has its own share, so that a large one leaves the next its formatting; the book's bound keeps memory in
+    // hand when a page holds many large charts.
+    static constexpr int kMaxItemsInChart = 100'000;
+    static constexpr int kMaxItemsInBook = 500'000;
 
     // Null for an index outside the count, and for a new item once the book is full.
     template <class T, class... Args>
@@ -151,11 +156,11 @@ public:
             return nullptr;
         auto item = items_.find(index);
         if (item == items_.end()) {
-            int& stored = owner.book.Data().chartItemCount;
-            if (stored == kMaxItemsInBook)
+            if (owner.itemCount == kMaxItemsInChart || owner.book.Data().chartItemCount == kMaxItemsInBook)
                 return nullptr;
             item = items_.emplace(index, std::make_unique<T>(owner, args...)).first;
-            ++stored;
+            ++owner.itemCount;
+            ++owner.book.Data().chartItemCount;
         }
         return static_cast<T*>(item->second.get());
     }

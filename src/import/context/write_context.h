@@ -24,6 +24,4 @@ struct KSsWriteContext : DrawingState {
     // The file of the sheet being written, when it has one of its own.
     WString sheetBasePath;
     std::array<uint32_t, ov::kPaletteSize> palette = {};
-    // How many series, points and labels the chart import has gone through.
-    size_t chartItemVisits = 0;
 };

@@ -22,6 +22,8 @@ struct KChartImportContext {
     ov::AxisGroupId axisGroup = ov::AxisGroupId::Primary;
     // A series inside data labels is being read; one inside that is not followed.
     bool inLabelSeries = false;
+    // How many series, points and labels the import of this chart has gone through.
+    size_t itemVisits = 0;
 };
 
 constexpr VARIANT_BOOL ToVariantBool(bool value) {
@@ -36,7 +38,8 @@ int32_t CountOf(const KComPtr<Collection>& collection) {
     return count;
 }
 
-// One short element can ask for work on every point of every series, so an import visits no more items than this.
+// One short element can ask for work on every point of every series, so a chart's import visits no more items than
+// this. Each chart has its own budget, so that a large one leaves the next its formatting.
 inline constexpr size_t kMaxItemVisits = 1'000'000;
 
 // Calls `visit` with each item of a host collection from `first` on, until the host has no more to give.
@@ -44,8 +47,8 @@ template <class Collection, class Visit>
 void ForEachItem(KChartImportContext& context, const KComPtr<Collection>& collection, Visit visit, int32_t first = 0,
                  int32_t end = INT32_MAX) {
     end = std::min(end, CountOf(collection));
-    for (int32_t index = std::max(first, 0); index < end && context.write.chartItemVisits < kMaxItemVisits; ++index) {
-        ++context.write.chartItemVisits;
+    for (int32_t index = std::max(first, 0); index < end && context.itemVisits < kMaxItemVisits; ++index) {
+        ++context.itemVisits;
         const auto item = Fetch(collection, &Collection::GetItem, index);
         if (!item)
             return;

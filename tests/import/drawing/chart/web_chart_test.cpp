@@ -22,11 +22,17 @@ std::string Repeated(std::string_view text, int count) {
     return repeated;
 }
 
+std::string WebChart(const std::string& graph) {
+    return "<x:WebChart><x:Chart><x:PlotArea><x:Graph>" + graph + "</x:Graph></x:PlotArea></x:Chart></x:WebChart>";
+}
+
+KComPtr<host::Workbook> ImportCharts(const std::string& charts) {
+    return ImportPage("<html xmlns:x='urn:schemas-microsoft-com:office:excel'><body><!--[if gte mso 9]><xml>" + charts +
+                      "</xml><![endif]--></body></html>");
+}
+
 KComPtr<host::Workbook> ImportPlotArea(const std::string& content) {
-    return ImportPage(
-        "<html xmlns:x='urn:schemas-microsoft-com:office:excel'><body><!--[if gte mso 9]><xml>"
-        "<x:WebChart><x:Chart><x:PlotArea>" +
-        content + "</x:PlotArea></x:Chart></x:WebChart></xml><![endif]--></body></html>");
+    return ImportCharts("<x:WebChart><x:Chart><x:PlotArea>" + content + "</x:PlotArea></x:Chart></x:WebChart>");
 }
 
 KComPtr<host::Workbook> ImportGraph(const std::string& content) {
@@ -112,7 +118,23 @@ TEST(WebChart, StoresOnlyThePointsThatAreFormattedAndOnlySoMany) {
     EXPECT_EQ(onePoint->Data().chartItemCount, 1);
 
     const auto allPoints = ImportGraph(Repeated("<x:Series>" + values + "<x:Border/></x:Series>", 5));
-    EXPECT_EQ(allPoints->Data().chartItemCount, host::chart::SparseItems::kMaxItemsInBook);
+    EXPECT_EQ(allPoints->Data().chartItemCount, host::chart::SparseItems::kMaxItemsInChart);
+}
+
+TEST(WebChart, AChartAfterLargeOnesKeepsItsFormatting) {
+    const std::string large =
+        WebChart(Repeated("<x:Series><x:Value><x:Data>A1:XFD1048576</x:Data></x:Value><x:Border/></x:Series>", 5));
+    const std::string small = WebChart(
+        "<x:Type>Line</x:Type><x:Series><x:Value><x:Data>A1:A3</x:Data></x:Value>"
+        "<x:Marker><x:Symbol>Diamond</x:Symbol></x:Marker><x:Border><x:ColorIndex>3</x:ColorIndex></x:Border>"
+        "</x:Series>");
+    const auto lastChart = [](const std::string& json) { return json.substr(json.rfind("\"chart\": {")); };
+    const std::string alone = lastChart(ToJson(*ImportCharts(small)));
+    ASSERT_THAT(alone, testing::AllOf(HasSubstr("diamond"), HasSubstr("\"count\": 3")));
+
+    const auto book = ImportCharts(large + large + small);
+    EXPECT_EQ(lastChart(ToJson(*book)), alone);
+    EXPECT_EQ(book->Data().chartItemCount, 2 * host::chart::SparseItems::kMaxItemsInChart + 3);
 }
 
 }  // namespace

@@ -79,10 +79,10 @@ public:
 
     // The element may describe its series once more. That description may again hold labels, but no further series.
     void ImportInnerSeries(KChartImportContext& context, const KComPtr<IKChartSeries>& series) const {
-        if (!series_ || !series || context.inLabelSeries || context.write.chartItemVisits >= kMaxItemVisits)
+        if (!series_ || !series || context.inLabelSeries || context.itemVisits >= kMaxItemVisits)
             return;
         // The labels of a graph have it read for every series of the chart.
-        context.write.chartItemVisits += SizeOf(*series_);
+        context.itemVisits += SizeOf(*series_);
         context.inLabelSeries = true;
         ImportSeries(context, *series_, series);
         context.inLabelSeries = false;
