@@ -93,12 +93,27 @@ void ApplyFontBlock(const XfFont& block, const KSsWriteContext& context, IKChart
     font.SetColor({context.PaletteColor(block.color)});
 }
 
-// A caption is written like a text in a formula, between double quotes.
+// A caption is written like a text in a formula: between double quotes, each quote inside it doubled.
+WString CaptionText(WStringView text) {
+    const bool opens = text.starts_with(u'"');
+    const bool closes = text.size() > size_t{opens} && text.ends_with(u'"');
+    text = text.substr(opens, text.size() - opens - closes);
+    if (!opens || !closes)
+        return WString(text);
+    WString caption;
+    caption.reserve(text.size());
+    for (size_t at = 0; at < text.size(); ++at) {
+        caption += text[at];
+        if (text[at] == u'"' && at + 1 < text.size() && text[at + 1] == u'"')
+            ++at;
+    }
+    return caption;
+}
+
 void FinishCaption(KSsWriteContext& context, IKChartTitle& title) {
-    const size_t first = std::min(context.text.find_first_not_of(u'"'), context.text.size());
-    EndText(context, first);
-    if (first < context.text.size())
-        title.SetText(context.text.substr(first, context.text.find_last_not_of(u'"') + 1 - first).c_str());
+    EndText(context, context.text.starts_with(u'"') ? 1 : 0);
+    if (const WString caption = CaptionText(context.text); !caption.empty())
+        title.SetText(caption.c_str());
 }
 
 void ImportTitle(KSsWriteContext& context, const RFNode& element, const KComPtr<IKChartTitle>& title,
