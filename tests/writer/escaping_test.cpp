@@ -22,7 +22,9 @@ TEST(Escaping, CellText) {
               {"Zürich😀", "Zürich😀"},
               {"<a href=\"x\">&'", "&lt;a<span style='mso-spacerun:yes'>\u00A0</span>href=&quot;x&quot;&gt;&amp;'"},
               {"x \ny", "x<span style='mso-spacerun:yes'>\u00A0</span><br>y"},
-              {"a \t\u00A0\r", "a<span style='mso-spacerun:yes'>\u00A0\u00A0&nbsp;\u00A0</span>"},
+              {"a \t\u00A0\r",
+               "a<span style='mso-spacerun:yes'>\u00A0\u00A0</span>&nbsp;<span style='mso-spacerun:yes'>\u00A0</span>"},
+              {"\u00A0", "&nbsp;"},
               {"\x13\x14", "<span style='mso-spacerun:yes'>\u00A0</span>\x14"},
           });
 }
@@ -40,8 +42,8 @@ TEST(Escaping, FontNames) {
                                        {"Times New Roman", "Times New Roman"},
                                        {"宋体", "宋体"},
                                        {"Calibri (Body)", "\"Calibri (Body)\""},
-                                       {"</style>", R"("\00003C/style\00003E")"},
-                                       {"a\";}b\\", R"("a\000022\00003B\00007Db\00005C")"},
+                                       {"</style>", R"("\003C/style\003E")"},
+                                       {"a\";}b\\", R"("a\0022\003B\007Db\005C")"},
                                    });
 }
 

@@ -20,13 +20,14 @@ constexpr WStringView EntityOf(char16_t c) {
     }
 }
 
+// A reader turns every character of a space run into a space, so a no-break space of the value stays out of it.
 constexpr bool BelongsInSpaceRun(char16_t c) {
     constexpr char16_t kFirstPlainControl = 0x14;
-    return c == ' ' || c == kNoBreakSpace || (c < kFirstPlainControl && c != '\n');
+    return c == ' ' || (c < kFirstPlainControl && c != '\n');
 }
 
 constexpr bool IsPlainCellCharacter(char16_t c) {
-    return !BelongsInSpaceRun(c) && c != '\n' && EntityOf(c).empty();
+    return !BelongsInSpaceRun(c) && c != '\n' && c != kNoBreakSpace && EntityOf(c).empty();
 }
 
 void AppendEscaped(WString& out, char16_t c) {
@@ -105,7 +106,7 @@ WString FontFamilyValue(WStringView face) {
     WString out = u"\"";
     for (const char16_t c : face) {
         if (IsUnsafeInQuotedFace(c))
-            AppendFormatWString(out, u"\\%06X", unsigned{c});
+            AppendFormatWString(out, u"\\%04X", unsigned{c});
         else
             out += c;
     }

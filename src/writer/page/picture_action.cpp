@@ -47,7 +47,9 @@ void KActionImg::Place(const HtmlNode& record) {
     const TableIndex::Place place = table_->OwnerOf(anchor);
     HtmlNode* cell = table_->Cell(place);
     const WStringView source = record.AttributeText(Attr::Src);
-    const std::optional<PixelSize> size = cell ? SizeOf(source) : std::nullopt;
+    std::optional<PixelSize> size = cell ? ShownSize(record, anchor) : std::nullopt;
+    if (cell && !size)
+        size = SizeOf(source);
     if (!size)
         return;
     const WString left = MarginText(record, Attr::MarginLeft, u"margin-left:",
@@ -63,6 +65,18 @@ void KActionImg::Place(const HtmlNode& record) {
     }
     frame.SetAttribute(Attr::Style, u"\"position:absolute;" + left + top + u'"');
     picture.SetAttribute(Attr::Src, source);
+}
+
+std::optional<KActionImg::PixelSize> KActionImg::ShownSize(const HtmlNode& record, writer::TableIndex::Place first) {
+    const int64_t left = table_->LeftOf(first.column) + GetNumber(record, Attr::MarginLeft);
+    const int64_t top = table_->TopOf(first.row) + GetNumber(record, Attr::MarginTop);
+    const int64_t right =
+        table_->LeftOf(GetNumber(record, Attr::PictureLastColumn)) + GetNumber(record, Attr::PictureWidth);
+    const int64_t bottom =
+        table_->TopOf(GetNumber(record, Attr::PictureLastRow)) + GetNumber(record, Attr::PictureHeight);
+    if (right <= left || bottom <= top)
+        return std::nullopt;
+    return PixelSize{Saturate<int32_t>(right - left), Saturate<int32_t>(bottom - top)};
 }
 
 std::optional<KActionImg::PixelSize> KActionImg::SizeOf(WStringView source) {

@@ -20,6 +20,8 @@ private:
     };
 
     void Place(const HtmlNode& record);
+    // The size between the picture's two corners; nothing when they span no area.
+    std::optional<PixelSize> ShownSize(const HtmlNode& record, writer::TableIndex::Place first);
     // Nothing when the file cannot be read.
     std::optional<PixelSize> SizeOf(WStringView source);
 

@@ -54,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(Pages, BothRoads, testing::Values("Save", "Copy"),
 TEST_P(BothRoads, ValuesReadBack) {
     Open(
         "<tr><td x:num='-1234.5678'>x<td x:num='1e-300'>x<td x:bool=TRUE>x<td x:str>007<td x:str=\"''a\">x"
-        "<tr><td x:str='a  b '>x<td x:str='one&#10;two'>x<td x:str>=1+1<td>&lt;b&gt;&amp;amp;&quot;<td>北京😀");
+        "<tr><td x:str='a  b '>x<td x:str='one&#10;two'>x<td x:str>=1+1<td>&lt;b&gt;&amp;amp;&quot;<td>北京😀"
+        "<tr><td x:str='a&nbsp;b'>x<td x:str='&nbsp; &nbsp;'>x<td>&nbsp;&nbsp;x");
     EXPECT_EQ(CellTexts(*ReadBack()), CellTexts(*source_));
 }
 
@@ -62,7 +63,8 @@ TEST_P(BothRoads, FormatsReadBack) {
     Open(
         R"page(<tr><td x:num style='mso-number-format:"[<100]0\.0\;\0022a\0022\#";color:black;font:italic 700 14pt "Calibri (Body)"'>1
             <td style='color:red;background:yellow;text-align:right;vertical-align:top;mso-rotate:-45'>a
-            <td style='border-bottom:2pt double blue;text-decoration:line-through;mso-protection:unlocked hidden'>a)page");
+            <td style='border-bottom:2pt double blue;text-decoration:line-through;mso-protection:unlocked hidden'>a
+            <td style='font-family:"Font\003BBold \0022\007D\003C/style\003E"'>a)page");
     const KComPtr<host::Workbook> book = ReadBack();
 
     const host::CellFormat& number = FormatAt(*book, "A1");
@@ -77,6 +79,8 @@ TEST_P(BothRoads, FormatsReadBack) {
     const host::CellFormat& ruled = FormatAt(*book, "C1");
     EXPECT_EQ(ruled.attributes.BorderStyle(ov::BorderSide::Bottom), ov::LineStyle::Double);
     EXPECT_TRUE(ruled.font.strikeThrough && ruled.attributes.hidden && !ruled.attributes.locked);
+    EXPECT_EQ(std::u16string_view(FormatAt(*source_, "D1").font.face), u"Font;Bold \"}</style>");
+    EXPECT_EQ(std::u16string_view(FormatAt(*book, "D1").font.face), FormatAt(*source_, "D1").font.face);
 }
 
 TEST_P(BothRoads, RunsMergesLinksAndPicturesReadBack) {
@@ -101,6 +105,19 @@ TEST_P(BothRoads, RunsMergesLinksAndPicturesReadBack) {
     ASSERT_EQ(all.Pictures().size(), 1u);
     EXPECT_EQ(all.Pictures()[0].picture->Bytes(), PngHeader(8, 6));
     EXPECT_EQ(all.Pictures()[0].from.column, 2);
+}
+
+TEST_P(BothRoads, APictureKeepsTheSizeItIsShownAt) {
+    folder_.Write("small.png", PngHeader(3, 2));
+    Open("<tr><td>a<td><img src=small.png width=30 height=20><tr><td><img src=small.png width=150 height=45>");
+    const auto corners = [](const host::Workbook& book) {
+        std::vector<std::pair<ov::CellCorner, ov::CellCorner>> corners;
+        for (const auto& placed : host::Excerpt(*book.SheetAt(0), {0, 0, 9, 9}).Pictures())
+            corners.emplace_back(placed.from, placed.to);
+        return corners;
+    };
+    ASSERT_EQ(corners(*source_).size(), 2u);
+    EXPECT_EQ(corners(*ReadBack()), corners(*source_));
 }
 
 TEST_P(BothRoads, HiddenLinesAreLeftOut) {
