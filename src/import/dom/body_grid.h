@@ -17,6 +17,9 @@ struct BodyCell {
     uint32_t column = 0;
     uint32_t rowSpan = 1;
     uint32_t columnSpan = 1;
+    // The columns of the box that a cell draws when its text runs over the empty cells to its right, as a colspan
+    // that the page asks to ignore makes it: no vertical edge stands inside that box. 1 for any other cell.
+    uint32_t boxColumns = 1;
 };
 
 struct BodyRowInfo {

@@ -99,6 +99,8 @@ GtaCell& TableGrid::PlaceCell(HtmlTD& td) {
     // A cell from above that is in the way ends the span.
     while (!ignored.columns && cell.columnSpan < width && !IsTaken(column + cell.columnSpan, row))
         ++cell.columnSpan;
+    if (ignored.columns)
+        cell.boxColumns = width;
     AskForSizes(cell, td);
 
     row_.nextColumn = column + width;

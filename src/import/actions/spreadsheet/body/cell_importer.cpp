@@ -44,12 +44,45 @@ const SsCell& CellImporter::ImportCell(const BodyCell& area) {
     ImportCellContent(cell, *area.node);
     if (area.rowSpan > 1 || area.columnSpan > 1)
         AddMergedRange(cell, area, text_.Format());
+    OpenBox(cell, area);
     return cell;
+}
+
+// A browser draws the cell's box over all of its columns: the left edge at the first, the right edge at the last,
+// the top and bottom edges all along, and no vertical edge between them.
+void CellImporter::OpenBox(SsCell& cell, const BodyCell& area) {
+    box_ = {};
+    if (area.boxColumns <= area.columnSpan || cell.formatIndex == kSsNoXf)
+        return;
+    box_ = {.row = cell.row,
+            .firstColumn = cell.column,
+            .lastColumn = cell.column + static_cast<int32_t>(area.boxColumns) - 1,
+            .format = cell.formatIndex};
+    cell.formatIndex = WithoutVerticalEdges(box_.format, /*left=*/false, /*right=*/true);
+}
+
+SsXfIndex CellImporter::WithoutVerticalEdges(SsXfIndex format, bool left, bool right) {
+    const SsXf* source = book_.formats->Find(format);
+    if (!source)
+        return format;
+    SsXfValues values = *source;
+    if (left && values.Border(ov::BorderSide::Left).style != ov::LineStyle::None)
+        values.SetBorderStyle(ov::BorderSide::Left, ov::LineStyle::None);
+    if (right && values.Border(ov::BorderSide::Right).style != ov::LineStyle::None)
+        values.SetBorderStyle(ov::BorderSide::Right, ov::LineStyle::None);
+    return book_.formats->FindOrAdd(values);
 }
 
 void CellImporter::ImportPlaceholder(const BodyCell& area) {
     const auto row = static_cast<int32_t>(area.row);
     const auto column = static_cast<int32_t>(area.column);
+    if (box_.Holds(row, column)) {
+        SsCell& cell = sheet_.grid->GetCell(row, column);
+        cell.formatIndex = WithoutVerticalEdges(box_.format, /*left=*/true, /*right=*/column < box_.lastColumn);
+        if (const SsCell* first = sheet_.grid->FindCell(row, box_.firstColumn))
+            cell.className = first->className;
+        return;
+    }
     const SsCell* previous = column > 0 ? sheet_.grid->FindCell(row, column - 1)
                                         : sheet_.grid->FindCell(row - 1, static_cast<int32_t>(grid_.columnCount) - 1);
     if (!previous || previous->merged)

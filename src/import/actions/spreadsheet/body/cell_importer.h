@@ -21,10 +21,25 @@ public:
     // For an area with a node. Answers its first cell.
     const SsCell& ImportCell(const BodyCell& area);
 
-    // A hole in a row looks like the cell before it.
+    // A hole in a row looks like the cell before it, or like the box of the text that runs over it.
     void ImportPlaceholder(const BodyCell& area);
 
 private:
+    // The box of a cell whose text runs over the empty cells to its right.
+    struct Box {
+        int32_t row = -1;
+        int32_t firstColumn = 0;
+        int32_t lastColumn = -1;
+        SsXfIndex format = kSsNoXf;
+
+        bool Holds(int32_t atRow, int32_t column) const {
+            return atRow == row && column > firstColumn && column <= lastColumn;
+        }
+    };
+
+    void OpenBox(SsCell& cell, const BodyCell& area);
+    SsXfIndex WithoutVerticalEdges(SsXfIndex format, bool left, bool right);
+
     void ImportCellContent(SsCell& cell, RFNode& node);
     void AddMergedRange(const SsCell& owner, const BodyCell& area, SsXfIndex format);
     bool HasClassOfItsOwn(const SsCell& cell) const;
@@ -37,6 +52,7 @@ private:
     NodeFormats formats_{book_};
     CellText text_{formats_};
     std::unordered_map<SsXfIndex, std::optional<ov::NumberCategory>> categories_;
+    Box box_;
 };
 
 }  // namespace spreadsheet
