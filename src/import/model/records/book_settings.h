@@ -44,5 +44,7 @@ struct SsName : SsRecord<Record::Name> {
     WsString name;
     WsString formula;  // as the page wrote it
     int32_t sheetIndex = ov::kBookScope;
-    int32_t anchorSheet = 0;  // the sheet of an anchor's cell, which its formula does not name
+    int32_t anchorSheet = kNoAnchor;  // the sheet of an anchor's cell, which its formula does not name
+
+    static constexpr int32_t kNoAnchor = -1;  // a name that no anchor made
 };

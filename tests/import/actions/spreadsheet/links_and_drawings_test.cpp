@@ -38,6 +38,19 @@ TEST(Links, AnAnchorNamesItsCellUnlessTheNameIsTaken) {
     EXPECT_EQ(At(model.Book().names, 1).formula, u"=R1C2");
 }
 
+TEST(Links, OnlyAValidNameNamesACell) {
+    const std::pair<std::string, bool> cases[] = {
+        {"Costs", true},     {"_x.y\\z", true},       {"Größe", true}, {"XFE1", true},        {"Rate", true},
+        {"RANGE!C1", false}, {"RANGE!A1:W18", false}, {"B7", false},   {"xfd1048576", false}, {"R", false},
+        {"c", false},        {"R2C3", false},         {"RC", false},   {"1st", false},        {"two words", false},
+        {".x", false},
+    };
+    for (const auto& [name, valid] : cases) {
+        const Model model(Row("<td><a name='" + name + "'>a</a>"));
+        EXPECT_EQ(model.Book().names->size(), valid ? 1u : 0u) << name;
+    }
+}
+
 TEST(Links, InAFramesetTheyStayOnTheirOwnSheet) {
     const ScratchFolder folder;
     std::string sheets;
@@ -58,6 +71,32 @@ TEST(Links, InAFramesetTheyStayOnTheirOwnSheet) {
     EXPECT_EQ(At(model.Book().names, 0).anchorSheet, 1);
     EXPECT_EQ(model.Sheet(2).name, u"Missing");
     EXPECT_TRUE(model.Book().excelNamespace);
+}
+
+// A spreadsheet writes an anchor named for a sheet's print area around that area, and the area itself in the
+// workbook's names, after the sheets.
+TEST(Links, AnAnchorRepeatsNoNameOfItsOwnSheet) {
+    const ScratchFolder folder;
+    std::string sheets;
+    for (const std::string name : {"First", "Second"}) {
+        sheets += "<x:ExcelWorksheet><x:Name>" + name + "</x:Name><x:WorksheetSource HRef=\"" + name +
+                  ".htm\"/></x:ExcelWorksheet>";
+    }
+    folder.Write("book.htm", ExcelPage("<meta name='Excel Workbook Frameset'><link rel=File-List href=list.xml>" +
+                                       Island("<x:ExcelWorkbook><x:ExcelWorksheets>" + sheets +
+                                              "</x:ExcelWorksheets></x:ExcelWorkbook><x:ExcelName><x:Name>Print_Area"
+                                              "</x:Name><x:SheetIndex>2</x:SheetIndex><x:Formula>=Second!$A$1"
+                                              "</x:Formula></x:ExcelName>")));
+    folder.Write("First.htm", ExcelPage("", Row("<td>a")));
+    folder.Write("Second.htm", ExcelPage("", Row("<td><a name=Print_Area>b</a>")));
+
+    const Model model(FilterMedium::OfFile(folder.WidePath("book.htm").c_str()));
+    std::vector<std::pair<WString, int32_t>> names;
+    for (const SsName& name : *model.Book().names) {
+        if (!name.name.IsEmpty())
+            names.emplace_back(name.name.View(), name.sheetIndex);
+    }
+    EXPECT_EQ(names, (std::vector<std::pair<WString, int32_t>>{{u"Print_Area", 1}}));
 }
 
 TEST(Drawings, APictureIsTakenOnceWithItsCell) {

@@ -49,9 +49,65 @@ void AddHyperlink(const SsCell& cell, const HtmlNode& anchor, SsSheet& sheet) {
     ParseHyperlinkTarget(link, anchor.AttributeText(Attr::Href), sheet);
 }
 
+bool IsNameCharacter(char16_t c) {
+    return IsAsciiLetter(c) || IsAsciiDigit(c) || c == u'_' || c == u'.' || c == u'\\' || (c >= 0x80 && !IsSpace(c));
+}
+
+// The number that a run of digits or letters stands for, or nothing when it is empty or passes the limit.
+template <class Digit>
+std::optional<uint32_t> ReadPart(WStringView& text, uint32_t base, uint32_t limit, Digit digit) {
+    uint64_t value = 0;
+    size_t at = 0;
+    for (; at < text.size() && digit(text[at]) >= 0 && value <= limit; ++at)
+        value = value * base + static_cast<uint64_t>(digit(text[at]));
+    text.remove_prefix(at);
+    return at > 0 && value <= limit ? std::optional(static_cast<uint32_t>(value)) : std::nullopt;
+}
+
+int DecimalDigit(char16_t c) {
+    return IsAsciiDigit(c) ? c - u'0' : -1;
+}
+
+int ColumnLetter(char16_t c) {
+    return IsAsciiLetter(c) ? (c | 0x20) - u'a' + 1 : -1;
+}
+
+// "B7" within the sheet's bounds.
+bool IsA1Reference(WStringView text) {
+    constexpr uint32_t kColumns = 16384;
+    constexpr uint32_t kRows = 1 << 20;
+    const std::optional<uint32_t> column = ReadPart(text, 26, kColumns, ColumnLetter);
+    const std::optional<uint32_t> row = column ? ReadPart(text, 10, kRows, DecimalDigit) : std::nullopt;
+    return row && *row > 0 && text.empty();
+}
+
+// "R", "C", "R2", "C3", "R2C3" and the like.
+bool IsR1C1Reference(WStringView text) {
+    const auto take = [&](char16_t letter) {
+        if (text.empty() || (text.front() | 0x20) != letter)
+            return false;
+        text.remove_prefix(1);
+        while (!text.empty() && IsAsciiDigit(text.front()))
+            text.remove_prefix(1);
+        return true;
+    };
+    const bool row = take(u'r');
+    const bool column = take(u'c');
+    return (row || column) && text.empty();
+}
+
+// A spreadsheet takes a name of letters, digits, "_", "." and "\" that starts with neither a digit nor a "." and
+// that cannot be read as a cell reference. A range that a page was published from ("RANGE!A1:W18") is none.
+bool IsValidDefinedName(WStringView text) {
+    constexpr size_t kLongestName = 255;
+    if (text.empty() || text.size() > kLongestName || IsAsciiDigit(text.front()) || text.front() == u'.')
+        return false;
+    return std::ranges::all_of(text, IsNameCharacter) && !IsA1Reference(text) && !IsR1C1Reference(text);
+}
+
 void AddAnchorName(const SsCell& cell, const WsString& text, const SsSheet& sheet, DefinedNames& names) {
     SsBook& book = Expect<SsBook>(sheet.GetBook());
-    if (names.Contains(book, text))
+    if (!IsValidDefinedName(text) || names.Contains(book, text))
         return;
     SsName& name = book.names->Add();
     name.name = text;

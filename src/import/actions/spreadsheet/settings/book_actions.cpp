@@ -66,6 +66,28 @@ const RFNode* FindWorkbookElement(const RFNode& root) {
     return island ? island->FindChild(Xl::ExcelWorkbook) : nullptr;
 }
 
+// The names that a spreadsheet gives a meaning of its own.
+constexpr WStringView kBuiltInNames[] = {
+    u"Print_Area",       u"Print_Titles", u"Criteria",        u"Extract",         u"Database",
+    u"Consolidate_Area", u"Sheet_Title",  u"Auto_Open",       u"Auto_Close",      u"Recorder",
+    u"Auto_Activate",    u"Data_Form",    u"Auto_Deactivate", u"_FilterDatabase",
+};
+
+bool IsBuiltInName(WStringView name) {
+    return std::ranges::any_of(kBuiltInNames, [&](WStringView builtIn) { return EqualsNoCase(name, builtIn); });
+}
+
+// An anchor that a spreadsheet writes around a sheet's print area carries the area's name. The sheet's own name
+// says more, so the cell name that the anchor made before it goes.
+void DropAnchorNamesOf(const SsName& sheetName, SsBook& book) {
+    if (sheetName.sheetIndex < 0 || !IsBuiltInName(sheetName.name))
+        return;
+    for (SsName& name : *book.names) {
+        if (name.anchorSheet == sheetName.sheetIndex && EqualsNoCase(name.name, sheetName.name))
+            name.name = WsString();
+    }
+}
+
 ShapeRule ReadShapeRule(const HtmlNode& element) {
     ShapeRule rule;
     rule.connector = ReferencedId(element.AttributeText(Attr::IdRef));
@@ -103,8 +125,10 @@ void KActionSsHtmlExcelDefineName::Execute(RFNode& source, RFNode* target, ITsfm
         return;
     const RefPtr<SsName> name = MakeRef<SsName>();
     ApplySettings(source, *name, kNameSettings);
-    if (!name->name.IsEmpty() || name->hasFormula)
+    if (!name->name.IsEmpty() || name->hasFormula) {
+        DropAnchorNamesOf(*name, *book);
         book->names->AppendChild(name.Get());
+    }
     builder.TransformChildren(target);
 }
 
