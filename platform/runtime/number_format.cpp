@@ -5,12 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "format_code.h"
 #include "win32/variant.h"
-
-struct ov::NumberFormat {
-    std::u16string text;  // in the application's dialect
-    NumberFormatSections sections;
-};
 
 namespace {
 
@@ -124,6 +120,7 @@ std::optional<ov::NumberFormat> Parse(std::u16string_view source, Dialect dialec
         format.sections.category = first.Category();
     if (text.size() == kGeneral.size() && first.general)
         text = _XNFGetOvStr(0);
+    format.code = ov::format_code::CompileCode(text);
     return format;
 }
 

@@ -3,6 +3,7 @@
 #include "host/save/page_formats.h"
 #include "host/save/picture_list.h"
 #include "host/save/save_error.h"
+#include "host/save/shown_text.h"
 #include "ovhtmrw/content_ids.h"
 #include "win32/number_text.h"
 
@@ -84,7 +85,7 @@ void SendStyles(const PageFormats& formats, ElementSink& sink) {
     sink.Close();
 }
 
-void AddValue(const Cell& cell, AttributeList& attributes) {
+void AddValue(const Cell& cell, std::optional<std::u16string> shown, AttributeList& attributes) {
     const auto add = [&attributes](ContentValueType type, std::u16string_view text) {
         attributes.Add({Key::ValueType, type});
         attributes.Add({Key::Value, text});
@@ -94,6 +95,8 @@ void AddValue(const Cell& cell, AttributeList& attributes) {
         break;
     case CellType::Number:
         add(ContentValueType::Number, DoubleToText(cell.number));
+        if (shown)
+            attributes.Add({Key::ShownText, *shown});
         break;
     case CellType::Boolean:
         add(ContentValueType::Boolean, cell.boolean ? u"1" : u"0");
@@ -104,18 +107,18 @@ void AddValue(const Cell& cell, AttributeList& attributes) {
     case CellType::String:
         // The value is given as it would be typed, where a first apostrophe is not part of the text.
         add(ContentValueType::Text, (cell.quoted || cell.text[0] == u'\'' ? u"'" : u"") + std::u16string(cell.text));
-        attributes.Add({Key::ShownText, cell.text});
+        attributes.Add({Key::ShownText, shown ? *shown : std::u16string(cell.text)});
         attributes.Add({Key::IsString, true});
         break;
     }
 }
 
-void SendCell(const Excerpt::Entry& entry, const PageFormats& formats, ElementSink& sink) {
+void SendCell(const Excerpt::Entry& entry, const PageFormats& formats, ShownTexts& shownTexts, ElementSink& sink) {
     AttributeList attributes{{Key::Index, entry.column},
                              {Key::StyleNumber, formats.NumberOf(entry.cell)},
                              {Key::RowExtent, entry.rowExtent},
                              {Key::ColumnExtent, entry.columnExtent}};
-    AddValue(entry.cell, attributes);
+    AddValue(entry.cell, shownTexts.Of(entry.cell, !entry.runs.empty()), attributes);
     sink.Open(ContentId::Cell, std::move(attributes));
     if (!entry.runs.empty()) {
         sink.Open(ContentId::Runs);
@@ -134,7 +137,7 @@ AttributeList LineAttributes(const Excerpt::Lines& lines, uint32_t sizeKey, int 
     return attributes;
 }
 
-void SendTable(const Excerpt& excerpt, const PageFormats& formats, ElementSink& sink) {
+void SendTable(const Excerpt& excerpt, const PageFormats& formats, ShownTexts& shownTexts, ElementSink& sink) {
     sink.Open(ContentId::Table, {{Key::RowCount, excerpt.RowCount()},
                                  {Key::ColumnCount, excerpt.ColumnCount()},
                                  {Key::DefaultRowHeight, excerpt.DefaultRowHeight()},
@@ -144,7 +147,7 @@ void SendTable(const Excerpt& excerpt, const PageFormats& formats, ElementSink& 
     for (int row = 0; row < excerpt.RowCount(); ++row) {
         sink.Open(ContentId::Row, LineAttributes(excerpt.Row(row), Key::RowHeight, excerpt.DefaultRowHeight()));
         for (const Excerpt::Entry& entry : excerpt.CellsOf(row))
-            SendCell(entry, formats, sink);
+            SendCell(entry, formats, shownTexts, sink);
         sink.Close();
     }
     sink.Close();
@@ -180,7 +183,8 @@ void SendDocument(const BookData& book, const Excerpt& excerpt, ElementSink& sin
 
     sink.Open(ContentId::Book);
     sink.Open(ContentId::Sheet);
-    SendTable(excerpt, formats, sink);
+    ShownTexts shownTexts(book.formats);
+    SendTable(excerpt, formats, shownTexts, sink);
     for (const Area& merge : excerpt.MergesWithoutCell())
         SendMerge(merge, sink);
     for (const Link& link : excerpt.Links())

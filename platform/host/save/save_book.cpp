@@ -3,6 +3,7 @@
 #include "host/save/page_formats.h"
 #include "host/save/picture_list.h"
 #include "host/save/save_error.h"
+#include "host/save/shown_text.h"
 #include "ov/drawing_schema.h"
 #include "ovhtmrw/exporter.h"
 
@@ -37,7 +38,11 @@ ExpLineInfo InfoOf(const Excerpt::Lines& lines) {
 class BookSaver {
 public:
     BookSaver(IWorkBook& exporter, const Workbook& book, std::span<const Excerpt> sheets)
-        : exporter_(exporter), book_(book), sheets_(sheets), formats_(book.Data().formats, sheets) {}
+        : exporter_(exporter),
+          book_(book),
+          sheets_(sheets),
+          formats_(book.Data().formats, sheets),
+          shownTexts_(book.Data().formats) {}
 
     void Save() {
         exporter_.BeginDocument();
@@ -107,7 +112,7 @@ private:
         table.EndTable();
     }
 
-    void SendCell(const Excerpt::Entry& entry, ITable& table) const {
+    void SendCell(const Excerpt::Entry& entry, ITable& table) {
         std::vector<uint16_t> starts;
         std::vector<XfFont> fonts;
         for (const TextRun& run : entry.runs) {
@@ -122,7 +127,8 @@ private:
                                .columnExtent = entry.columnExtent,
                                .rowExtent = entry.rowExtent,
                                .value = value.get()};
-        table.SetCell(&info, starts.empty() ? nullptr : &runs, nullptr);
+        const std::optional<std::u16string> shown = shownTexts_.Of(entry.cell, !starts.empty());
+        table.SetCell(&info, starts.empty() ? nullptr : &runs, shown ? shown->c_str() : nullptr);
     }
 
     static void SendLink(const Link& link, ITable& table) {
@@ -154,6 +160,7 @@ private:
     const Workbook& book_;
     std::span<const Excerpt> sheets_;
     PageFormats formats_;
+    ShownTexts shownTexts_;
     // The exporter borrows these until the last cell.
     std::vector<XfRecord> records_;
     PictureList pictures_;

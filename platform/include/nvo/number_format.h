@@ -64,6 +64,11 @@ OV_API HRESULT _XNF_GetSectsInfo(const ov::NumberFormat* format, ov::NumberForma
 // Sets `*single` to 1 when the format is one text section, as "@" is, and to 0 otherwise.
 OV_API HRESULT _XNF_OV_IsSingleStringSect(const ov::NumberFormat* format, int* single);
 
+// Write a number, or a text, as the format shows it in a cell of a standard column. The colour that a section names
+// and the filling that it asks for are the cell's to show, not the text's. The caller frees the text.
+OV_API HRESULT _XNFFormatNumber(const ov::NumberFormat* format, double value, BSTR* out);
+OV_API HRESULT _XNFFormatText(const ov::NumberFormat* format, const char16_t* text, BSTR* out);
+
 // Reads what a VARIANT conversion accepts: sign, thousands commas, "$" and exponent. Fails on anything else.
 OV_API HRESULT VDS_TextToDbl(const char16_t* text, double* out);
 // Rounds to `digits` decimals, halves away from zero.

@@ -120,6 +120,21 @@ TEST_P(BothRoads, APictureKeepsTheSizeItIsShownAt) {
     EXPECT_EQ(corners(*ReadBack()), corners(*source_));
 }
 
+TEST_P(BothRoads, EachCellShowsWhatItsFormatRenders) {
+    Open(
+        R"page(<tr><td x:num style='mso-number-format:"yyyy\\-mm\\-dd"'>43525
+            <td x:num style='mso-number-format:"\#\,\#\#0\.00"'>18250.5
+            <td x:num style='mso-number-format:"0\.0%"'>0.4
+            <td x:num>0.333333333333333
+            <td x:str style='mso-number-format:"\0022Name\:\0022\@"'>Bob
+            <td x:bool=TRUE style='mso-number-format:"0\.00"'>TRUE)page");
+    const KComPtr<host::Workbook> book = ReadBack();
+    const std::string fragment = FragmentOf(ReadFile(out_));
+    for (const char* shown : {">2019-03-01<", ">18,250.50<", ">40.0%<", ">0.333333333<", ">Name:Bob<", ">TRUE<"})
+        EXPECT_THAT(fragment, HasSubstr(shown));
+    EXPECT_EQ(CellTexts(*book), CellTexts(*source_));
+}
+
 TEST_P(BothRoads, HiddenLinesAreLeftOut) {
     Open("<col><col style='display:none'><col><tr><td>a<td>secret<td>b<tr style='display:none'><td>secret<tr><td>c");
     EXPECT_EQ(CellTexts(*ReadBack()), (Texts{{"A1", "'a'"}, {"B1", "'b'"}, {"A2", "'c'"}}));

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "host/book/cell_store.h"
+#include "host/book/format_table.h"
+#include "nvo/number_format.h"
+
+namespace host {
+
+// The text that a cell shows: its number or its text as its number format renders it. Each distinct format is
+// compiled once, however many cells use it.
+class ShownTexts {
+public:
+    explicit ShownTexts(const FormatTable& formats) : formats_(formats) {}
+
+    // None for a cell whose text does not come from its format: a blank, a boolean, an error, and rich text, whose
+    // runs count places in the text as it is stored.
+    std::optional<std::u16string> Of(const Cell& cell, bool hasRuns = false);
+
+private:
+    // None when the runtime does not take the format.
+    const ov::NumberFormat* FormatOf(int index);
+
+    const FormatTable& formats_;
+    std::unordered_map<int, const ov::NumberFormat*> byIndex_;
+    std::unordered_map<std::u16string, ov::NumberFormatPtr> byText_;
+};
+
+}  // namespace host

@@ -1,0 +1,656 @@
+// Shows a value as a compiled number format renders it, the way a cell of a standard column shows it.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "format_code.h"
+
+namespace {
+
+using namespace ov::format_code;
+
+// A standard column holds eleven characters; General fits a number into them, and a date that cannot be shown
+// fills them with number signs.
+constexpr int kColumnCharacters = 11;
+// No spreadsheet shows more significant digits than this, whatever the format asks for.
+constexpr int kMostShownDigits = 15;
+// General writes a number of this size or smaller with an exponent.
+constexpr int kSmallestPlainExponent = -4;
+
+// A magnitude as decimal digits: 0.digits times ten to the power of `point`.
+struct Decimal {
+    std::string digits;  // without leading or trailing zeros; empty for zero
+    int point = 0;
+
+    static Decimal Of(double magnitude) {
+        Decimal decimal;
+        if (!(magnitude > 0) || !std::isfinite(magnitude))
+            return decimal;
+        char text[32];
+        std::snprintf(text, sizeof text, "%.*e", kMostShownDigits - 1, magnitude);
+        const std::string_view written(text);
+        const size_t exponentAt = written.find('e');
+        decimal.digits += written[0];
+        decimal.digits += written.substr(2, exponentAt - 2);
+        decimal.point = std::atoi(text + exponentAt + 1) + 1;
+        decimal.Trim();
+        return decimal;
+    }
+
+    bool IsZero() const { return digits.empty(); }
+    int Exponent() const { return point - 1; }
+
+    // Halves go away from zero, as a spreadsheet rounds what it shows.
+    void RoundTo(int decimals) {
+        const int keep = point + decimals;
+        if (keep >= static_cast<int>(digits.size()))
+            return;
+        if (keep < 0) {
+            *this = {};
+            return;
+        }
+        const bool up = digits[keep] >= '5';
+        digits.resize(keep);
+        if (up) {
+            size_t at = digits.size();
+            while (at > 0 && digits[at - 1] == '9')
+                digits[--at] = '0';
+            if (at == 0) {
+                digits.insert(digits.begin(), '1');
+                ++point;
+            } else {
+                ++digits[at - 1];
+            }
+        }
+        Trim();
+    }
+
+    std::string IntegerPart() const {
+        if (point <= 0)
+            return {};
+        std::string integer = digits.substr(0, std::min<size_t>(point, digits.size()));
+        integer.append(std::max<int>(0, point - static_cast<int>(digits.size())), '0');
+        return integer;
+    }
+
+    std::string Decimals(int count) const {
+        std::string decimals;
+        for (int index = 0; index < count; ++index) {
+            const int at = point + index;
+            decimals += at >= 0 && at < static_cast<int>(digits.size()) ? digits[at] : '0';
+        }
+        return decimals;
+    }
+
+private:
+    void Trim() {
+        while (!digits.empty() && digits.back() == '0')
+            digits.pop_back();
+        const size_t first = digits.find_first_not_of('0');
+        if (first == std::string::npos) {
+            *this = {};
+            return;
+        }
+        digits.erase(0, first);
+        point -= static_cast<int>(first);
+    }
+};
+
+void Append(std::u16string& out, std::string_view ascii) {
+    out.append(ascii.begin(), ascii.end());
+}
+
+std::string WithoutTrailingZeros(std::string decimals) {
+    while (!decimals.empty() && decimals.back() == '0')
+        decimals.pop_back();
+    return decimals;
+}
+
+std::string ExponentText(int exponent, int width) {
+    std::string digits = std::to_string(std::abs(exponent));
+    if (static_cast<int>(digits.size()) < width)
+        digits.insert(0, width - digits.size(), '0');
+    return digits;
+}
+
+// General, of a magnitude: as many digits as the column holds, and an exponent when the number is too large or too
+// small for them.
+std::u16string GeneralText(double magnitude) {
+    const Decimal decimal = Decimal::Of(magnitude);
+    std::u16string out;
+    if (decimal.IsZero()) {
+        Append(out, "0");
+        return out;
+    }
+    const int exponent = decimal.Exponent();
+    if (exponent >= kSmallestPlainExponent && exponent < kColumnCharacters) {
+        Decimal plain = decimal;
+        const int integerDigits = std::max(plain.point, 1);
+        plain.RoundTo(std::max(0, kColumnCharacters - integerDigits - 1));
+        if (plain.point <= kColumnCharacters) {
+            const std::string integer = plain.IntegerPart();
+            const std::string decimals = WithoutTrailingZeros(plain.Decimals(kColumnCharacters));
+            Append(out, integer.empty() ? "0" : integer);
+            if (!decimals.empty()) {
+                Append(out, ".");
+                Append(out, decimals);
+            }
+            return out;
+        }
+    }
+    Decimal mantissa = decimal;
+    int shownExponent = exponent;
+    mantissa.point = 1;
+    // "d.E+dd" around the decimals.
+    const int exponentDigits = std::abs(exponent) >= 100 ? 3 : 2;
+    mantissa.RoundTo(kColumnCharacters - 4 - exponentDigits);
+    if (mantissa.point > 1) {
+        ++shownExponent;
+        mantissa.point = 1;
+    }
+    Append(out, mantissa.IntegerPart());
+    if (const std::string decimals = WithoutTrailingZeros(mantissa.Decimals(kColumnCharacters)); !decimals.empty()) {
+        Append(out, ".");
+        Append(out, decimals);
+    }
+    Append(out, shownExponent < 0 ? "E-" : "E+");
+    Append(out, ExponentText(shownExponent, 2));
+    return out;
+}
+
+std::u16string Hashes() {
+    return std::u16string(kColumnCharacters, u'#');
+}
+
+// Places digits into a run of placeholders from the right; the first placeholder takes the digits left over. A
+// placeholder without a digit shows 0 for 0, a space for ? and nothing for #.
+class IntegerRun {
+public:
+    IntegerRun(std::u16string placeholders, std::string digits, bool grouping)
+        : placeholders_(std::move(placeholders)), digits_(std::move(digits)), grouping_(grouping) {}
+
+    void Emit(std::u16string& out) {
+        const int count = static_cast<int>(placeholders_.size());
+        const int length = static_cast<int>(digits_.size());
+        const int fromRight = count - 1 - next_;
+        if (next_ == 0) {
+            for (int place = length - 1; place > fromRight; --place)
+                EmitPlace(out, place, digits_[length - 1 - place]);
+        }
+        EmitPlace(out, fromRight, fromRight < length ? digits_[length - 1 - fromRight] : 0);
+        ++next_;
+    }
+
+    // Digits with no placeholder to go to, as ".00" has for the units.
+    void EmitAll(std::u16string& out) {
+        const int length = static_cast<int>(digits_.size());
+        for (int place = length - 1; place >= 0; --place)
+            EmitPlace(out, place, digits_[length - 1 - place]);
+    }
+
+private:
+    void EmitPlace(std::u16string& out, int place, char digit) {
+        char16_t shown = digit;
+        if (!digit) {
+            const char16_t placeholder = placeholders_[placeholders_.size() - 1 - place];
+            if (placeholder == u'#')
+                return;
+            shown = placeholder == u'0' ? u'0' : u' ';
+        }
+        out += shown;
+        if (grouping_ && place > 0 && place % 3 == 0)
+            out += shown == u' ' ? u' ' : u',';
+    }
+
+    std::u16string placeholders_;
+    std::string digits_;
+    bool grouping_;
+    int next_ = 0;
+};
+
+// Places decimals from the left. Zeros at the end show as nothing for # and as spaces for ?.
+class DecimalRun {
+public:
+    DecimalRun(const std::u16string& placeholders, const std::string& digits) {
+        size_t significant = digits.size();
+        while (significant > 0 && digits[significant - 1] == '0' && placeholders[significant - 1] != u'0')
+            --significant;
+        for (size_t index = 0; index < digits.size(); ++index) {
+            if (index < significant)
+                shown_.push_back(std::u16string(1, digits[index]));
+            else
+                shown_.push_back(placeholders[index] == u'?' ? u" " : u"");
+        }
+    }
+
+    void Emit(std::u16string& out) {
+        if (next_ < shown_.size())
+            out += shown_[next_++];
+    }
+
+private:
+    std::vector<std::u16string> shown_;
+    size_t next_ = 0;
+};
+
+std::u16string PlaceholdersOf(const std::vector<Item>& items, size_t from, size_t to) {
+    std::u16string placeholders;
+    for (size_t at = from; at < to; ++at) {
+        if (items[at].kind == ItemKind::Digit)
+            placeholders += items[at].text;
+    }
+    return placeholders;
+}
+
+void EmitLiteral(const Item& item, std::u16string& out) {
+    out += item.text;
+}
+
+// A number with decimals, or with an exponent.
+std::u16string RenderDecimal(const Section& section, Decimal value, double magnitude) {
+    const std::vector<Item>& items = section.items;
+    const NumberLayout& layout = section.layout;
+    const size_t mantissaEnd = layout.exponent < 0 ? items.size() : static_cast<size_t>(layout.exponent);
+    int exponent = 0;
+    if (layout.exponent >= 0 && !value.IsZero()) {
+        const int integerDigits = std::max(layout.integerDigits, 1);
+        const int step = layout.engineering ? layout.integerDigits : 1;
+        const int leading = value.Exponent();
+        exponent = layout.engineering ? static_cast<int>(std::floor(static_cast<double>(leading) / step)) * step
+                                      : leading - (integerDigits - 1);
+        Decimal mantissa = value;
+        mantissa.point -= exponent;
+        mantissa.RoundTo(layout.decimalDigits);
+        if (mantissa.point > (layout.engineering ? layout.integerDigits : integerDigits)) {
+            exponent += step;
+            mantissa = value;
+            mantissa.point -= exponent;
+        }
+        value = mantissa;
+    }
+    value.RoundTo(layout.decimalDigits);
+
+    std::u16string integerPlaceholders;
+    std::u16string decimalPlaceholders;
+    bool pastPoint = false;
+    for (size_t at = 0; at < mantissaEnd; ++at) {
+        if (items[at].kind == ItemKind::Point)
+            pastPoint = true;
+        else if (items[at].kind == ItemKind::Digit)
+            (pastPoint ? decimalPlaceholders : integerPlaceholders) += items[at].text;
+    }
+    IntegerRun integer(integerPlaceholders, value.IntegerPart(), layout.grouping);
+    DecimalRun decimals(decimalPlaceholders, value.Decimals(layout.decimalDigits));
+    IntegerRun exponentRun(PlaceholdersOf(items, mantissaEnd, items.size()), ExponentText(exponent, 0), false);
+
+    std::u16string out;
+    pastPoint = false;
+    for (size_t at = 0; at < items.size(); ++at) {
+        const Item& item = items[at];
+        switch (item.kind) {
+        case ItemKind::Digit:
+            if (at > mantissaEnd)
+                exponentRun.Emit(out);
+            else if (pastPoint)
+                decimals.Emit(out);
+            else
+                integer.Emit(out);
+            break;
+        case ItemKind::Point:
+            if (integerPlaceholders.empty())
+                integer.EmitAll(out);
+            pastPoint = true;
+            out += u'.';
+            break;
+        case ItemKind::Exponent:
+            out += item.text[0];
+            if (exponent < 0)
+                out += u'-';
+            else if (item.text[1] == u'+')
+                out += u'+';
+            break;
+        case ItemKind::General:
+            out += GeneralText(magnitude);
+            break;
+        default:
+            EmitLiteral(item, out);
+            break;
+        }
+    }
+    return out;
+}
+
+// The fraction nearest to `value` whose denominator is at most `largest`.
+std::pair<double, double> NearestFraction(double value, double largest) {
+    double previousNumerator = 0, previousDenominator = 1;
+    double numerator = 1, denominator = 0;
+    double rest = value;
+    for (int step = 0; step < 64; ++step) {
+        const double whole = std::floor(rest);
+        const double nextDenominator = whole * denominator + previousDenominator;
+        if (nextDenominator > largest) {
+            const double k = std::floor((largest - previousDenominator) / denominator);
+            const double lowNumerator = k * numerator + previousNumerator;
+            const double lowDenominator = k * denominator + previousDenominator;
+            if (std::abs(value - lowNumerator / lowDenominator) < std::abs(value - numerator / denominator))
+                return {lowNumerator, lowDenominator};
+            break;
+        }
+        const double nextNumerator = whole * numerator + previousNumerator;
+        previousNumerator = numerator;
+        previousDenominator = denominator;
+        numerator = nextNumerator;
+        denominator = nextDenominator;
+        const double fraction = rest - whole;
+        if (fraction < 1e-12 || numerator > 1e15)
+            break;
+        rest = 1 / fraction;
+    }
+    return {numerator, denominator};
+}
+
+std::string WholeDigits(double value) {
+    return Decimal::Of(value).IntegerPart();
+}
+
+std::u16string RenderFraction(const Section& section, double value) {
+    const std::vector<Item>& items = section.items;
+    const NumberLayout& layout = section.layout;
+    const size_t slash = static_cast<size_t>(layout.slash);
+    size_t numeratorStart = slash;
+    while (numeratorStart > 0 && items[numeratorStart - 1].kind == ItemKind::Digit)
+        --numeratorStart;
+    size_t denominatorEnd = slash + 1;
+    while (denominatorEnd < items.size() &&
+           (items[denominatorEnd].kind == ItemKind::Digit ||
+            (layout.fixedDenominator > 0 && items[denominatorEnd].kind == ItemKind::Literal &&
+             items[denominatorEnd].text.find_first_not_of(u"0123456789") == std::u16string::npos)))
+        ++denominatorEnd;
+    const std::u16string wholePlaceholders = PlaceholdersOf(items, 0, numeratorStart);
+    const bool hasWhole = !wholePlaceholders.empty();
+
+    const double magnitude = value;
+    double whole = hasWhole ? std::floor(magnitude) : 0;
+    const double fraction = magnitude - whole;
+    double numerator = 0;
+    double denominator = 1;
+    if (layout.fixedDenominator > 0) {
+        denominator = layout.fixedDenominator;
+        numerator = std::round(fraction * denominator);
+    } else {
+        const double largest = std::pow(10.0, std::min(layout.denominatorDigits, 7)) - 1;
+        std::tie(numerator, denominator) = NearestFraction(fraction, largest);
+    }
+    if (hasWhole && numerator >= denominator) {
+        whole += 1;
+        numerator = 0;
+    }
+    const bool blank = hasWhole && numerator == 0;
+
+    std::string wholeText = WholeDigits(whole);
+    if (wholeText.empty() && blank)
+        wholeText = "0";
+    IntegerRun wholeRun(wholePlaceholders, wholeText, layout.grouping);
+    IntegerRun numeratorRun(PlaceholdersOf(items, numeratorStart, slash), WholeDigits(numerator), false);
+    const std::string denominatorText = WholeDigits(denominator);
+    size_t denominatorPlace = 0;
+
+    std::u16string out;
+    for (size_t at = 0; at < items.size(); ++at) {
+        const Item& item = items[at];
+        const bool inFraction = at >= numeratorStart && at < denominatorEnd;
+        if (inFraction && blank) {
+            out.append(item.text.size(), u' ');
+        } else if (item.kind == ItemKind::Digit && at < numeratorStart) {
+            wholeRun.Emit(out);
+        } else if (item.kind == ItemKind::Digit && at < slash) {
+            numeratorRun.Emit(out);
+        } else if (item.kind == ItemKind::Digit && inFraction && layout.fixedDenominator == 0) {
+            // The denominator stands at the left of its placeholders.
+            if (denominatorPlace < denominatorText.size())
+                out += denominatorText[denominatorPlace];
+            else if (item.text == u"?")
+                out += u' ';
+            ++denominatorPlace;
+            if (at + 1 == denominatorEnd && denominatorPlace < denominatorText.size())
+                Append(out, std::string_view(denominatorText).substr(denominatorPlace));
+        } else if (item.kind == ItemKind::Slash) {
+            out += u'/';
+        } else if (item.kind == ItemKind::General) {
+            out += GeneralText(magnitude);
+        } else {
+            EmitLiteral(item, out);
+        }
+    }
+    return out;
+}
+
+std::u16string RenderNumber(const Section& section, double magnitude) {
+    if (section.layout.slash >= 0)
+        return RenderFraction(section, magnitude * std::pow(100.0, section.layout.percent));
+    if (!section.hasDigits && !section.items.empty() &&
+        std::ranges::none_of(section.items, [](const Item& item) { return item.kind == ItemKind::Point; })) {
+        std::u16string out;
+        for (const Item& item : section.items)
+            out += item.kind == ItemKind::General ? GeneralText(magnitude) : item.text;
+        return out;
+    }
+    Decimal value = Decimal::Of(magnitude);
+    if (!value.IsZero())
+        value.point += 2 * section.layout.percent - 3 * section.layout.scale;
+    return RenderDecimal(section, value, magnitude);
+}
+
+// Days from 1 January 1900, which is day 1, with the 29 February that the 1900 system counts.
+struct CalendarDate {
+    int year, month, day, weekday;  // weekday 0 is Sunday
+
+    static CalendarDate Of(int64_t serial) {
+        constexpr int64_t kLeapDay = 60;
+        const int weekday = static_cast<int>((serial + 6) % 7);
+        if (serial == 0)
+            return {1900, 1, 0, weekday};
+        if (serial == kLeapDay)
+            return {1900, 2, 29, weekday};
+        // Days from 1 March of the year 0 of the Gregorian calendar; the days before the leap day are one later.
+        const int64_t days = serial + (serial < kLeapDay ? 693900 : 693899);
+        const int64_t era = days / 146097;
+        const int64_t dayOfEra = days - era * 146097;
+        const int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+        const int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+        const int64_t monthFromMarch = (5 * dayOfYear + 2) / 153;
+        const int day = static_cast<int>(dayOfYear - (153 * monthFromMarch + 2) / 5 + 1);
+        const int month = static_cast<int>(monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9);
+        const int year = static_cast<int>(yearOfEra + era * 400 + (month <= 2 ? 1 : 0));
+        return {year, month, day, weekday};
+    }
+};
+
+constexpr std::string_view kMonthNames[] = {"January", "February", "March",     "April",   "May",      "June",
+                                            "July",    "August",   "September", "October", "November", "December"};
+constexpr std::string_view kDayNames[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+// The first day that the 1900 system cannot show: 1 January 10000.
+constexpr double kFirstDayPastCalendar = 2958466;
+
+std::string Padded(int64_t number, int width) {
+    std::string text = std::to_string(number);
+    if (static_cast<int>(text.size()) < width)
+        text.insert(0, width - text.size(), '0');
+    return text;
+}
+
+std::u16string RenderDate(const Section& section, double value) {
+    if (value < 0 || value >= kFirstDayPastCalendar)
+        return Hashes();
+    int decimals = 0;
+    for (const Item& item : section.items) {
+        if (item.kind == ItemKind::SubSecond)
+            decimals = std::max(decimals, item.count);
+    }
+    // What is shown is rounded to its smallest unit, and the larger units are counted from that.
+    const int64_t perSecond = static_cast<int64_t>(std::pow(10, decimals));
+    const int64_t perDay = 86400 * perSecond;
+    const int64_t ticks = std::llround(value * static_cast<double>(perDay));
+    const int64_t days = ticks / perDay;
+    const int64_t secondsOfDay = ticks % perDay / perSecond;
+    const int64_t fraction = ticks % perSecond;
+    const CalendarDate date = CalendarDate::Of(days);
+    const int64_t hour = secondsOfDay / 3600;
+    const int64_t totalSeconds = ticks / perSecond;
+
+    std::u16string out;
+    for (const Item& item : section.items) {
+        switch (item.kind) {
+        case ItemKind::Year:
+            Append(out, item.count <= 2 ? Padded(date.year % 100, 2) : Padded(date.year, 4));
+            break;
+        case ItemKind::Month:
+            if (item.count <= 2)
+                Append(out, Padded(date.month, item.count));
+            else if (item.count == 5)
+                Append(out, kMonthNames[date.month - 1].substr(0, 1));
+            else
+                Append(out, kMonthNames[date.month - 1].substr(0, item.count == 3 ? 3 : std::string_view::npos));
+            break;
+        case ItemKind::Day:
+            if (item.count <= 2)
+                Append(out, Padded(date.day, item.count));
+            else
+                Append(out, kDayNames[date.weekday].substr(0, item.count == 3 ? 3 : std::string_view::npos));
+            break;
+        case ItemKind::Hour: {
+            int64_t shown = hour;
+            if (section.hasTwelveHours)
+                shown = shown % 12 == 0 ? 12 : shown % 12;
+            Append(out, Padded(shown, std::min(item.count, 2)));
+            break;
+        }
+        case ItemKind::Minute:
+            Append(out, Padded(totalSeconds / 60 % 60, std::min(item.count, 2)));
+            break;
+        case ItemKind::Second:
+            Append(out, Padded(totalSeconds % 60, std::min(item.count, 2)));
+            break;
+        case ItemKind::SubSecond:
+            Append(out, ".");
+            Append(out, Padded(fraction, decimals).substr(0, item.count));
+            break;
+        case ItemKind::AmPm: {
+            const bool afternoon = hour >= 12;
+            const bool isShort = item.text.size() == 3;
+            // "AM/PM" and "A/P" show the half of the day in the case that they are written in.
+            const size_t half = afternoon ? (isShort ? 2 : 3) : 0;
+            out += item.text[half];
+            if (!isShort)
+                out += item.text[half + 1];
+            break;
+        }
+        case ItemKind::ElapsedHours:
+            Append(out, Padded(totalSeconds / 3600, item.count));
+            break;
+        case ItemKind::ElapsedMinutes:
+            Append(out, Padded(totalSeconds / 60, item.count));
+            break;
+        case ItemKind::ElapsedSeconds:
+            Append(out, Padded(totalSeconds, item.count));
+            break;
+        case ItemKind::General:
+            out += GeneralText(value);
+            break;
+        default:
+            EmitLiteral(item, out);
+            break;
+        }
+    }
+    return out;
+}
+
+// The section for text: the fourth, or a last one that holds @.
+int TextSectionOf(const Code& code) {
+    const int count = static_cast<int>(code.sections.size());
+    if (count == 4)
+        return 3;
+    return code.sections.back().isText ? count - 1 : -1;
+}
+
+struct Choice {
+    const Section* section = nullptr;  // none: General
+    bool keepsSign = true;
+};
+
+// Without conditions, the first section is for numbers that are positive (or zero, when there is no third), the
+// second for negative ones, which it shows without their sign, and the third for zero. With conditions, the first
+// section whose condition holds shows the number, and a last section without a condition takes the rest.
+Choice ChooseSection(const Code& code, double value) {
+    std::vector<const Section*> numeric;
+    const int textSection = TextSectionOf(code);
+    for (int index = 0; index < static_cast<int>(code.sections.size()); ++index) {
+        if (index != textSection)
+            numeric.push_back(&code.sections[index]);
+    }
+    const size_t count = numeric.size();
+    if (count == 0)
+        return {};
+    const bool hasConditions =
+        std::ranges::any_of(numeric, [](const Section* section) { return section->condition.has_value(); });
+    if (!hasConditions) {
+        if (count == 1 || value > 0 || (count == 2 && value == 0))
+            return {numeric[0], true};
+        return value < 0 ? Choice{numeric[1], false} : Choice{numeric[2], true};
+    }
+    for (size_t index = 0; index < count; ++index) {
+        const Section* section = numeric[index];
+        if (section->condition) {
+            if (section->condition->Holds(value))
+                return {section, !(index == 1 && section->condition->OnlyNegative())};
+        } else if (index + 1 == count) {
+            return {section, true};
+        } else if (index == 0 ? value >= 0 : value < 0) {
+            return {section, index != 1};
+        }
+    }
+    return {};
+}
+
+std::u16string RenderValue(const ov::NumberFormat& format, double value) {
+    const Choice choice = ChooseSection(format.code, value);
+    if (format.text.empty() || !choice.section) {
+        std::u16string out = value < 0 ? u"-" : u"";
+        return out + GeneralText(std::abs(value));
+    }
+    const Section& section = *choice.section;
+    if (section.items.empty())
+        return {};
+    if (section.isDate)
+        return RenderDate(section, choice.keepsSign ? value : std::abs(value));
+    std::u16string out = value < 0 && choice.keepsSign ? u"-" : u"";
+    return out + RenderNumber(section, std::abs(value));
+}
+
+std::u16string RenderText(const ov::NumberFormat& format, std::u16string_view text) {
+    const int textSection = TextSectionOf(format.code);
+    if (textSection < 0)
+        return std::u16string(text);
+    std::u16string out;
+    for (const Item& item : format.code.sections[textSection].items)
+        out += item.kind == ItemKind::Text ? std::u16string(text) : item.text;
+    return out;
+}
+
+}  // namespace
+
+HRESULT _XNFFormatNumber(const ov::NumberFormat* format, double value, BSTR* out) {
+    if (!format || !out || !std::isfinite(value))
+        return E_INVALIDARG;
+    *out = SysAllocString(RenderValue(*format, value));
+    return S_OK;
+}
+
+HRESULT _XNFFormatText(const ov::NumberFormat* format, const char16_t* text, BSTR* out) {
+    if (!format || !text || !out)
+        return E_INVALIDARG;
+    *out = SysAllocString(RenderText(*format, text));
+    return S_OK;
+}
