@@ -23,6 +23,14 @@ std::string OfficePage(const std::string& rows) {
            "</table></body></html>";
 }
 
+// Where each picture of the first sheet begins and ends.
+std::vector<std::pair<ov::CellCorner, ov::CellCorner>> PictureCorners(const host::Workbook& book) {
+    std::vector<std::pair<ov::CellCorner, ov::CellCorner>> corners;
+    for (const auto& placed : host::Excerpt(*book.SheetAt(0), {0, 0, 9, 9}).Pictures())
+        corners.emplace_back(placed.from, placed.to);
+    return corners;
+}
+
 class Saving : public testing::Test {
 protected:
     void Open(const std::string& rows) { source_ = ImportFile(folder_.Write("source.htm", OfficePage(rows))); }
@@ -110,14 +118,8 @@ TEST_P(BothRoads, RunsMergesLinksAndPicturesReadBack) {
 TEST_P(BothRoads, APictureKeepsTheSizeItIsShownAt) {
     folder_.Write("small.png", PngHeader(3, 2));
     Open("<tr><td>a<td><img src=small.png width=30 height=20><tr><td><img src=small.png width=150 height=45>");
-    const auto corners = [](const host::Workbook& book) {
-        std::vector<std::pair<ov::CellCorner, ov::CellCorner>> corners;
-        for (const auto& placed : host::Excerpt(*book.SheetAt(0), {0, 0, 9, 9}).Pictures())
-            corners.emplace_back(placed.from, placed.to);
-        return corners;
-    };
-    ASSERT_EQ(corners(*source_).size(), 2u);
-    EXPECT_EQ(corners(*ReadBack()), corners(*source_));
+    ASSERT_EQ(PictureCorners(*source_).size(), 2u);
+    EXPECT_EQ(PictureCorners(*ReadBack()), PictureCorners(*source_));
 }
 
 TEST_P(BothRoads, EachCellShowsWhatItsFormatRenders) {
@@ -151,6 +153,16 @@ TEST_F(Saving, EverySheetIsSavedAsATable) {
     source_ = ImportFile(SourcePath("tests/pages/book/sheets.htm"));
     Saved();
     EXPECT_THAT(ReadFile(out_), testing::ContainsRegex(">next<.*</table>.*<table.*>first<"));
+}
+
+// The page's shapes and charts stay in the workbook: a saved page holds its pictures alone.
+TEST_F(Saving, APageWithDrawingsKeepsItsValuesFontsAndPictures) {
+    source_ = ImportFile(SourcePath("tests/pages/drawing/kept_on_save.htm"));
+    const KComPtr<host::Workbook> book = Saved();
+    EXPECT_EQ(CellTexts(*book), CellTexts(*source_));
+    EXPECT_EQ(std::u16string_view(FormatAt(*book, "C1").font.face), u"Font;Bold");
+    ASSERT_EQ(PictureCorners(*source_).size(), 1u);
+    EXPECT_EQ(PictureCorners(*book), PictureCorners(*source_));
 }
 
 TEST_F(Saving, ASavedErrorKeepsItsName) {
