@@ -145,6 +145,30 @@ TEST(Grid, WhatIsNotSeenStaysOut) {
     ExpectCells({{Table("<tr><td>a</tr><![if supportMisalignedColumns]><tr><td>x</tr><![endif]>"), "A1=a"}});
 }
 
+// The value, format and spans of a cell that holds a drawing are those of the one cell in its marked span.
+TEST(Grid, ACellThatHoldsADrawingIsItsAnchorCell) {
+    const std::string drawing =
+        "<!--[if gte vml 1]><v:rect/><![endif]--><![if !vml]><span style='mso-ignore:vglayout'>\n <img src=p.png>"
+        "</span><![endif]>";
+    const auto span = [](const std::string& table) {
+        return "<span style='mso-ignore:vglayout2'>\n  <table cellpadding=0>\n   " + table + "\n  </table>\n  </span>";
+    };
+    const std::string anchor = span("<tr>\n    <td colspan=2 rowspan=2 class=x>t</td>\n   </tr>");
+    ExpectCells({
+        {Table("<tr><td align=left>" + drawing + anchor + "</td><td>u<tr><td>v"), "A1:B2=t C1=u C2=v"},
+        {Table("<tr><td>" + drawing + "\n " + span("<tr><td></td></tr>") + "</td><td>u"), "A1= B1=u"},
+        // Anything else in the cell, or in its span, keeps the cell as it is.
+        {Table("<tr><td>x" + anchor + "</td>"), "A1=x  A2:B3=t"},
+        {Table("<tr><td>" + span("<tr><td>a</td><td>b</td></tr>") + "</td>"), "A1=a B1=b"},
+    });
+
+    const LaidOutPage page(Table("<tr><td align=left>" + drawing + anchor + "</td>"));
+    const auto& cell = *NodeCast<HtmlTD>(page.Grid().cells.at(0).node);
+    EXPECT_EQ(Outline(cell), "rect 't' rule");
+    EXPECT_EQ(cell.AttributeText(Attr::Class), u"x");
+    EXPECT_FALSE(cell.GetAttribute(Attr::Align));
+}
+
 TEST(Grid, ADrawingMovesIntoTheTableThatReplacesItsCell) {
     const LaidOutPage page(Cell("<!--[if gte vml 1]><v:rect/><![endif]--><span>" + Cell("a") + "</span>"));
     EXPECT_EQ(Outline(*page.Grid().cells.at(0).node), "'a' rect");
