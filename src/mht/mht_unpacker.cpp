@@ -4,6 +4,7 @@
 
 #include "frame/base/check.h"
 #include "frame/base/io/files.h"
+#include "mht/archive_reader.h"
 #include "mht/link_rewriter.h"
 #include "mht/output_tree.h"
 #include "mht/part_charset.h"
@@ -69,9 +70,10 @@ private:
     };
 
     void UnpackMhtFile() {
-        const std::optional<std::string> archive = ReadRegularFile(mhtPath_, UINT64_MAX);
-        CheckOrThrow(archive.has_value(), E_UNEXPECTED);
-        std::vector<Part> parts = ParseMessage(*archive);
+        KComPtr<IStream> file = OpenRegularFile(mhtPath_);
+        CheckOrThrow(file.Get() != nullptr, E_UNEXPECTED);
+        ArchiveReader archive(std::move(file));
+        std::vector<Part> parts = ParseMessage(archive);
         DropDuplicateParts(parts);
 
         CheckOrThrow(!outDir_.empty(), E_ACCESSDENIED);
@@ -79,7 +81,7 @@ private:
             tree_.emplace(outDir_);
         const std::vector<PartFile> files = CreateFiles(parts);
         CheckOrThrow(!files.empty(), E_OUTOFMEMORY);
-        WriteParts(files, archive->size());
+        WriteParts(files, archive);
 
         const auto main =
             std::find_if(files.begin(), files.end(), [](const PartFile& file) { return file.part.IsPage(); });
@@ -104,16 +106,40 @@ private:
         return files;
     }
 
-    void WriteParts(const std::vector<PartFile>& files, size_t archiveBytes) const {
-        LinkTargets targets(codePage_, archiveBytes);
+    // A page, a style sheet or an XML part is held whole, for its charset and its links; any other part is decoded
+    // into its file as it is read.
+    void WriteParts(const std::vector<PartFile>& files, ArchiveReader& archive) const {
+        LinkTargets targets(codePage_, archive.Size());
         for (const PartFile& file : files)
             targets.Add(file.part, file.path);
         for (const PartFile& file : files) {
-            std::string content = WithPartCharset(file.part, DecodePart(file.part.body, file.part.transferEncoding));
-            if (file.part.MayHoldLinks() && files.size() > 1)
-                content = RewritePartLinks(file.part, std::move(content), targets);
-            CheckWritten(file.part, OutputTree::WritePartFile(file.path, content));
+            const Part& part = file.part;
+            if (part.MayHoldLinks()) {
+                std::string content = WithPartCharset(
+                    part, DecodePart(archive.ReadRange(part.bodyStart, part.bodyEnd), part.transferEncoding));
+                if (files.size() > 1)
+                    content = RewritePartLinks(part, std::move(content), targets);
+                CheckWritten(part, OutputTree::WritePartFile(file.path, content));
+            } else {
+                CheckWritten(part, OutputTree::WritePartFile(
+                                       file.path, [&](IStream& stream) { return DecodeInto(stream, archive, part); }));
+            }
         }
+    }
+
+    static HRESULT DecodeInto(IStream& stream, ArchiveReader& archive, const Part& part) {
+        TransferDecoder decoder(part.transferEncoding);
+        std::string decoded;
+        HRESULT result = S_OK;
+        archive.ReadRange(part.bodyStart, part.bodyEnd, [&](std::string_view piece) {
+            decoded.clear();
+            decoder.Decode(piece, decoded);
+            if (SUCCEEDED(result))
+                result = WriteAll(stream, decoded);
+        });
+        decoded.clear();
+        decoder.Finish(decoded);
+        return SUCCEEDED(result) ? WriteAll(stream, decoded) : result;
     }
 
     // An import can do without a picture, but a page that is missing would silently leave a sheet empty.

@@ -64,7 +64,7 @@ public:
     }
 
     bool HasContentType() const { return !contentType_.empty(); }
-    std::string_view Boundary() const { return boundary_; }
+    const std::string& Boundary() const { return boundary_; }
 
     Part ToPart() const {
         Part part = {ToLowerAscii(BareValue(std::string_view(contentType_).substr(0, contentType_.find(';')))),
@@ -93,14 +93,15 @@ private:
     std::string transferEncoding_;
     std::string location_;
     std::string contentId_;
-    std::string_view boundary_;
+    std::string boundary_;
     std::string* current_ = nullptr;
 };
 
-// Cuts the body of a multipart message at its boundary lines.
+// Cuts the body of a multipart message at its boundary lines, reading on from the end of the message's headers.
 class MultipartReader {
 public:
-    MultipartReader(std::string_view body, std::string_view boundary) : rest_(body), boundaries_{boundary} {}
+    MultipartReader(ArchiveReader& archive, std::string boundary)
+        : archive_(archive), boundaries_{std::move(boundary)} {}
 
     std::vector<Part> ParseParts() {
         for (SkipToDelimiter(); delimiter_;) {
@@ -121,7 +122,9 @@ private:
         bool closing;
     };
 
-    std::optional<Delimiter> AsDelimiter(std::string_view line) const {
+    // A line that was cut has more than a closing "--" behind any boundary.
+    std::optional<Delimiter> AsDelimiter(ArchiveReader::Line read) const {
+        std::string_view line = read.text;
         if (!line.starts_with(kDashes) || boundaries_.empty())
             return std::nullopt;
         line.remove_prefix(kDashes.size());
@@ -129,47 +132,65 @@ private:
             if (!line.starts_with(boundaries_[level]))
                 continue;
             const std::string_view tail = line.substr(boundaries_[level].size());
-            if (tail.empty() || tail == kDashes)
+            if (!read.isCut && (tail.empty() || tail == kDashes))
                 return Delimiter{level, !tail.empty()};
         }
         return line.starts_with(boundaries_.back()) ? std::optional(Delimiter{boundaries_.size() - 1, false})
                                                     : std::nullopt;
     }
 
+    // Of a line in a body only so much is kept as a boundary line needs; a body line may be as long as the body.
+    size_t KeptOfBodyLine() const {
+        size_t longest = 0;
+        for (const std::string& boundary : boundaries_)
+            longest = std::max(longest, boundary.size());
+        return kDashes.size() + longest + kDashes.size() + 1;
+    }
+
+    struct Range {
+        uint64_t start;
+        uint64_t end;
+    };
+
     // Reads through the next boundary line and answers what stood before it, less the line break that belongs to it.
-    std::string_view SkipToDelimiter() {
-        const std::string_view start = rest_;
-        while (!rest_.empty()) {
-            std::string_view before = start.substr(0, start.size() - rest_.size());
-            if ((delimiter_ = AsDelimiter(ReadLine(rest_)))) {
-                before.remove_suffix(before.ends_with("\r\n") ? 2 : before.ends_with('\n'));
-                return before;
+    Range SkipToDelimiter() {
+        const uint64_t start = archive_.Position();
+        while (!archive_.AtEnd()) {
+            const uint64_t lineStart = archive_.Position();
+            const std::string ending(archive_.BytesBefore());
+            if ((delimiter_ = AsDelimiter(archive_.ReadLine(KeptOfBodyLine())))) {
+                const uint64_t size = lineStart - start;
+                const bool isCrLf = size >= 2 && ending == "\r\n";
+                return {start, lineStart - (isCrLf ? 2 : size >= 1 && ending.ends_with('\n'))};
             }
         }
         delimiter_.reset();
-        return start;
+        return {start, archive_.Position()};
     }
 
     void ReadPart() {
         HeaderBlock headers;
         delimiter_.reset();
-        for (std::string_view line; !(line = ReadLine(rest_)).empty() && !(delimiter_ = AsDelimiter(line));)
-            headers.AddLine(line);
+        for (ArchiveReader::Line line; !(line = archive_.ReadLine()).text.empty() && !(delimiter_ = AsDelimiter(line));)
+            headers.AddLine(line.text);
 
         Part part = headers.ToPart();
         const bool isMultipart = !headers.Boundary().empty() && !part.IsPage() && boundaries_.size() < kMaxNesting;
         if (isMultipart)
             boundaries_.push_back(headers.Boundary());
-        if (!delimiter_)
-            part.body = SkipToDelimiter();
+        if (!delimiter_) {
+            const Range body = SkipToDelimiter();
+            part.bodyStart = body.start;
+            part.bodyEnd = body.end;
+        }
         if (!isMultipart) {
             CheckOrThrow(parts_.size() < kMaxParts, E_OUTOFMEMORY);
             parts_.push_back(std::move(part));
         }
     }
 
-    std::string_view rest_;
-    std::vector<std::string_view> boundaries_;
+    ArchiveReader& archive_;
+    std::vector<std::string> boundaries_;
     // The boundary line that was read last; none at the end of the archive.
     std::optional<Delimiter> delimiter_;
     std::vector<Part> parts_;
@@ -198,16 +219,17 @@ bool SniffMhtHeader(std::string_view start) {
     return hasVersion && hasContent;
 }
 
-std::vector<Part> ParseMessage(std::string_view archive) {
+std::vector<Part> ParseMessage(ArchiveReader& archive) {
     HeaderBlock headers;
-    for (std::string_view line; !(line = ReadLine(archive)).empty();)
+    for (std::string_view line; !(line = archive.ReadLine().text).empty();)
         headers.AddLine(line);
-    CheckOrThrow(headers.HasContentType() && !archive.empty(), E_UNEXPECTED);
+    CheckOrThrow(headers.HasContentType() && !archive.AtEnd(), E_UNEXPECTED);
 
     if (!headers.Boundary().empty())
         return MultipartReader(archive, headers.Boundary()).ParseParts();
     std::vector<Part> parts = {headers.ToPart()};
-    parts.front().body = archive;
+    parts.front().bodyStart = archive.Position();
+    parts.front().bodyEnd = archive.Size();
     return parts;
 }
 

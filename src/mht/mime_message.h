@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "mht/archive_reader.h"
+
 namespace mht {
 
 // One resource of an archive. Header values are the archive's own bytes.
@@ -14,8 +16,9 @@ struct Part {
     std::string location;
     // Without its angle brackets.
     std::string contentId;
-    // Still encoded; a view into the archive.
-    std::string_view body;
+    // Where the body lies in the archive, still encoded.
+    uint64_t bodyStart = 0;
+    uint64_t bodyEnd = 0;
     // The charset parameter of the content type, as written; empty for none.
     std::string charset;
 
@@ -32,7 +35,7 @@ bool SniffMhtHeader(std::string_view start);
 
 // The parts in archive order, those of nested multiparts among them. Throws E_UNEXPECTED for a message without a body
 // or a content type, and E_OUTOFMEMORY for one with absurdly many parts.
-std::vector<Part> ParseMessage(std::string_view archive);
+std::vector<Part> ParseMessage(ArchiveReader& archive);
 
 // Of the parts with one location, or without a location and with one id, keeps the first.
 void DropDuplicateParts(std::vector<Part>& parts);

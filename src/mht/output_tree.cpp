@@ -56,8 +56,12 @@ std::optional<WString> OutputTree::CreateFile(WStringView relativePath) {
 }
 
 bool OutputTree::WritePartFile(const WString& file, std::string_view content) {
+    return WritePartFile(file, [content](IStream& stream) { return WriteAll(stream, content); });
+}
+
+bool OutputTree::WritePartFile(const WString& file, const std::function<HRESULT(IStream&)>& write) {
     const KComPtr<IStream> stream = OpenForWriting(file);
-    if (stream && SUCCEEDED(WriteAll(*stream, content)))
+    if (stream && SUCCEEDED(write(*stream)))
         return true;
     // Half a picture or style sheet is worse than none.
     DeleteFileW(file);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "frame/base/text/text_map.h"
+#include "win32/stream.h"
 
 namespace mht {
 
@@ -18,6 +20,8 @@ public:
 
     // Fills a file that CreateFile made.
     static bool WritePartFile(const WString& file, std::string_view content);
+    // Fills it with what `write` puts into the stream.
+    static bool WritePartFile(const WString& file, const std::function<HRESULT(IStream&)>& write);
 
     // Deletes all that was made; false when something stays.
     bool CleanupFiles();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "frame/base/text/text.h"
 
@@ -74,33 +75,19 @@ std::optional<std::string> Decode(const EncodedWord& word) {
 }  // namespace
 
 std::string Base64Decode(std::string_view text) {
-    text = text.substr(0, text.find('='));
     std::string bytes;
     bytes.reserve(text.size() / 4 * 3 + 2);
-    uint32_t bits = 0;
-    int bitCount = 0;
-    for (const unsigned char c : text) {
-        if (kBase64Values[c] == kNotBase64)
-            continue;
-        bits = bits << 6 | kBase64Values[c];
-        bitCount += 6;
-        if (bitCount >= 8) {
-            bitCount -= 8;
-            bytes += static_cast<char>(bits >> bitCount);
-        }
-    }
+    TransferDecoder decoder("base64");
+    decoder.Decode(text, bytes);
     return bytes;
 }
 
 std::string DecodeQuotedPrintable(std::string_view text) {
     std::string bytes;
     bytes.reserve(text.size());
-    for (size_t at; (at = text.find('=')) != text.npos;) {
-        bytes += text.substr(0, at);
-        text.remove_prefix(at + 1);
-        text.remove_prefix(DecodeEscape(text, bytes));
-    }
-    bytes += text;
+    TransferDecoder decoder("quoted-printable");
+    decoder.Decode(text, bytes);
+    decoder.Finish(bytes);
     return bytes;
 }
 
@@ -108,6 +95,60 @@ std::string DecodePart(std::string_view body, std::string_view transferEncoding)
     if (EqualsNoCase(transferEncoding, "base64"))
         return Base64Decode(body);
     return EqualsNoCase(transferEncoding, "quoted-printable") ? DecodeQuotedPrintable(body) : std::string(body);
+}
+
+TransferDecoder::TransferDecoder(std::string_view transferEncoding)
+    : encoding_(EqualsNoCase(transferEncoding, "base64")             ? Encoding::Base64
+                : EqualsNoCase(transferEncoding, "quoted-printable") ? Encoding::QuotedPrintable
+                                                                     : Encoding::None) {}
+
+void TransferDecoder::Decode(std::string_view piece, std::string& out) {
+    if (encoding_ == Encoding::Base64)
+        return DecodeBase64(piece, out);
+    if (encoding_ == Encoding::None)
+        return void(out += piece);
+    if (pending_.empty())
+        return DecodeQuotedPrintable(piece, false, out);
+    const std::string joined = std::exchange(pending_, {}).append(piece);
+    DecodeQuotedPrintable(joined, false, out);
+}
+
+void TransferDecoder::Finish(std::string& out) {
+    if (encoding_ == Encoding::QuotedPrintable)
+        DecodeQuotedPrintable(std::exchange(pending_, {}), true, out);
+}
+
+// Reads up to the first '='. Characters outside the alphabet are passed over.
+void TransferDecoder::DecodeBase64(std::string_view piece, std::string& out) {
+    for (const unsigned char c : piece) {
+        if (isEnded_ || c == '=') {
+            isEnded_ = true;
+            return;
+        }
+        if (kBase64Values[c] == kNotBase64)
+            continue;
+        bits_ = bits_ << 6 | kBase64Values[c];
+        bitCount_ += 6;
+        if (bitCount_ >= 8) {
+            bitCount_ -= 8;
+            out += static_cast<char>(bits_ >> bitCount_);
+        }
+    }
+}
+
+// What follows a '=' decides what it means, so an escape that the piece cuts short waits for the next.
+void TransferDecoder::DecodeQuotedPrintable(std::string_view text, bool isLast, std::string& out) {
+    constexpr size_t kEscapeBytes = 2;
+    for (size_t at; (at = text.find('=')) != text.npos;) {
+        out += text.substr(0, at);
+        text.remove_prefix(at + 1);
+        if (!isLast && text.size() < kEscapeBytes) {
+            pending_.assign(1, '=').append(text);
+            return;
+        }
+        text.remove_prefix(DecodeEscape(text, out));
+    }
+    out += text;
 }
 
 std::string DecodeEncodedWords(std::string_view text) {

@@ -4,19 +4,35 @@
 #include "mht/part_names.h"
 #include "mht/transfer_decoding.h"
 #include "ovhtmrw/exceptions.h"
+#include "win32/global_memory.h"
 
 namespace mht {
 namespace {
 
 using namespace std::string_literals;
 
+KComPtr<IStream> StreamOf(std::string_view bytes) {
+    const HGLOBAL block = GlobalAlloc(GHND, bytes.size());
+    bytes.copy(static_cast<char*>(GlobalLock(block)), bytes.size());
+    GlobalUnlock(block);
+    KComPtr<IStream> stream;
+    CreateStreamOnHGlobal(block, true, stream.Put());
+    return stream;
+}
+
+std::vector<Part> Parse(std::string_view archive) {
+    ArchiveReader reader(StreamOf(archive));
+    return ParseMessage(reader);
+}
+
 // "location type body" for each part, between bars.
 std::string Summary(std::string_view archive) {
-    std::vector<Part> parts = ParseMessage(archive);
+    ArchiveReader reader(StreamOf(archive));
+    std::vector<Part> parts = ParseMessage(reader);
     DropDuplicateParts(parts);
     std::string summary;
     for (const Part& part : parts)
-        summary += part.location + ' ' + part.contentType + ' ' + std::string(part.body) + '|';
+        summary += part.location + ' ' + part.contentType + ' ' + reader.ReadRange(part.bodyStart, part.bodyEnd) + '|';
     return summary;
 }
 
@@ -49,15 +65,43 @@ TEST(MimeMessage, FindsEachPartsTrueBounds) {
     };
     for (const auto& [archive, summary] : cases)
         EXPECT_EQ(Summary(archive), summary);
-    EXPECT_THROW(ParseMessage("MIME-Version: 1.0\r\n\r\nContent-Type: text/html\r\n"), vy_exception);
-    EXPECT_THROW(ParseMessage("Content-Type: text/html\r\n"), vy_exception);
+    EXPECT_THROW(Parse("MIME-Version: 1.0\r\n\r\nContent-Type: text/html\r\n"), vy_exception);
+    EXPECT_THROW(Parse("Content-Type: text/html\r\n"), vy_exception);
+}
+
+// The archive is read in pieces, and a line in a body is kept only as far as a boundary line could reach.
+TEST(MimeMessage, LinesLongerThanAPieceOfTheArchive) {
+    const std::string line(200'000, 'x');
+    const std::string blanks(100'000, ' ');
+    const std::pair<std::string, std::string> cases[] = {
+        {"Content-Type: m; boundary=b\n\n--b\nContent-Location: 1\n\n" + line + "\n--b\nContent-Location: 2\n\n" +
+             line + "--b--\n--b--" + blanks + "\r\n--b\nContent-Location: 3\n\nnot a part",
+         "1  " + line + "|2  " + line + "--b--|"},
+        {"Content-Type: m; boundary=b\n\n--b\nContent-Location: " + line + "\n\n\n--b" + line + "\nnext",
+         line + "  |  |"},
+    };
+    for (const auto& [archive, summary] : cases)
+        EXPECT_EQ(Summary(archive), summary);
 }
 
 TEST(TransferDecoding, Bodies) {
-    EXPECT_EQ(DecodePart("AAEC\r\n/w *==ignored", "BASE64"), "\0\1\2\xFF"s);
-    EXPECT_EQ(DecodePart("a=3Db=\r\nc=\n=\nd\n\ne=e9=zz\r\nfile:///f=", "Quoted-Printable"),
-              "a=bcd\n\ne\xE9=zz\r\nfile:///f");
-    EXPECT_EQ(DecodePart("a=3D", "8bit"), "a=3D");
+    const std::tuple<std::string_view, std::string_view, std::string> cases[] = {
+        {"AAEC\r\n/w *==ignored", "BASE64", "\0\1\2\xFF"s},
+        {"a=3Db=\r\nc=\n=\nd\n\ne=e9=zz\r\nfile:///f=", "Quoted-Printable", "a=bcd\n\ne\xE9=zz\r\nfile:///f"},
+        {"a=3D", "8bit", "a=3D"},
+    };
+    for (const auto& [body, encoding, decoded] : cases) {
+        EXPECT_EQ(DecodePart(body, encoding), decoded);
+        // Read in pieces, cut anywhere, a body decodes to the same bytes.
+        for (size_t piece = 1; piece < body.size(); ++piece) {
+            TransferDecoder decoder(encoding);
+            std::string out;
+            for (size_t at = 0; at < body.size(); at += piece)
+                decoder.Decode(body.substr(at, piece), out);
+            decoder.Finish(out);
+            EXPECT_EQ(out, decoded) << encoding << " in pieces of " << piece;
+        }
+    }
 }
 
 TEST(TransferDecoding, EncodedWords) {
