@@ -83,7 +83,8 @@ public:
             AddLiteral(u" ");
             return std::min<size_t>(2, rest.size());
         case u'*':
-            // Repeating a character to fill the cell is the cell's business; the text has none of it.
+            // The character repeats to fill the cell, so the text holds it at least once.
+            AddLiteral(rest.substr(1, 1));
             return std::min<size_t>(2, rest.size());
         case u'[':
             return ReadBracket(rest);

@@ -11,9 +11,9 @@ namespace {
 
 using namespace ov::format_code;
 
-// A standard column holds eleven characters; General fits a number into them, and a date that cannot be shown
+// A standard column holds eight characters; General fits a number into them, and a date that cannot be shown
 // fills them with number signs.
-constexpr int kColumnCharacters = 11;
+constexpr int kColumnCharacters = 8;
 // No spreadsheet shows more significant digits than this, whatever the format asks for.
 constexpr int kMostShownDigits = 15;
 // General writes a number of this size or smaller with an exponent.
@@ -115,23 +115,26 @@ std::string ExponentText(int exponent, int width) {
     return digits;
 }
 
-// General, of a magnitude: as many digits as the column holds, and an exponent when the number is too large or too
-// small for them.
-std::u16string GeneralText(double magnitude) {
-    const Decimal decimal = Decimal::Of(magnitude);
+// General: as many digits as the column holds, the sign among them, and an exponent when the number is too large or
+// too small for them.
+std::u16string GeneralText(double value) {
+    const Decimal decimal = Decimal::Of(std::abs(value));
     std::u16string out;
     if (decimal.IsZero()) {
         Append(out, "0");
         return out;
     }
+    if (value < 0)
+        out += u'-';
+    const int width = kColumnCharacters - static_cast<int>(out.size());
     const int exponent = decimal.Exponent();
-    if (exponent >= kSmallestPlainExponent && exponent < kColumnCharacters) {
+    if (exponent >= kSmallestPlainExponent && exponent < width) {
         Decimal plain = decimal;
         const int integerDigits = std::max(plain.point, 1);
-        plain.RoundTo(std::max(0, kColumnCharacters - integerDigits - 1));
-        if (plain.point <= kColumnCharacters) {
+        plain.RoundTo(std::max(0, width - integerDigits - 1));
+        if (plain.point <= width) {
             const std::string integer = plain.IntegerPart();
-            const std::string decimals = WithoutTrailingZeros(plain.Decimals(kColumnCharacters));
+            const std::string decimals = WithoutTrailingZeros(plain.Decimals(width));
             Append(out, integer.empty() ? "0" : integer);
             if (!decimals.empty()) {
                 Append(out, ".");
@@ -145,13 +148,13 @@ std::u16string GeneralText(double magnitude) {
     mantissa.point = 1;
     // "d.E+dd" around the decimals.
     const int exponentDigits = std::abs(exponent) >= 100 ? 3 : 2;
-    mantissa.RoundTo(kColumnCharacters - 4 - exponentDigits);
+    mantissa.RoundTo(std::max(0, width - 4 - exponentDigits));
     if (mantissa.point > 1) {
         ++shownExponent;
         mantissa.point = 1;
     }
     Append(out, mantissa.IntegerPart());
-    if (const std::string decimals = WithoutTrailingZeros(mantissa.Decimals(kColumnCharacters)); !decimals.empty()) {
+    if (const std::string decimals = WithoutTrailingZeros(mantissa.Decimals(width)); !decimals.empty()) {
         Append(out, ".");
         Append(out, decimals);
     }
@@ -616,13 +619,13 @@ Choice ChooseSection(const Code& code, double value) {
 
 std::u16string RenderValue(const ov::NumberFormat& format, double value) {
     const Choice choice = ChooseSection(format.code, value);
-    if (format.text.empty() || !choice.section) {
-        std::u16string out = value < 0 ? u"-" : u"";
-        return out + GeneralText(std::abs(value));
-    }
+    if (format.text.empty() || !choice.section)
+        return GeneralText(value);
     const Section& section = *choice.section;
     if (section.items.empty())
         return {};
+    if (section.items.size() == 1 && section.hasGeneral)
+        return GeneralText(choice.keepsSign ? value : std::abs(value));
     if (section.isDate)
         return RenderDate(section, choice.keepsSign ? value : std::abs(value));
     std::u16string out = value < 0 && choice.keepsSign ? u"-" : u"";

@@ -132,7 +132,7 @@ TEST_P(BothRoads, EachCellShowsWhatItsFormatRenders) {
             <td x:bool=TRUE style='mso-number-format:"0\.00"'>TRUE)page");
     const KComPtr<host::Workbook> book = ReadBack();
     const std::string fragment = FragmentOf(ReadFile(out_));
-    for (const char* shown : {">2019-03-01<", ">18,250.50<", ">40.0%<", ">0.333333333<", ">Name:Bob<", ">TRUE<"})
+    for (const char* shown : {">2019-03-01<", ">18,250.50<", ">40.0%<", ">0.333333<", ">Name:Bob<", ">TRUE<"})
         EXPECT_THAT(fragment, HasSubstr(shown));
     EXPECT_EQ(CellTexts(*book), CellTexts(*source_));
 }
