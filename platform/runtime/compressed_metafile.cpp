@@ -4,7 +4,6 @@
 
 #include "nvo/image.h"
 #include "win32/com_ptr.h"
-#include "win32/file_system.h"
 
 namespace {
 
@@ -50,7 +49,7 @@ private:
 
 }  // namespace
 
-BOOL _XCreateStreamFromWmzStream(IStream* source, uint64_t maxBytes, IStream** stream) {
+BOOL _XCreateStreamFromWmz(IStream* source, uint64_t maxBytes, IStream** stream) {
     KComPtr<IStream> memory;
     if (!source || !stream)
         return false;
@@ -60,11 +59,4 @@ BOOL _XCreateStreamFromWmzStream(IStream* source, uint64_t maxBytes, IStream** s
         return false;
     *stream = memory.Detach();
     return true;
-}
-
-BOOL _XCreateStreamFromWmz(const char16_t* path, uint64_t maxBytes, IStream** stream) {
-    KComPtr<IStream> file;
-    if (!path || FAILED(CreateFileStream(path, STGM_READ, file.Put())))
-        return false;
-    return _XCreateStreamFromWmzStream(file.Get(), maxBytes, stream);
 }

@@ -23,8 +23,6 @@ struct VariantImage {
 
 }  // namespace dro
 
-// Inflates a compressed metafile into a stream in memory. False when the path names no regular file, when the file is
-// not compressed or is damaged, and when the metafile is larger than `maxBytes`.
-OV_API BOOL _XCreateStreamFromWmz(const char16_t* path, uint64_t maxBytes, IStream** stream);
-// The same for a compressed metafile that is already open, read from its current position.
-OV_API BOOL _XCreateStreamFromWmzStream(IStream* source, uint64_t maxBytes, IStream** stream);
+// Inflates a compressed metafile, read from the source's current position, into a stream in memory. False when the
+// bytes are not compressed or are damaged, and when the metafile is larger than `maxBytes`.
+OV_API BOOL _XCreateStreamFromWmz(IStream* source, uint64_t maxBytes, IStream** stream);

@@ -82,8 +82,10 @@ TEST(Pictures, DownloadsEndWhenTheBookHasWaitedTooLong) {
 TEST(Pictures, CompressedMetafileIsInflated) {
     const ScratchFolder folder;
     folder.Write("a.WMZ", ReadFile(SourcePath("tests/pages/drawing/arrow.wmz")));
+    folder.Write("a.emz", ReadFile(SourcePath("tests/pages/drawing/arrow.wmz")));
     folder.Write("plain.wmz", Gif(5, 1));
-    EXPECT_THAT(PictureWidths(folder, "<img src=a.WMZ>" + ImageShape("plain.wmz")), ElementsAre(96, 5));
+    EXPECT_THAT(PictureWidths(folder, "<img src=a.WMZ><img src=a.emz>" + ImageShape("plain.wmz")),
+                ElementsAre(96, 96, 5));
 }
 
 TEST(Pictures, DownloadedCompressedMetafileIsInflated) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/base/io/memory_blocks.h"
 #include "nvo/library.h"
 #include "support/files.h"
 #include "win32/com_ptr.h"
@@ -56,13 +57,11 @@ TEST(Image, HeadersGiveSizeAndResolution) {
 }
 
 TEST(Image, CompressedMetafileMustBeWholeAndWithinTheLimit) {
-    const ScratchFolder folder;
     const std::string compressed = ReadFile(SourcePath("tests/pages/drawing/arrow.wmz"));
     const auto inflatedSize = [&](std::string_view bytes, uint64_t limit) -> std::optional<uint64_t> {
-        folder.Write("a.wmz", bytes);
         KComPtr<IStream> stream;
         STATSTG status;
-        if (!_XCreateStreamFromWmz(folder.WidePath("a.wmz").c_str(), limit, stream.Put()))
+        if (!_XCreateStreamFromWmz(CreateStreamFromBuffer(bytes).Get(), limit, stream.Put()))
             return std::nullopt;
         stream->Stat(&status);
         return status.cbSize;

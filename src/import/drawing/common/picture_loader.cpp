@@ -19,15 +19,6 @@ constexpr double kMaxBookDownloadSeconds = 120;
 // A few kilobytes of compressed metafiles can stand for any amount of memory, so the book has a limit as well.
 constexpr uint64_t kMaxBookPictureBytes = 256 << 20;
 
-KComPtr<IStream> OpenPictureStream(const WString& path, uint64_t maxBytes) {
-    const KComPtr<IStream> file = OpenRegularFile(path);
-    KComPtr<IStream> inflated;
-    if (file && EndsWithNoCase(path, u".wmz"))
-        _XCreateStreamFromWmz(path.c_str(), maxBytes, inflated.Put());
-    // A file of that name which is not compressed after all is read as it is.
-    return inflated ? inflated : file;
-}
-
 std::optional<uint32_t> AddPicture(KSsWriteContext& context, std::string_view bytes) {
     const auto image = dro::VariantImage::fromRawData(bytes);
     if (image.format == dro::PictureFormat::Unknown || bytes.size() > kMaxBookPictureBytes - context.pictureBytes)
@@ -49,20 +40,17 @@ uint64_t RoomForPicture(const KSsWriteContext& context) {
     return std::min(kMaxResourceBytes, kMaxBookPictureBytes - context.pictureBytes);
 }
 
-// A server names its files as it likes, so a compressed metafile is known by its bytes: no picture starts as gzip does.
-bool IsCompressed(std::string_view bytes) {
-    return bytes.starts_with("\x1F\x8B");
-}
-
-std::optional<uint32_t> AddDownloadedPicture(KSsWriteContext& context, const KUrlDownload& download) {
-    if (!IsCompressed(download.Bytes()))
-        return AddPicture(context, download.Bytes());
+// A compressed metafile is known by its bytes, as a server or a page may name it as it likes: no picture starts as
+// gzip does. One that is damaged, or inflates to more than the room left, is no picture.
+std::optional<uint32_t> AddPictureFrom(KSsWriteContext& context, std::string_view bytes) {
+    if (!bytes.starts_with("\x1F\x8B"))
+        return AddPicture(context, bytes);
     const uint64_t room = RoomForPicture(context);
     KComPtr<IStream> inflated;
-    if (!_XCreateStreamFromWmzStream(download.CreateStream().Get(), room, inflated.Put()))
+    if (!_XCreateStreamFromWmz(CreateStreamFromBuffer(bytes).Get(), room, inflated.Put()))
         return std::nullopt;
-    const std::optional<std::string> bytes = ReadToEnd(*inflated, room);
-    return bytes ? AddPicture(context, *bytes) : std::nullopt;
+    const std::optional<std::string> picture = ReadToEnd(*inflated, room);
+    return picture ? AddPicture(context, *picture) : std::nullopt;
 }
 
 std::optional<uint32_t> DownloadPicture(KSsWriteContext& context, const WString& url) {
@@ -71,7 +59,7 @@ std::optional<uint32_t> DownloadPicture(KSsWriteContext& context, const WString&
     const auto start = std::chrono::steady_clock::now();
     const KUrlDownload download(url, kDownloadSeconds);
     context.downloadSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    return AddDownloadedPicture(context, download);
+    return AddPictureFrom(context, download.Bytes());
 }
 
 std::optional<uint32_t> LoadFromUrl(KSsWriteContext& context, const WString& url) {
@@ -84,10 +72,9 @@ std::optional<uint32_t> LoadFromFile(KSsWriteContext& context, const WString& pa
     if (!finalPath)
         return std::nullopt;
     return LoadOnce(context, *finalPath, [&] {
-        const uint64_t room = RoomForPicture(context);
-        const KComPtr<IStream> stream = OpenPictureStream(path, room);
-        const std::optional<std::string> bytes = stream ? ReadToEnd(*stream, room) : std::nullopt;
-        return bytes ? AddPicture(context, *bytes) : std::nullopt;
+        const KComPtr<IStream> stream = OpenRegularFile(path);
+        const std::optional<std::string> bytes = stream ? ReadToEnd(*stream, RoomForPicture(context)) : std::nullopt;
+        return bytes ? AddPictureFrom(context, *bytes) : std::nullopt;
     });
 }
 
