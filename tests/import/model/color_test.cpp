@@ -2,6 +2,7 @@
 
 #include "import/model/css_text.h"
 #include "import/model/records/ss_color.h"
+#include "ov/palette.h"
 #include "win32/screen.h"
 
 namespace {
@@ -48,20 +49,47 @@ TEST(Palette, GivesTheSameOrTheClosestColour) {
         {RGB(240, 10, 40), 10},    // a hue near the end of the circle is red
         {RGB(0, 0, 20), 58},       // so dark that lightness counts far more than hue
     };
+    // A page that sets a colour of its own palette, even to what it was, keeps that palette.
     const RefPtr<SsColorTbl> palette = MakeRef<SsColorTbl>();
+    palette->SetDefaultPalette();
+    palette->SetColor(8, RGB(0, 0, 0));
     for (const auto& [color, index] : cases)
         EXPECT_EQ(palette->IndexOf(color), index) << std::hex << color;
 }
 
 TEST(Palette, ChangedColoursCountInTheirOwnBookOnly) {
-    const RefPtr<SsColorTbl> changed = MakeRef<SsColorTbl>();
-    changed->SetDefaultPalette();
-    const SsColorIndex before = changed->IndexOf(RGB(22, 92, 162));
-    changed->SetColor(10, RGB(20, 90, 160));
+    const auto bookWithOwnPalette = [](int index, COLORREF color) {
+        const RefPtr<SsColorTbl> palette = MakeRef<SsColorTbl>();
+        palette->SetDefaultPalette();
+        palette->SetColor(index, color);
+        return palette;
+    };
+    const RefPtr<SsColorTbl> changed = bookWithOwnPalette(10, RGB(20, 90, 160));
     EXPECT_EQ(changed->IndexOf(RGB(22, 92, 162)), 10);
     EXPECT_NE(changed->IndexOf(RGB(255, 0, 0)), 10) << "that position is no longer red";
-    EXPECT_NE(before, 10);
-    EXPECT_EQ(MakeRef<SsColorTbl>()->IndexOf(RGB(22, 92, 162)), before);
+    const SsColorIndex unchanged = bookWithOwnPalette(8, RGB(0, 0, 0))->IndexOf(RGB(22, 92, 162));
+    EXPECT_NE(unchanged, 10);
+    EXPECT_EQ(bookWithOwnPalette(8, RGB(0, 0, 0))->IndexOf(RGB(22, 92, 162)), unchanged);
+}
+
+// On the standard palette each new colour takes the last entry that the page has not used, until none is left.
+TEST(Palette, NewColoursTakeEntriesThatThePageLeavesFree) {
+    const RefPtr<SsColorTbl> palette = MakeRef<SsColorTbl>();
+    EXPECT_EQ(palette->IndexOf(RGB(255, 0, 0)), 10);
+    EXPECT_EQ(palette->IndexOf(RGB(255, 242, 204)), 63);
+    EXPECT_EQ(palette->Find(63)->color, RGB(255, 242, 204));
+    EXPECT_EQ(palette->IndexOf(RGB(255, 242, 204)), 63);
+    palette->MarkUsed(62);
+    EXPECT_EQ(palette->IndexOf(RGB(180, 198, 231)), 61);
+    EXPECT_EQ(palette->IndexOf(RGB(51, 51, 51)), 60) << "the colour that 63 held before comes back";
+    EXPECT_EQ(palette->Find(62)->color, ov::kDefaultPalette[62]);
+
+    for (int free = 59; free >= 8; --free) {
+        if (free != 10) {
+            EXPECT_EQ(palette->IndexOf(RGB(1, 2, free)), free);
+        }
+    }
+    EXPECT_EQ(palette->IndexOf(RGB(250, 5, 5)), 10) << "when every entry is taken, the closest one stands in";
 }
 
 TEST(Palette, MayBeShort) {

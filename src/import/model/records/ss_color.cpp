@@ -1,5 +1,7 @@
 #include "import/model/records/ss_color.h"
 
+#include <algorithm>
+
 #include "ov/palette.h"
 
 namespace {
@@ -8,12 +10,6 @@ COLORREF ToColorRef(uint32_t color) {
     constexpr uint32_t kOpaque = 0xFF000000;
     const bool isArgb = (color & kOpaque) == kOpaque;
     return isArgb ? RGB(GetBValue(color), GetGValue(color), GetRValue(color)) : color;
-}
-
-SsColorIndex PastFixedColors(int index) {
-    const auto position = static_cast<size_t>(index);
-    return static_cast<SsColorIndex>(position < ov::kFixedPaletteColors ? position + ov::kFixedPaletteColors
-                                                                        : position);
 }
 
 }  // namespace
@@ -29,13 +25,17 @@ void SsColorTbl::SetPalette(std::span<const COLORREF> colors) {
         SsColor& record = Add();
         record.color = ToColorRef(color);
         record.index = static_cast<int32_t>(size() - 1);
+        colors_.push_back(record.color);
     }
+    fitter_.AllowNewColors(std::ranges::equal(colors_, ov::kDefaultPalette));
 }
 
 void SsColorTbl::SetColor(int64_t index, COLORREF color) {
     if (SsColor* record = Find(index)) {
         record->color = color;
-        matcher_.reset();
+        colors_[static_cast<size_t>(index)] = color;
+        fitter_.AllowNewColors(false);
+        fitter_.Forget();
     }
 }
 
@@ -43,21 +43,8 @@ SsColorIndex SsColorTbl::IndexOf(COLORREF color) {
     if (empty())
         SetDefaultPalette();
 
-    color = ToColorRef(color);
-    for (const SsColor& record : *this) {
-        if (record.color != color)
-            continue;
-        // A page may have changed the copy of a fixed colour.
-        const SsColor* copy = Find(PastFixedColors(record.index));
-        if (!copy || copy->color == color)
-            return PastFixedColors(record.index);
-    }
-
-    if (!matcher_) {
-        std::vector<COLORREF> palette;
-        for (const SsColor& record : *this)
-            palette.push_back(record.color);
-        matcher_.emplace(palette);
-    }
-    return PastFixedColors(matcher_->NearestIndex(color));
+    const size_t position = fitter_.PositionOf(colors_, ToColorRef(color));
+    if (SsColor* record = Find(static_cast<int64_t>(position)))
+        record->color = colors_[position];
+    return static_cast<SsColorIndex>(position);
 }

@@ -153,7 +153,14 @@ void KActionSsHtmlExcelWSOpt::Execute(RFNode& source, RFNode* target, ITsfmBuild
     ApplySettings(source, *sheet->flags, kFlagSettings);
     ApplySettings(source, *sheet->page, kFitSetting);
     ReadProtection(source, *sheet->protection);
-    ReadWindow(source, sheet->windows->FirstOrAdd());
+    SsShWinInfo& window = sheet->windows->FirstOrAdd();
+    ReadWindow(source, window);
+    // The page names these entries by position, so no colour that it brings may take them.
+    if (SsBook* book = sheet->GetBook()) {
+        if (sheet->tabColor != SsSheet::kNoTabColor)
+            book->colors->MarkUsed(sheet->tabColor);
+        book->colors->MarkUsed(window.gridlineColor);
+    }
     ForEachChild(&source, Xl::StandardWidth, [&](const RFNode& width) { ReadStandardWidth(width, *sheet); });
     builder.TransformChildren(sheet);
 }
