@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frame/base/check.h"
+#include "frame/base/names/attribute_id.h"
 #include "frame/base/names/node_id.h"
 #include "frame/base/text/ws_string.h"
 
@@ -28,6 +29,8 @@ public:
     virtual void EndElement(RFNodeID id) = 0;
     // An attribute of the innermost open element.
     virtual void Attribute(WStringView name, WStringView value) = 0;
+    // The same, from a reader that has already looked the name up: `id` is GetAttributeId(name).
+    virtual void KnownAttribute(Attr /*id*/, WStringView name, WStringView value) { Attribute(name, value); }
     virtual void Characters(WStringView text) = 0;
     virtual void Comment(WStringView text) = 0;
     // The computed style of the innermost open element. An accepter that keeps it takes a reference of its own.

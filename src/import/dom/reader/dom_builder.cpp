@@ -82,6 +82,11 @@ void KHtmlDomBuilder::Attribute(WStringView name, WStringView value) {
         element->SetAttributeByName(name, Shared(value));
 }
 
+void KHtmlDomBuilder::KnownAttribute(Attr id, WStringView /*name*/, WStringView value) {
+    if (HtmlNode* element = Addressee())
+        element->SetAttribute(id, Shared(value), /*append=*/true);
+}
+
 void KHtmlDomBuilder::SetNodeStyle(cssengine::Attribute* style) {
     if (HtmlNode* element = Addressee())
         element->SetStyle(style);

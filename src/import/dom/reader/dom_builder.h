@@ -16,6 +16,7 @@ public:
     void StartElement(RFNodeID id) override;
     void EndElement(RFNodeID id) override;
     void Attribute(WStringView name, WStringView value) override;
+    void KnownAttribute(Attr id, WStringView name, WStringView value) override;
     void Characters(WStringView text) override;
     void Comment(WStringView text) override;
     void SetNodeStyle(cssengine::Attribute* style) override;

@@ -110,7 +110,8 @@ private:
         for (const AttrValue* attribute : styling_.Attributes()) {
             // Office writes the width of its column on every cell, spanning or not.
             if (element.id != Html::Td || attribute->id != Attr::Width)
-                target_.Attribute(Widen(name_, attribute->name), Widen(text_, EffectiveValue(*attribute)));
+                target_.KnownAttribute(attribute->id, Widen(name_, attribute->name),
+                                       Widen(text_, EffectiveValue(*attribute)));
         }
     }
 
