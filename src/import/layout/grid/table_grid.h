@@ -9,7 +9,7 @@ namespace layout {
 // The grid of a table while its rows are read.
 class TableGrid {
 public:
-    TableGrid(HtmlNode& table, GridBudget& budget) : table_(table), budget_(budget) {}
+    TableGrid(HtmlNode& table, GridBudget& budget);
 
     const HtmlNode& Table() const { return table_; }
     Alignment AlignmentOfRow() const { return row_.alignment; }
