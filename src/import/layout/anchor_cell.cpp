@@ -33,13 +33,13 @@ bool IsAnchorSpan(const RFNode& node) {
 
 // The one cell of a table that holds nothing else, or null.
 HtmlTD* SoleCellOf(const RFNode& table) {
-    HtmlTD* found = nullptr;
-    for (const RFNode* node = table.FirstChild(); node;) {
+    RFNode* found = nullptr;
+    for (RFNode* node = table.FirstChild(); node;) {
         const RFNodeID id = node->Id();
         if (id == Html::Td || id == Html::Th) {
             if (found)
                 return nullptr;
-            found = NodeCast<HtmlTD>(const_cast<RFNode*>(node));
+            found = node;
             node = node->NextAfterSubtree(&table);
         } else if (IsFiller(*node) || id == RFNodeID::StyleRule || id == Html::Col || id == Html::ColGroup ||
                    (IsTablePart(id) && id != Html::Table)) {
@@ -48,7 +48,7 @@ HtmlTD* SoleCellOf(const RFNode& table) {
             return nullptr;
         }
     }
-    return found;
+    return NodeCast<HtmlTD>(found);
 }
 
 // The table directly in the span, when the span holds nothing else.
