@@ -186,6 +186,20 @@ std::optional<ov::LineStyle> BorderLineStyle(const Border& border) {
     return line == kNotInEnumMap ? std::nullopt : std::optional(static_cast<ov::LineStyle>(line));
 }
 
+std::vector<COLORREF> PaletteColorsOf(const Attribute& style) {
+    std::vector<COLORREF> colors;
+    const auto add = [&](Color color) {
+        if (color.kind == CssColorKind::Rgb)
+            colors.push_back(color.value);
+    };
+    add(style.GetColor());
+    add(style.GetBackgroundColor());
+    add(style.GetMsoPatternColor());
+    for (const auto& [cssSide, side] : kCellBorderSides)
+        add(style.GetBorder(cssSide).color);
+    return colors;
+}
+
 void FontFromComputedStyle(SsFontValues& font, const Attribute& style, const PaletteContext& palette) {
     if (const SsColorIndex color = ColourToPaletteIndex(style.GetColor(), palette); color != ov::kNoColor)
         font.Set(SsFontField::Color, &SsFontValues::color, color);

@@ -23,6 +23,9 @@ bool IsBoldWeight(cssengine::FontWeight weight);
 // The line that a border of this width and style gives; none when it has no width or an unknown style.
 std::optional<ov::LineStyle> BorderLineStyle(const cssengine::Border& border);
 
+// The colours for which a format of the style asks the palette.
+std::vector<COLORREF> PaletteColorsOf(const cssengine::Attribute& style);
+
 void FontFromComputedStyle(SsFontValues& font, const cssengine::Attribute& style, const PaletteContext& palette);
 void AlignmentFromComputedStyle(SsXfValues& format, const cssengine::Attribute& style, const SsFontTbl& fonts);
 void BordersFromComputedStyle(SsXfValues& format, const cssengine::Attribute& style, const PaletteContext& palette);

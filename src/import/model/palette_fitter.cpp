@@ -13,6 +13,11 @@ void PaletteFitter::MarkUsed(size_t position) {
         used_.set(position);
 }
 
+void PaletteFitter::MarkUsed(std::span<const COLORREF> palette, COLORREF color) {
+    if (const std::optional<size_t> exact = ExactPosition(palette, color))
+        MarkUsed(*exact);
+}
+
 std::optional<size_t> PaletteFitter::ExactPosition(std::span<const COLORREF> palette, COLORREF color) const {
     for (size_t position = 0; position < palette.size(); ++position) {
         if (palette[position] != color)

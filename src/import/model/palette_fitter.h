@@ -20,6 +20,8 @@ public:
 
     // An entry that the page names by its position, which no new colour may take.
     void MarkUsed(size_t position);
+    // The same for the entry that holds a colour of the page, if one does.
+    void MarkUsed(std::span<const COLORREF> palette, COLORREF color);
 
     // The palette changed under the fitter.
     void Forget() { matcher_.reset(); }

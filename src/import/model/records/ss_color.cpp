@@ -39,6 +39,12 @@ void SsColorTbl::SetColor(int64_t index, COLORREF color) {
     }
 }
 
+void SsColorTbl::MarkColorUsed(COLORREF color) {
+    if (empty())
+        SetDefaultPalette();
+    fitter_.MarkUsed(colors_, ToColorRef(color));
+}
+
 SsColorIndex SsColorTbl::IndexOf(COLORREF color) {
     if (empty())
         SetDefaultPalette();

@@ -30,8 +30,9 @@ public:
     // Changes one colour; a position outside the table is ignored. A page that changes its palette keeps it.
     void SetColor(int64_t index, COLORREF color);
 
-    // An entry that the page names by its position.
+    // An entry that the page names by its position, or that holds a colour of the page, which no new colour may take.
     void MarkUsed(int64_t index) { fitter_.MarkUsed(static_cast<size_t>(std::max<int64_t>(index, 0))); }
+    void MarkColorUsed(COLORREF color);
 
     // The position of this colour, of a free entry that takes it, or else of the one that looks most like it. Never
     // one of the fixed eight.

@@ -5,6 +5,7 @@
 #include "import/actions/spreadsheet/settings/settings_actions.h"
 #include "import/dom/document.h"
 #include "import/model/css_text.h"
+#include "import/model/page_colors.h"
 #include "import/model/palette_entry.h"
 
 using namespace spreadsheet;
@@ -111,6 +112,7 @@ ShapeRule ReadShapeRule(const HtmlNode& element) {
 void KActionSsDocument::Execute(RFNode& source, RFNode* target, ITsfmBuilder& builder) {
     SsBook& book = Expect<RFDocument>(target).AppendNew<SsBook>();
     book.colors->SetPalette(Expect<RFDocument>(&source).GetPalette());
+    MarkPageColors(source, *book.colors);
     if (const RFNode* workbook = FindWorkbookElement(source)) {
         ApplySettings(*workbook, book.windows->Add(), kBookWindowSettings);
         ApplySettings(*workbook, *book.protection, kBookProtectionSettings);

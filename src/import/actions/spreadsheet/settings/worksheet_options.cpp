@@ -153,14 +153,7 @@ void KActionSsHtmlExcelWSOpt::Execute(RFNode& source, RFNode* target, ITsfmBuild
     ApplySettings(source, *sheet->flags, kFlagSettings);
     ApplySettings(source, *sheet->page, kFitSetting);
     ReadProtection(source, *sheet->protection);
-    SsShWinInfo& window = sheet->windows->FirstOrAdd();
-    ReadWindow(source, window);
-    // The page names these entries by position, so no colour that it brings may take them.
-    if (SsBook* book = sheet->GetBook()) {
-        if (sheet->tabColor != SsSheet::kNoTabColor)
-            book->colors->MarkUsed(sheet->tabColor);
-        book->colors->MarkUsed(window.gridlineColor);
-    }
+    ReadWindow(source, sheet->windows->FirstOrAdd());
     ForEachChild(&source, Xl::StandardWidth, [&](const RFNode& width) { ReadStandardWidth(width, *sheet); });
     builder.TransformChildren(sheet);
 }

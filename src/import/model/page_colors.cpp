@@ -1,0 +1,50 @@
+#include "import/model/page_colors.h"
+
+#include <unordered_set>
+
+#include "import/dom/html_elements.h"
+#include "import/dom/text_node.h"
+#include "import/model/computed_style_format.h"
+#include "win32/number_text.h"
+
+namespace {
+
+class PageColors {
+public:
+    explicit PageColors(SsColorTbl& colors) : colors_(colors) {}
+
+    void Visit(const RFNode& node) {
+        if (const auto* page = NodeCast<HtmlDocument>(&node); page && page->GetStyleCollection()) {
+            for (const StyleRecord& record : page->GetStyleCollection()->Records())
+                VisitStyle(record.style.Get());
+        }
+        if (node.Id() == Xl::TabColorIndex || node.Id() == Xl::GridlineColorIndex) {
+            if (const WsString* text = GetNodeText(&node))
+                colors_.MarkUsed(_wtoi(*text));
+        }
+        if (const auto* element = NodeCast<HtmlNode>(&node))
+            VisitStyle(element->GetStyle());
+    }
+
+private:
+    // Most elements share their style with the one before.
+    void VisitStyle(const cssengine::Attribute* style) {
+        if (!style || style == last_ || !seen_.insert(style).second)
+            return;
+        last_ = style;
+        for (const COLORREF color : PaletteColorsOf(*style))
+            colors_.MarkColorUsed(color);
+    }
+
+    SsColorTbl& colors_;
+    const cssengine::Attribute* last_ = nullptr;
+    std::unordered_set<const cssengine::Attribute*> seen_;
+};
+
+}  // namespace
+
+void MarkPageColors(const RFNode& page, SsColorTbl& colors) {
+    PageColors visitor(colors);
+    for (const RFNode* node = &page; node; node = node->NextInTree(&page))
+        visitor.Visit(*node);
+}
