@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bitset>
 
+#include "double_byte_reading.h"
 #include "win32/code_page.h"
 
 namespace {
@@ -119,12 +120,28 @@ bool HasOnlyAFewAccents(std::string_view sample) {
     return accents.count() <= kMostAccents;
 }
 
-UINT GuessUndeclared(std::string_view sample) {
-    const std::string words = StretchesOutsideAscii(sample);
-    return HasOnlyAFewAccents(words) ? CP_WESTERN : DetectCodePage(words).value_or(CP_WESTERN);
+bool IsEastAsian(UINT codePage) {
+    constexpr UINT kEastAsian[] = {CP_SHIFT_JIS, CP_GBK, 949, 950, 951, 1361, 50220, 50225, 50227, 51932, 51950, 54936};
+    return std::ranges::find(kEastAsian, codePage) != std::end(kEastAsian);
 }
 
-UINT GuessFrom(std::string_view sample) {
+// The statistics need more text than a short table holds, and then take double-byte characters for pairs of accented
+// letters: a reading in which the bytes are characters in common use outweighs them. When neither gives an answer,
+// the guess is in doubt.
+UINT GuessUndeclared(std::string_view sample, bool& isInDoubt) {
+    const std::string words = StretchesOutsideAscii(sample);
+    if (HasOnlyAFewAccents(words))
+        return LikeliestDoubleByteReading(words, /*isStrict=*/true).value_or(CP_WESTERN);
+    const std::optional<UINT> detected = DetectCodePage(words);
+    if (detected && IsEastAsian(*detected))
+        return *detected;
+    if (const std::optional<UINT> reading = LikeliestDoubleByteReading(words, /*isStrict=*/false))
+        return *reading;
+    isInDoubt = !detected;
+    return detected.value_or(CP_WESTERN);
+}
+
+UINT GuessFrom(std::string_view sample, bool& isInDoubt) {
     for (const Signature& signature : kSignatures) {
         if (sample.starts_with(signature.bytes))
             return signature.codePage;
@@ -136,7 +153,7 @@ UINT GuessFrom(std::string_view sample) {
     if (const std::optional<UINT> declared = DeclaredCodePage(sample))
         return *declared;
     if (!IsAscii(sample))
-        return GuessUndeclared(sample);
+        return GuessUndeclared(sample, isInDoubt);
     // The ISO 2022 encodings stay within ASCII, and give themselves away by their escape sequences.
     return sample.find("\x1B$") != kNotFound ? DetectCodePage(sample).value_or(CP_UTF8) : CP_UTF8;
 }
@@ -145,7 +162,9 @@ UINT GuessFrom(std::string_view sample) {
 
 UINT _XGuessEncoding(const char* first, const char* end, int32_t* score) {
     const std::string_view sample(first, static_cast<size_t>(end - first));
+    bool isInDoubt = sample.empty();
+    const UINT codePage = sample.empty() ? 0 : GuessFrom(sample, isInDoubt);
     if (score)
-        *score = sample.empty() ? kWorstEncodingScore : 0;
-    return sample.empty() ? 0 : GuessFrom(sample);
+        *score = isInDoubt ? kWorstEncodingScore : 0;
+    return codePage;
 }

@@ -56,7 +56,71 @@ TEST(GuessEncoding, WeighsMarkThenValidityThenDeclarationThenStatistics) {
         EXPECT_EQ(_XGuessEncoding(sample.data(), sample.data() + sample.size(), &score), codePage) << sample;
         EXPECT_LE(score, kWorstTrustedEncodingScore);
     }
-    EXPECT_EQ(GuessCodePage(""), GetACP());
+    EXPECT_EQ(GuessCodePage(""), CP_ACP);
+}
+
+// Short tables that name no charset: too little text for statistics, which would take most of them for accented
+// letters. Each stays what it is.
+TEST(GuessEncoding, ReadsShortDoubleByteTextAsSuchAndAccentsAsAccents) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"\xD0\xD5\xC3\xFB", "姓名"},
+        {"\xBA\xCF\xBC\xC6", "合计"},
+        {"\xCB\xCE\xCC\xE5", "宋体"},
+        {"\x8E\x81\x96\xBC", "氏名"},
+        // Katakana and many kanji have an ASCII byte second.
+        {"\x93"
+         "d\x98"
+         "b",
+         "電話"},
+        {"\x82l\x82r \x82o\x83S\x83V\x83"
+         "b\x83N",
+         "ＭＳ Ｐゴシック"},
+        {"\xC0\xCC\xB8\xA7", "이름"},
+        {"\xC7\xD5\xB0\xE8", "합계"},
+        {"\xB8\xBC\xC0\xBA \xB0\xED\xB5\xF1", "맑은 고딕"},
+        {"\xA9m\xA6W", "姓名"},
+        {"\xC1`\xADp", "總計"},
+        {"\xB7s\xB2\xD3\xA9\xFA\xC5\xE9", "新細明體"},
+        // Accents and signs between ASCII letters, which could be read as pairs too.
+        {"25\xB0"
+         "C",
+         "25°C"},
+        {"\xB0"
+         "C / \xB0"
+         "F",
+         "°C / °F"},
+        {"10\xB5m \xB1"
+         "2",
+         "10µm ±2"},
+        {"it\x92s, don\x92t, we\x92re", "it’s, don’t, we’re"},
+        {"Caf\xE9", "Café"},
+        {"\xC4rger \xD6l", "Ärger Öl"},
+        {"\xC5SA \xC6"
+         "BLE \xD8L",
+         "ÅSA ÆBLE ØL"},
+        {"\xBFQu\xE9? \xA1Ol\xE9! Se\xF1or Mu\xF1oz", "¿Qué? ¡Olé! Señor Muñoz"},
+        {"Cr\xE8me br\xFBl\xE9"
+         "e \xE0 la fran\xE7"
+         "aise",
+         "Crème brûlée à la française"},
+        {"Gr\xF6\xDF"
+         "e \xDC"
+         "bung \xC4pfel \xD6l",
+         "Größe Übung Äpfel Öl"},
+        {"\x93Quoted\x94 \x96 it\x92s", "“Quoted” – it’s"},
+        // Neither reading fits, and the statistics have no answer: the local code page guesses.
+        {"\xC4\xD6\xDC \xE4\xF6\xFC \xDF", "ÄÖÜ äöü ß"},
+    };
+    const auto table = [](std::string_view cell) {
+        return "<table><tr><td>" + std::string(cell) + "</td><td>123</td></tr></table>";
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const std::string page = table(cases[i].first);
+        int32_t score = 0;
+        _XGuessEncoding(page.data(), page.data() + page.size(), &score);
+        EXPECT_EQ(score > kWorstTrustedEncodingScore, i + 1 == std::size(cases)) << cases[i].second;
+        EXPECT_EQ(Decode(page), kMark + table(cases[i].second)) << cases[i].second;
+    }
 }
 
 TEST(GuessEncoding, ReadsOnlySoMuchOfAFile) {

@@ -54,7 +54,10 @@ UINT DetectCodePage(IStream& stream, bool* saysNothing) {
     decode::Rewind(stream);
     const std::string sample = TakeSample(stream);
     decode::Rewind(stream);
-    const UINT codePage = GuessCodePage(sample);
+    UINT codePage = GuessCodePage(sample);
+    // What is valid in the local code page reads the same without it.
+    if (codePage == CP_ACP && ValidUtf8Length(sample) == sample.size())
+        codePage = CP_UTF8;
     if (saysNothing)
         *saysNothing = codePage == CP_UTF8 && IsAscii(sample);
     // UTF-8 with a few damaged characters is easily taken for one of these two.
@@ -68,7 +71,8 @@ UINT GuessCodePage(std::string_view sample, int32_t* score) {
         *score = doubt;
     if (doubt <= kWorstTrustedEncodingScore)
         return guess;
-    return _nvo_GetCurrentLanguage() == kLanguageJapanese ? CP_SHIFT_JIS : GetACP();
+    // The local code page as such, not the number that GetACP gives: what is not valid in it is decoded by guess.
+    return _nvo_GetCurrentLanguage() == kLanguageJapanese ? CP_SHIFT_JIS : CP_ACP;
 }
 
 UINT GuessStreamEncoding(IStream& stream, int32_t* score, uint32_t maxBytes) {

@@ -9,7 +9,8 @@
 // `saysNothing`, when given, learns whether the page is ASCII that declares no charset, and so only read as UTF-8.
 UINT DetectCodePage(IStream& stream, bool* saysNothing = nullptr);
 
-// The runtime's guess when it can be trusted, else the code page that the user's own pages are likely to be in.
+// The runtime's guess when it can be trusted, else the code page that the user's own pages are likely to be in: CP_ACP,
+// or Shift_JIS for a user who works in Japanese.
 UINT GuessCodePage(std::string_view sample, int32_t* score = nullptr);
 
 // The runtime's guess from the next bytes of a stream, or the first of a file; 0 when they cannot be read.

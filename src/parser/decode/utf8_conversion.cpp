@@ -16,12 +16,13 @@ bool IsUtf16(UINT codePage) {
     return codePage == CP_UTF16LE || codePage == CP_UTF16BE;
 }
 
-// In these a byte's meaning depends on what went before it, or on its place, so they are converted in one piece.
+// In these a byte's meaning depends on what went before it, or on its place, so they are converted in one piece. The
+// local code page guesses what its invalid bytes are from all of them.
 bool NeedsWholeText(UINT codePage) {
     constexpr UINT kFirstIso2022 = 50220;
     constexpr UINT kLastIso2022 = 50229;
     return (codePage >= kFirstIso2022 && codePage <= kLastIso2022) || codePage == CP_UTF7 || codePage == CP_UTF32LE ||
-           codePage == CP_UTF32BE;
+           codePage == CP_UTF32BE || codePage == CP_ACP;
 }
 
 // How many of the bytes can be converted without cutting a character in two. Only the last `fresh` bytes are new.
