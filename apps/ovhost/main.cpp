@@ -27,6 +27,10 @@ void Run(const Request& request) {
     }
     if (!std::cout)
         throw host::Failure(request.file, "the workbook could not be written to standard output");
+    // The command ends here, and the system takes back the workbook's memory at once, where freeing a large book
+    // cell by cell would take a good part of the run. It stays reachable, so that a leak check does not count it.
+    static const KComPtr<host::Workbook>* const kept = new KComPtr<host::Workbook>(book);
+    (void)kept;
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // Shows a value as a compiled number format renders it, the way a cell of a standard column shows it.
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "format_code.h"
@@ -28,13 +28,18 @@ struct Decimal {
         Decimal decimal;
         if (!(magnitude > 0) || !std::isfinite(magnitude))
             return decimal;
+        // As "%.*e" writes it, without the locale.
         char text[32];
-        std::snprintf(text, sizeof text, "%.*e", kMostShownDigits - 1, magnitude);
-        const std::string_view written(text);
+        const std::string_view written(
+            text,
+            std::to_chars(text, std::end(text), magnitude, std::chars_format::scientific, kMostShownDigits - 1).ptr);
         const size_t exponentAt = written.find('e');
         decimal.digits += written[0];
         decimal.digits += written.substr(2, exponentAt - 2);
-        decimal.point = std::atoi(text + exponentAt + 1) + 1;
+        int exponent = 0;
+        const std::string_view exponentText = written.substr(exponentAt + 1 + (written[exponentAt + 1] == '+'));
+        std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+        decimal.point = exponent + 1;
         decimal.Trim();
         return decimal;
     }

@@ -15,17 +15,18 @@ std::u16string ShortestText(double value, std::chars_format format) {
 // Laid out as "%.*g" would, but without the digits that a number does not need in order to read back as itself.
 std::u16string GeneralText(double value, int digits) {
     constexpr int kSmallestPlainExponent = -4;
-    const std::u16string rounded = DoubleToText(value, 'g', digits);
     if (!std::isfinite(value))
-        return rounded;
+        return DoubleToText(value, 'g', digits);
 
     const std::u16string shortest = ShortestText(value, std::chars_format::scientific);
     const size_t exponentAt = shortest.find('e');
     const auto neededDigits =
         std::count_if(shortest.begin(), shortest.begin() + exponentAt, [](char16_t c) { return c != '-' && c != '.'; });
     // The very largest numbers would be rounded to one that does not exist.
-    if (neededDigits > digits)
+    if (neededDigits > digits) {
+        const std::u16string rounded = DoubleToText(value, 'g', digits);
         return ReadDoublePrefix(rounded).overflowed ? shortest : rounded;
+    }
     const int exponent = _wtoi(shortest.substr(exponentAt + 1));
     const bool isPlain = exponent >= kSmallestPlainExponent && exponent < digits;
     return isPlain ? ShortestText(value, std::chars_format::fixed) : shortest;

@@ -82,12 +82,18 @@ void AppendWide(std::u16string& out, std::string_view utf8) {
 }
 
 void AppendUtf8(std::string& out, std::u16string_view text) {
+    char ascii[256];
     for (size_t i = 0; i < text.size(); ++i) {
-        char32_t code = text[i];
-        if (code < 0x80) {
-            out += static_cast<char>(code);
+        // Runs of ASCII, the bulk of most text, go in a piece at a time.
+        size_t count = 0;
+        while (i < text.size() && text[i] < 0x80 && count < std::size(ascii))
+            ascii[count++] = static_cast<char>(text[i++]);
+        if (count > 0) {
+            out.append(ascii, count);
+            --i;
             continue;
         }
+        char32_t code = text[i];
         const char32_t next = i + 1 < text.size() ? text[i + 1] : 0;
         if ((code & 0xFC00) == kFirstHighSurrogate && (next & 0xFC00) == kFirstLowSurrogate) {
             code = kFirstSupplementary + ((code & 0x3FF) << 10 | (next & 0x3FF));

@@ -1,6 +1,8 @@
 #include "writer/page/serializer.h"
 
+#include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "frame/base/check.h"
 #include "frame/base/names/name_tables.h"
@@ -23,6 +25,34 @@ int32_t OffsetIn(const BufferedStream& out) {
 constexpr bool IsVoidElement(RFNodeID id) {
     return id == Html::Meta || id == Html::Col || id == Html::Br || id == Html::Img;
 }
+
+// The UTF-8 names of ids, looked up once each. Every element and attribute of a page asks, so the small ids that the
+// tables hold are found by their place.
+template <class Id>
+class NameCache {
+public:
+    template <class Lookup>
+    std::string_view Find(Id id, Lookup lookup) {
+        constexpr size_t kPlaces = 4096;
+        const auto place = static_cast<size_t>(id);
+        if (place >= kPlaces) {
+            const auto [entry, isNew] = others_.try_emplace(id);
+            if (isNew)
+                entry->second = lookup();
+            return entry->second;
+        }
+        if (place >= byPlace_.size())
+            byPlace_.resize(place + 1);
+        std::optional<std::string>& name = byPlace_[place];
+        if (!name)
+            name = lookup();
+        return *name;
+    }
+
+private:
+    std::vector<std::optional<std::string>> byPlace_;
+    std::unordered_map<Id, std::string> others_;
+};
 
 class Serializer {
 public:
@@ -118,18 +148,15 @@ private:
     }
 
     std::string_view NameOf(RFNodeID id) {
-        const auto [entry, isNew] = elementNames_.try_emplace(id);
-        if (isNew)
-            entry->second = WideToUtf8(GetElementName(id));
-        return entry->second;
+        return elementNames_.Find(id, [id] { return WideToUtf8(GetElementName(id)); });
     }
 
     // Empty for the attributes that are never written: a selector, and the notes that have no name.
     std::string_view NameOf(Attr id) {
-        const auto [entry, isNew] = attributeNames_.try_emplace(id);
-        if (isNew && id != Attr::Name && ViewOf(GetAttributeName(id)) != u"(Unknown)")
-            entry->second = WideToUtf8(GetAttributeName(id));
-        return entry->second;
+        return attributeNames_.Find(id, [id] {
+            const bool isWritten = id != Attr::Name && ViewOf(GetAttributeName(id)) != u"(Unknown)";
+            return isWritten ? WideToUtf8(GetAttributeName(id)) : std::string();
+        });
     }
 
     template <class... Pieces>
@@ -148,8 +175,8 @@ private:
     HtmlWriteState& state_;
     BufferedStream& out_;
     std::string utf8_;
-    std::unordered_map<RFNodeID, std::string> elementNames_;
-    std::unordered_map<Attr, std::string> attributeNames_;
+    NameCache<RFNodeID> elementNames_;
+    NameCache<Attr> attributeNames_;
 };
 
 }  // namespace
