@@ -256,20 +256,22 @@ private:
 
         const size_t mantissaEnd = layout.exponent < 0 ? items.size() : static_cast<size_t>(layout.exponent);
         bool pastPoint = false;
-        std::u16string integerPlaceholders;
         for (size_t at = 0; at < mantissaEnd; ++at) {
             Item& item = items[at];
             if (item.kind == ItemKind::Point && (pastPoint || layout.slash >= 0))
                 item.kind = ItemKind::Literal;
             else if (item.kind == ItemKind::Point)
                 pastPoint = true;
-            else if (item.kind == ItemKind::Digit && layout.slash < 0 && pastPoint)
-                ++layout.decimalDigits;
             else if (item.kind == ItemKind::Digit && layout.slash < 0)
-                integerPlaceholders += item.text;
+                (pastPoint ? layout.decimalPlaceholders : layout.integerPlaceholders) += item.text;
         }
-        layout.integerDigits = static_cast<int>(integerPlaceholders.size());
-        layout.engineering = layout.integerDigits > 1 && integerPlaceholders.find(u'#') != std::u16string::npos;
+        for (size_t at = mantissaEnd; at < items.size(); ++at) {
+            if (items[at].kind == ItemKind::Digit)
+                layout.exponentPlaceholders += items[at].text;
+        }
+        layout.integerDigits = static_cast<int>(layout.integerPlaceholders.size());
+        layout.decimalDigits = static_cast<int>(layout.decimalPlaceholders.size());
+        layout.engineering = layout.integerDigits > 1 && layout.integerPlaceholders.find(u'#') != std::u16string::npos;
     }
 
     // A slash between placeholders makes a fraction; its denominator is found, or written in digits.

@@ -60,6 +60,10 @@ struct NumberLayout {
     int slash = -1;            // the index of a fraction's slash; -1 for none
     int fixedDenominator = 0;  // a fraction's written denominator; 0 when it is found
     int denominatorDigits = 0;
+    // The placeholders of each part, in order.
+    std::u16string integerPlaceholders;
+    std::u16string decimalPlaceholders;
+    std::u16string exponentPlaceholders;
 };
 
 struct Section {

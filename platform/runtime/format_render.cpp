@@ -1,8 +1,10 @@
 // Shows a value as a compiled number format renders it, the way a cell of a standard column shows it.
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "format_code.h"
@@ -18,6 +20,8 @@ constexpr int kColumnCharacters = 8;
 constexpr int kMostShownDigits = 15;
 // General writes a number of this size or smaller with an exponent.
 constexpr int kSmallestPlainExponent = -4;
+// The compiler refuses more.
+constexpr size_t kMostShownSections = 4;
 
 // A magnitude as decimal digits: 0.digits times ten to the power of `point`.
 struct Decimal {
@@ -176,8 +180,8 @@ std::u16string Hashes() {
 // placeholder without a digit shows 0 for 0, a space for ? and nothing for #.
 class IntegerRun {
 public:
-    IntegerRun(std::u16string placeholders, std::string digits, bool grouping)
-        : placeholders_(std::move(placeholders)), digits_(std::move(digits)), grouping_(grouping) {}
+    IntegerRun(std::u16string_view placeholders, std::string_view digits, bool grouping)
+        : placeholders_(placeholders), digits_(digits), grouping_(grouping) {}
 
     void Emit(std::u16string& out) {
         const int count = static_cast<int>(placeholders_.size());
@@ -212,8 +216,8 @@ private:
             out += shown == u' ' ? u' ' : u',';
     }
 
-    std::u16string placeholders_;
-    std::string digits_;
+    std::u16string_view placeholders_;
+    std::string_view digits_;
     bool grouping_;
     int next_ = 0;
 };
@@ -221,25 +225,24 @@ private:
 // Places decimals from the left. Zeros at the end show as nothing for # and as spaces for ?.
 class DecimalRun {
 public:
-    DecimalRun(const std::u16string& placeholders, const std::string& digits) {
-        size_t significant = digits.size();
-        while (significant > 0 && digits[significant - 1] == '0' && placeholders[significant - 1] != u'0')
-            --significant;
-        for (size_t index = 0; index < digits.size(); ++index) {
-            if (index < significant)
-                shown_.push_back(std::u16string(1, digits[index]));
-            else
-                shown_.push_back(placeholders[index] == u'?' ? u" " : u"");
-        }
+    DecimalRun(std::u16string_view placeholders, std::string_view digits)
+        : placeholders_(placeholders), digits_(digits), significant_(digits.size()) {
+        while (significant_ > 0 && digits_[significant_ - 1] == '0' && placeholders_[significant_ - 1] != u'0')
+            --significant_;
     }
 
     void Emit(std::u16string& out) {
-        if (next_ < shown_.size())
-            out += shown_[next_++];
+        if (next_ < significant_)
+            out += static_cast<char16_t>(digits_[next_]);
+        else if (next_ < digits_.size() && placeholders_[next_] == u'?')
+            out += u' ';
+        ++next_;
     }
 
 private:
-    std::vector<std::u16string> shown_;
+    std::u16string_view placeholders_;
+    std::string_view digits_;
+    size_t significant_;
     size_t next_ = 0;
 };
 
@@ -280,21 +283,15 @@ std::u16string RenderDecimal(const Section& section, Decimal value, double magni
     }
     value.RoundTo(layout.decimalDigits);
 
-    std::u16string integerPlaceholders;
-    std::u16string decimalPlaceholders;
-    bool pastPoint = false;
-    for (size_t at = 0; at < mantissaEnd; ++at) {
-        if (items[at].kind == ItemKind::Point)
-            pastPoint = true;
-        else if (items[at].kind == ItemKind::Digit)
-            (pastPoint ? decimalPlaceholders : integerPlaceholders) += items[at].text;
-    }
-    IntegerRun integer(integerPlaceholders, value.IntegerPart(), layout.grouping);
-    DecimalRun decimals(decimalPlaceholders, value.Decimals(layout.decimalDigits));
-    IntegerRun exponentRun(PlaceholdersOf(items, mantissaEnd, items.size()), ExponentText(exponent, 0), false);
+    const std::string integerDigits = value.IntegerPart();
+    const std::string decimalDigits = value.Decimals(layout.decimalDigits);
+    const std::string exponentDigits = ExponentText(exponent, 0);
+    IntegerRun integer(layout.integerPlaceholders, integerDigits, layout.grouping);
+    DecimalRun decimals(layout.decimalPlaceholders, decimalDigits);
+    IntegerRun exponentRun(layout.exponentPlaceholders, exponentDigits, false);
 
     std::u16string out;
-    pastPoint = false;
+    bool pastPoint = false;
     for (size_t at = 0; at < items.size(); ++at) {
         const Item& item = items[at];
         switch (item.kind) {
@@ -307,7 +304,7 @@ std::u16string RenderDecimal(const Section& section, Decimal value, double magni
                 integer.Emit(out);
             break;
         case ItemKind::Point:
-            if (integerPlaceholders.empty())
+            if (layout.integerPlaceholders.empty())
                 integer.EmitAll(out);
             pastPoint = true;
             out += u'.';
@@ -401,7 +398,9 @@ std::u16string RenderFraction(const Section& section, double value) {
     if (wholeText.empty() && blank)
         wholeText = "0";
     IntegerRun wholeRun(wholePlaceholders, wholeText, layout.grouping);
-    IntegerRun numeratorRun(PlaceholdersOf(items, numeratorStart, slash), WholeDigits(numerator), false);
+    const std::u16string numeratorPlaceholders = PlaceholdersOf(items, numeratorStart, slash);
+    const std::string numeratorText = WholeDigits(numerator);
+    IntegerRun numeratorRun(numeratorPlaceholders, numeratorText, false);
     const std::string denominatorText = WholeDigits(denominator);
     size_t denominatorPlace = 0;
 
@@ -592,17 +591,18 @@ struct Choice {
 // second for negative ones, which it shows without their sign, and the third for zero. With conditions, the first
 // section whose condition holds shows the number, and a last section without a condition takes the rest.
 Choice ChooseSection(const Code& code, double value) {
-    std::vector<const Section*> numeric;
+    std::array<const Section*, kMostShownSections> numeric{};
+    size_t count = 0;
+    bool hasConditions = false;
     const int textSection = TextSectionOf(code);
-    for (int index = 0; index < static_cast<int>(code.sections.size()); ++index) {
-        if (index != textSection)
-            numeric.push_back(&code.sections[index]);
+    for (int index = 0; index < static_cast<int>(code.sections.size()) && count < numeric.size(); ++index) {
+        if (index == textSection)
+            continue;
+        numeric[count++] = &code.sections[index];
+        hasConditions = hasConditions || code.sections[index].condition.has_value();
     }
-    const size_t count = numeric.size();
     if (count == 0)
         return {};
-    const bool hasConditions =
-        std::ranges::any_of(numeric, [](const Section* section) { return section->condition.has_value(); });
     if (!hasConditions) {
         if (count == 1 || value > 0 || (count == 2 && value == 0))
             return {numeric[0], true};
