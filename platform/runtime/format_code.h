@@ -89,5 +89,12 @@ Code CompileCode(std::u16string_view text);
 struct ov::NumberFormat {
     std::u16string text;  // in the application's dialect
     NumberFormatSections sections;
-    format_code::Code code;
+    // Taken apart when a value is first shown: most formats are compiled only to learn what they show.
+    mutable std::optional<format_code::Code> code;
+
+    const format_code::Code& Parts() const {
+        if (!code)
+            code = format_code::CompileCode(text);
+        return *code;
+    }
 };

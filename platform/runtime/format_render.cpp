@@ -623,7 +623,7 @@ Choice ChooseSection(const Code& code, double value) {
 }
 
 std::u16string RenderValue(const ov::NumberFormat& format, double value) {
-    const Choice choice = ChooseSection(format.code, value);
+    const Choice choice = ChooseSection(format.Parts(), value);
     if (format.text.empty() || !choice.section)
         return GeneralText(value);
     const Section& section = *choice.section;
@@ -638,11 +638,11 @@ std::u16string RenderValue(const ov::NumberFormat& format, double value) {
 }
 
 std::u16string RenderText(const ov::NumberFormat& format, std::u16string_view text) {
-    const int textSection = TextSectionOf(format.code);
+    const int textSection = TextSectionOf(format.Parts());
     if (textSection < 0)
         return std::u16string(text);
     std::u16string out;
-    for (const Item& item : format.code.sections[textSection].items)
+    for (const Item& item : format.Parts().sections[textSection].items)
         out += item.kind == ItemKind::Text ? std::u16string(text) : item.text;
     return out;
 }

@@ -120,7 +120,6 @@ std::optional<ov::NumberFormat> Parse(std::u16string_view source, Dialect dialec
         format.sections.category = first.Category();
     if (text.size() == kGeneral.size() && first.general)
         text = _XNFGetOvStr(0);
-    format.code = ov::format_code::CompileCode(text);
     return format;
 }
 
