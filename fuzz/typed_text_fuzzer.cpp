@@ -1,4 +1,5 @@
-// Hands any text to all that reads what a user could type: the recogniser, the compiler and the number formats.
+// Hands any text to all that reads what a user could type: the recogniser, the compiler and the number formats,
+// which then show a few values.
 
 #include <cmath>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include "host/formula/recogniser.h"
 #include "nvo/number_format.h"
 #include "win32/code_page.h"
+#include "win32/variant.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::u16string text = Utf8ToWide({reinterpret_cast<const char*>(data), size});
@@ -24,6 +26,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     ov::NumberFormat* format = nullptr;
     _XNFCompileForExcel(text.c_str(), &format, nullptr);
+    if (format) {
+        for (const double value : {0.0, -1234.5678, 0.5, 43525.75, 2958465.9999999, 1e300, -1e-300}) {
+            Bstr shown;
+            _XNFFormatNumber(format, value, shown.Put());
+        }
+        Bstr shown;
+        _XNFFormatText(format, text.c_str(), shown.Put());
+    }
     _XNFRelease(format);
     return 0;
 }
