@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "frame/base/check.h"
 #include "frame/base/values/numbers.h"
 #include "import/dom/html_elements.h"
 #include "import/model/computed_style_format.h"
@@ -33,9 +32,10 @@ const cssengine::Attribute* NormalStyleOfPage(const RFNode* node) {
     return normal ? normal->style.Get() : nullptr;
 }
 
-int32_t DigitWidthOfStyle(const cssengine::Attribute* style) {
+std::optional<int32_t> DigitWidthOfStyle(const cssengine::Attribute* style) {
     KComPtr<IKTextMetrics> metrics;
-    ThrowIfFailed(_ovtext_GetxtObject(IKTextMetrics::kIid, metrics.PutVoid()));
+    if (FAILED(_ovtext_GetxtObject(IKTextMetrics::kIid, metrics.PutVoid())) || !metrics)
+        return std::nullopt;
     const XfFont font = style ? FontOfStyle(*style) : XfFont{.height = kUsualHeight};
     return metrics->GetCharWidth(&font);
 }

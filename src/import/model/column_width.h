@@ -3,6 +3,7 @@
 // Column widths that a page counts in characters of its Normal style's font.
 
 #include <cstdint>
+#include <optional>
 
 #include "css/attribute.h"
 #include "import/dom/node.h"
@@ -11,7 +12,8 @@
 const cssengine::Attribute* NormalStyleOfPage(const RFNode* node);
 
 // The width of a digit of the style's font, in twips, as the host measures it; of the usual font without a style.
-int32_t DigitWidthOfStyle(const cssengine::Attribute* style);
+// Nothing when the host cannot measure.
+std::optional<int32_t> DigitWidthOfStyle(const cssengine::Attribute* style);
 
 // A width in 256ths of a character, the column's padding included (mso-width-alt), in twips. Like a spreadsheet, it
 // counts whole pixels of the digit width.

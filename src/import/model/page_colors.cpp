@@ -18,10 +18,11 @@ public:
             for (const StyleRecord& record : page->GetStyleCollection()->Records())
                 VisitStyle(record.style.Get());
         }
-        if (node.Id() == Xl::TabColorIndex || node.Id() == Xl::GridlineColorIndex) {
-            if (const WsString* text = GetNodeText(&node))
-                colors_.MarkUsed(_wtoi(*text));
-        }
+        // Read as the sheet settings read them: a tab colour by its low byte, a gridline colour by its low word.
+        if (const WsString* text = node.Id() == Xl::TabColorIndex ? GetNodeText(&node) : nullptr)
+            colors_.MarkUsed(static_cast<uint8_t>(_wtoi(*text)));
+        if (const WsString* text = node.Id() == Xl::GridlineColorIndex ? GetNodeText(&node) : nullptr)
+            colors_.MarkUsed(static_cast<uint16_t>(_wtoi(*text)));
         if (const auto* element = NodeCast<HtmlNode>(&node))
             VisitStyle(element->GetStyle());
     }

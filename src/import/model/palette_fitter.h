@@ -10,9 +10,10 @@
 #include "win32/types.h"
 
 // Finds the palette position of each colour that a page uses. A colour that the palette holds is found there. A page
-// on the standard palette may bring colours of its own: each new one takes an entry that none of the page's colours
-// has used so far, in the order in which they come; only when none is left does the colour that looks closest stand
-// in. A page that sets its own palette keeps it as it is. Both roads of the import share it.
+// on the standard palette may bring colours of its own: each new one takes an entry that the page does not use, in
+// the order in which they come; only when none is left does the colour that looks closest stand in. A page that sets
+// its own palette keeps it as it is. It knows nothing of books or pages, so that either road can keep one beside the
+// palette that it gives the host.
 class PaletteFitter {
 public:
     // Whether new colours may take entries of the palette.

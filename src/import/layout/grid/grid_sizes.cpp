@@ -78,9 +78,24 @@ std::vector<BodyRowInfo> ExportRows(const GtaGrid& grid) {
     return rows;
 }
 
+// The digit width of the page's Normal style, measured once a column needs it.
+class NormalDigitWidth {
+public:
+    std::optional<int32_t> Of(const HtmlNode& col) {
+        if (!measured_)
+            width_ = DigitWidthOfStyle(NormalStyleOfPage(&col));
+        measured_ = true;
+        return width_;
+    }
+
+private:
+    bool measured_ = false;
+    std::optional<int32_t> width_;
+};
+
 // A width in points or pixels is the column's width; the width in characters serves only a column that has none (a
 // hidden one has 0), as characters measure differently in every font.
-BodyColumnInfo ExportColumn(const GtaColumn& column, std::optional<int32_t>& digitWidth) {
+BodyColumnInfo ExportColumn(const GtaColumn& column, NormalDigitWidth& digitWidth) {
     BodyColumnInfo info{column.width.Twips(), static_cast<int32_t>(column.first), static_cast<int32_t>(column.last)};
     const cssengine::Attribute* style = column.node ? column.node->GetStyle() : nullptr;
     if (!style)
@@ -88,9 +103,8 @@ BodyColumnInfo ExportColumn(const GtaColumn& column, std::optional<int32_t>& dig
     ReadOutlineAndClass(info, *column.node);
     info.widthSetByUser = style->GetMsoWidthSource() == SizeSource::UserSet;
     if (info.widthSetByUser && style->GetMsoWidthAlt() >= 0 && (info.width == kNoGridSize || info.hidden)) {
-        if (!digitWidth)
-            digitWidth = DigitWidthOfStyle(NormalStyleOfPage(column.node));
-        info.width = CharacterUnitsToTwips(style->GetMsoWidthAlt(), *digitWidth);
+        if (const std::optional<int32_t> digit = digitWidth.Of(*column.node))
+            info.width = CharacterUnitsToTwips(style->GetMsoWidthAlt(), *digit);
     }
     return info;
 }
@@ -102,7 +116,7 @@ bool ComesBefore(const BodyCell& left, const BodyCell& right) {
 void ExportGridSizes(BodyGrid& body, GtaGrid& grid) {
     body.rows = ExportRows(grid);
     ComputeColumnWidths(grid);
-    std::optional<int32_t> digitWidth;  // of the page's Normal style, measured once it is needed
+    NormalDigitWidth digitWidth;
     for (const GtaColumn& column : grid.columns)
         body.columns.push_back(ExportColumn(column, digitWidth));
 }

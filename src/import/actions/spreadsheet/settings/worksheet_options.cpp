@@ -135,10 +135,9 @@ void ReadStandardWidth(const RFNode& element, SsSheet& sheet) {
     constexpr int64_t kUnitsPerCharacter = 256;
     const WsString* text = GetNodeText(&element);
     const cssengine::Attribute* normal = NormalStyleOfPage(&element);
-    if (!text || !normal)
-        return;
-    sheet.defaultColumnWidth =
-        Saturate<int32_t>(int64_t{_wtoi(*text)} * DigitWidthOfStyle(normal) / kUnitsPerCharacter);
+    const std::optional<int32_t> digitWidth = text && normal ? DigitWidthOfStyle(normal) : std::nullopt;
+    if (digitWidth)
+        sheet.defaultColumnWidth = Saturate<int32_t>(int64_t{_wtoi(*text)} * *digitWidth / kUnitsPerCharacter);
 }
 
 }  // namespace
