@@ -86,6 +86,7 @@ TEST_F(Loading, ReadsTheTextInTheFirstCharsetThatIsNamed) {
         // Only the very start holds the rule, and a rule in ASCII cannot mean 16-bit units.
         {" @charset \"gbk\";" + korean, 0, kKorean, u"맑은 고딕"},
         {"@charset \"utf-16\";p{face:\xC3\xA9}", 0, kKorean, u"é"},
+        {"p{face:\xC3\xA9}", 0, CP_UTF16LE, u"é"},
         {"@charset \"nonsense\";" + korean, 0, kKorean, u"맑은 고딕"},
         {"\xEF\xBB\xBF@charset \"gbk\";p{face:\xC3\xA9}", CP_GBK, kKorean, u"é"},
         {"\xFF\xFEp\0{\0f\0a\0c\0e\0:\0\xE9\0}\0"s, CP_GBK, kKorean, u"é"},

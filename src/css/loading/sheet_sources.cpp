@@ -34,13 +34,7 @@ std::optional<UINT> OwnCharset(std::string_view bytes) {
         return std::nullopt;
     bytes.remove_prefix(kRule.size());
     const size_t end = bytes.starts_with('"') || bytes.starts_with('\'') ? bytes.find(bytes.front(), 1) : bytes.npos;
-    if (end == bytes.npos)
-        return std::nullopt;
-    const std::optional<UINT> codePage = CodePageOfCharset(bytes.substr(1, end - 1));
-    // The rule itself was read as ASCII, so the text cannot be in 16- or 32-bit units.
-    const bool isWide =
-        codePage == CP_UTF16LE || codePage == CP_UTF16BE || codePage == CP_UTF32LE || codePage == CP_UTF32BE;
-    return isWide ? CP_UTF8 : codePage;
+    return end == bytes.npos ? std::nullopt : CodePageOfCharset(bytes.substr(1, end - 1));
 }
 
 std::optional<SheetText> DecodeSheet(std::string_view bytes, UINT inherited) {
@@ -50,7 +44,10 @@ std::optional<SheetText> DecodeSheet(std::string_view bytes, UINT inherited) {
         std::optional<WString> text = MultiByteToWideChar(mark.codePage, bytes.substr(mark.bytes.size()));
         return text ? std::optional<SheetText>({*std::move(text), mark.codePage}) : std::nullopt;
     }
-    const UINT codePage = OwnCharset(bytes).value_or(inherited);
+    UINT codePage = OwnCharset(bytes).value_or(inherited);
+    // Text in 16- or 32-bit units begins with a mark, and a rule that reads as ASCII cannot be in them either.
+    if (codePage == CP_UTF16LE || codePage == CP_UTF16BE || codePage == CP_UTF32LE || codePage == CP_UTF32BE)
+        codePage = CP_UTF8;
     if (std::optional<WString> text = codePage ? MultiByteToWideChar(codePage, bytes) : std::nullopt)
         return SheetText{*std::move(text), codePage};
     // Nothing tells the charset, so the sheet's imports are not told one either.
