@@ -8,6 +8,7 @@ namespace {
 
 constexpr int kRows = 20'000;
 constexpr int kRowsOfHugePage = 1'000'000;
+constexpr int kRowsBesideUnusedPart = 4'000;
 
 struct Job {
     const char* name;
@@ -48,4 +49,10 @@ int main() {
         const Cost cost = Measure(job, kRowsOfHugePage, folder, 1);
         std::printf("%-16s %8.2f %7.0f\n", job.name, cost.seconds, cost.megabytes);
     }
+
+    // The part is decoded into its file as it is read, so the archive costs what its page costs.
+    std::printf("\n%d cells in an archive beside a part of %zu MB that the page does not show\n",
+                kRowsBesideUnusedPart * kReportColumns, kUnusedPartBytes >> 20);
+    const Cost cost = Measure({"archive", PageKind::ArchiveWithUnusedPart}, kRowsBesideUnusedPart, folder, 1);
+    std::printf("%-16s %8.2f %7.0f\n", "archive", cost.seconds, cost.megabytes);
 }

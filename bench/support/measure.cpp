@@ -58,8 +58,9 @@ PageFolder::~PageFolder() {
 }
 
 std::string PageFolder::Page(PageKind kind, int rows) const {
-    const std::string path = Path(std::to_string(static_cast<int>(kind)) + '-' + std::to_string(rows) +
-                                  (kind == PageKind::Archive ? ".mht" : ".htm"));
+    const std::string path =
+        Path(std::to_string(static_cast<int>(kind)) + '-' + std::to_string(rows) +
+             (kind == PageKind::Archive || kind == PageKind::ArchiveWithUnusedPart ? ".mht" : ".htm"));
     if (!std::filesystem::exists(path)) {
         std::ofstream out(path, std::ios::binary);
         WriteReportPage(kind, rows, out);

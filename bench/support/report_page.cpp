@@ -67,16 +67,36 @@ void WriteQuotedPrintable(std::string_view text, std::ostream& out) {
     }
 }
 
+// Base64 lines of varied bytes, as a packed file or a video would give them.
+void WriteUnusedPart(std::ostream& out) {
+    constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    constexpr size_t kLineLength = 76;
+    out << "\r\n--part\r\nContent-Location: file:///C:/ledger_files/archive.bin\r\n"
+           "Content-Type: application/octet-stream\r\nContent-Transfer-Encoding: base64\r\n\r\n";
+    std::string line(kLineLength, 'A');
+    line += "\r\n";
+    uint32_t state = 1;
+    for (size_t written = 0; written < kUnusedPartBytes; written += line.size()) {
+        for (size_t i = 0; i < kLineLength; ++i) {
+            state = state * 1664525 + 1013904223;
+            line[i] = kAlphabet[state >> 26];
+        }
+        out << line;
+    }
+}
+
 }  // namespace
 
 void WriteReportPage(PageKind kind, int rows, std::ostream& out) {
-    if (kind == PageKind::Archive) {
+    if (kind == PageKind::Archive || kind == PageKind::ArchiveWithUnusedPart) {
         std::ostringstream page;
         WriteReportPage(PageKind::Office, rows, page);
         out << "MIME-Version: 1.0\r\nContent-Type: multipart/related; boundary=part\r\n\r\n--part\r\n"
                "Content-Location: file:///C:/ledger.htm\r\nContent-Type: text/html\r\n"
                "Content-Transfer-Encoding: quoted-printable\r\n\r\n";
         WriteQuotedPrintable(page.view(), out);
+        if (kind == PageKind::ArchiveWithUnusedPart)
+            WriteUnusedPart(out);
         out << "\r\n--part--\r\n";
         return;
     }

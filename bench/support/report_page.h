@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <ostream>
 
 enum class PageKind {
@@ -11,7 +12,11 @@ enum class PageKind {
     OfficeWithBlock,
     // Office, inside a quoted-printable archive.
     Archive,
+    // That archive with a part of kUnusedPartBytes beside the page, which the page does not show.
+    ArchiveWithUnusedPart,
 };
+
+inline constexpr size_t kUnusedPartBytes = size_t{150} << 20;
 
 inline constexpr int kReportColumns = 10;
 

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <string>
 
 #include "format_code.h"
@@ -32,14 +33,22 @@ struct Decimal {
         Decimal decimal;
         if (!(magnitude > 0) || !std::isfinite(magnitude))
             return decimal;
-        // As "%.*e" writes it, without the locale.
+        // The digits of the exact value rounded as "%.*e" rounds them. While the shortest digits that read back as
+        // the number are no more than a normal double always tells apart, they are those same digits.
         char text[32];
-        const std::string_view written(
-            text,
-            std::to_chars(text, std::end(text), magnitude, std::chars_format::scientific, kMostShownDigits - 1).ptr);
+        std::string_view written(text,
+                                 std::to_chars(text, std::end(text), magnitude, std::chars_format::scientific).ptr);
+        const bool isShortEnough = magnitude >= std::numeric_limits<double>::min() &&
+                                   written.find('e') <= static_cast<size_t>(kMostShownDigits) + 1;
+        if (!isShortEnough) {
+            const auto rounded =
+                std::to_chars(text, std::end(text), magnitude, std::chars_format::scientific, kMostShownDigits - 1);
+            written = {text, rounded.ptr};
+        }
         const size_t exponentAt = written.find('e');
+        const size_t decimalsAt = std::min<size_t>(2, exponentAt);
         decimal.digits += written[0];
-        decimal.digits += written.substr(2, exponentAt - 2);
+        decimal.digits += written.substr(decimalsAt, exponentAt - decimalsAt);
         int exponent = 0;
         const std::string_view exponentText = written.substr(exponentAt + 1 + (written[exponentAt + 1] == '+'));
         std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);

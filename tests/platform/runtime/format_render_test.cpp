@@ -88,6 +88,12 @@ TEST(FormatRender, RoundsAtEachPrecision) {
         {u"0000", 12, "0012"},
         {u"#", 0, ""},
         {u".00", 1.5, "1.50"},
+        // Fifteen digits at most are shown, of the exact value: also of a number whose shortest form has more, and
+        // of one too small for a double's full precision.
+        {u"0.00000000000000", 1.23456789012345, "1.23456789012345"},
+        {u"0.000000000000000", 2.0 / 3, "0.666666666666667"},
+        {u"0.000000000000000000", 0.1 + 0.2, "0.300000000000000000"},
+        {u"0.00E+00", 5e-324, "4.94E-324"},
     });
 }
 
