@@ -1,5 +1,5 @@
-// Streams a page and, unless that road gives up, checks that the document road finds the same values, formulas and
-// merges. Random bytes seldom make a table, so each byte from 0x80 on stands for a piece of markup.
+// Streams a page and, unless that road gives up, checks that the document road builds the same workbook.
+// Random bytes seldom make a table, so each byte from 0x80 on stands for a piece of markup.
 
 #include <cstdio>
 #include <cstdlib>
@@ -93,13 +93,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     std::string built;
     try {
-        built = ContentOf(*ImportFile(path));
+        built = JsonWithoutRestarts(*ImportFile(path));
     } catch (const host::Failure&) {
         // The document road refuses a page whose grid would not fit in memory.
         return 0;
     }
-    if (built != ContentOf(*streamed)) {
-        std::fprintf(stderr, "%s\nstreamed:\n%sbuilt:\n%s", page.c_str(), ContentOf(*streamed).c_str(), built.c_str());
+    if (const std::string json = JsonWithoutRestarts(*streamed); built != json) {
+        std::fprintf(stderr, "%s\nstreamed:\n%s\nbuilt:\n%s", page.c_str(), json.c_str(), built.c_str());
         std::abort();
     }
     return 0;

@@ -29,3 +29,19 @@ std::string ContentOf(const host::Workbook& book) {
     }
     return content;
 }
+
+std::string JsonWithoutRestarts(const host::Workbook& book) {
+    std::string json = ToJson(book);
+    constexpr std::string_view kField = "\"restarts\": ";
+    const size_t start = json.find(kField);
+    if (start != std::string::npos)
+        json.erase(start, json.find('\n', start) - start + 1);
+    return json;
+}
+
+std::string PaddedPastStreamingThreshold(std::string_view page) {
+    constexpr std::string_view kOpen = "<!--", kClose = "-->\n";
+    std::string padded(kOpen);
+    padded.append(kStreamingThreshold + 1, ' ');
+    return padded.append(kClose).append(page);
+}

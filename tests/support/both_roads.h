@@ -1,6 +1,6 @@
 #pragma once
 
-// Holds the streaming road to its promise: the values, formulas and merges of the document road, or nothing.
+// Holds the streaming road to its promise: the workbook of the document road, or nothing.
 
 #include <string>
 
@@ -11,3 +11,9 @@ KComPtr<host::Workbook> StreamFile(const std::string& path);
 
 // The values, formulas and merges of every sheet that has any, one to a line.
 std::string ContentOf(const host::Workbook& book);
+
+// What `ovhost import` prints, less the count of restarts, which tells the roads apart.
+std::string JsonWithoutRestarts(const host::Workbook& book);
+
+// The page behind a comment that takes it past the size from which pages are streamed.
+std::string PaddedPastStreamingThreshold(std::string_view page);

@@ -1,7 +1,9 @@
 #include "frame/entry/streaming_import.h"
 
+#include "frame/base/io/memory_blocks.h"
 #include "frame/base/names/name_tables.h"
 #include "frame/base/objects/host_objects.h"
+#include "frame/entry/html_import.h"
 #include "import/stream/dispatch_runner.h"
 #include "win32/file_system.h"
 
@@ -27,6 +29,19 @@ private:
     }
 };
 
+// The page is UTF-8, and its links are found from where the streamed page lies.
+RefPtr<RFDocument> ReadHead(std::string_view page, WStringView baseUrl) {
+    std::string text = "\xEF\xBB\xBF";
+    if (!baseUrl.empty())
+        text.append("Version:1.0\r\nSourceURL:").append(WideToUtf8(baseUrl)).append("\r\n");
+    text.append(page);
+    const KComPtr<IStream> stream = CreateStreamFromBuffer(text);
+    RefPtr<RFDocument> model;
+    if (FAILED(ImportHtml(FilterMedium::OfStream(stream.Get()), {}, model)))
+        return nullptr;
+    return model;
+}
+
 }  // namespace
 
 HRESULT TryStreamingImport(const char16_t* path, IKBookImporter& importer) {
@@ -38,5 +53,5 @@ HRESULT TryStreamingImport(const char16_t* path, IKBookImporter& importer) {
 HRESULT RunStreamingImport(const FilterMedium& source, IKBookImporter& importer) {
     const LibraryCall call;
     KOVModuleCreateHelper factory;
-    return KHtmlDispathRunner(source, factory, importer).Run();
+    return KHtmlDispathRunner(source, factory, importer, ReadHead).Run();
 }

@@ -40,11 +40,7 @@ void KSsBookWriter::Write() {
     WriteSheets();
     WriteNames();
     WriteSheetContents();
-
-    // The rows are fitted to their content exactly when the columns are.
-    optionWord_->flags &= ~ov::BookOptionWord::kFitRows;
-    if (optionWord_->flags & ov::BookOptionWord::kFitColumns)
-        optionWord_->flags |= ov::BookOptionWord::kFitRows;
+    FitRowsAsColumns();
 }
 
 int KSsBookWriter::GetHostXf(SsXfIndex index) const {

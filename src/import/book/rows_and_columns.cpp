@@ -26,16 +26,18 @@ bool HasValueOrFormat(const std::unique_ptr<SsCell>& cell) {
     return cell->kind != SsValueKind::Untyped || cell->isFormula || cell->formatIndex > 0;
 }
 
+bool IsPlainRow(const SsSheet& sheet, const SsRowInfo& row) {
+    return row.height == sheet.defaultRowHeight && row.formatIndex <= 0 && row.hidden == sheet.zeroHeight &&
+           row.outlineLevel == 0 && !row.outlineParent && !row.customHeight;
+}
+
 // True for a row that the host needs no record of.
 bool RowIsDefault(const SsSheet& sheet, const SsRowInfo& row) {
     const std::vector<SsCellArray*>& gridRows = sheet.grid->rows;
     if (row.row < 0 || static_cast<size_t>(row.row) >= gridRows.size() || row.height < 0)
         return true;
-    const bool isPlain = row.height == sheet.defaultRowHeight && row.formatIndex <= 0 &&
-                         row.hidden == sheet.zeroHeight && row.outlineLevel == 0 && !row.outlineParent &&
-                         !row.customHeight;
     const SsCellArray* cells = gridRows[row.row];
-    return isPlain && (!cells || std::ranges::none_of(cells->cells, HasValueOrFormat));
+    return IsPlainRow(sheet, row) && (!cells || std::ranges::none_of(cells->cells, HasValueOrFormat));
 }
 
 }  // namespace
@@ -51,24 +53,46 @@ void KSsBookWriter::WriteMerges(const SsSheet& sheet, int index) {
 }
 
 void KSsBookWriter::WriteColumns(const SsSheet& sheet, int index) {
-    for (const SsColInfo& column : *sheet.columns) {
-        const int last = std::min(column.lastColumn, limits_.columnCount - 1);
-        if (column.firstColumn < 0 || column.firstColumn > last)
-            continue;
-        const int width = column.width >= 0 ? column.width : sheet.defaultColumnWidth;
-        const RowColInfo info = ToRowColInfo(column, width, column.customWidth, GetHostXf(column.formatIndex));
-        importer_->SetColumns(index, column.firstColumn, last, &info);
-    }
-    if (!book_.excelNamespace || (sheet.columns->empty() && !sheet.rows->empty()))
+    for (const SsColInfo& column : *sheet.columns)
+        WriteColumn(sheet, index, column);
+    FitColumnsUnlessSized(!sheet.columns->empty(), !sheet.rows->empty());
+}
+
+void KSsBookWriter::WriteColumn(const SsSheet& sheet, int index, const SsColInfo& column) {
+    const int last = std::min(column.lastColumn, limits_.columnCount - 1);
+    if (column.firstColumn < 0 || column.firstColumn > last)
+        return;
+    const int width = column.width >= 0 ? column.width : sheet.defaultColumnWidth;
+    const RowColInfo info = ToRowColInfo(column, width, column.customWidth, GetHostXf(column.formatIndex));
+    importer_->SetColumns(index, column.firstColumn, last, &info);
+}
+
+void KSsBookWriter::FitColumnsUnlessSized(bool hasColumns, bool hasRows) {
+    if (!book_.excelNamespace || (!hasColumns && hasRows))
         optionWord_->flags |= ov::BookOptionWord::kFitColumns;
+}
+
+void KSsBookWriter::FitRowsAsColumns() {
+    // The rows are fitted to their content exactly when the columns are.
+    optionWord_->flags &= ~ov::BookOptionWord::kFitRows;
+    if (optionWord_->flags & ov::BookOptionWord::kFitColumns)
+        optionWord_->flags |= ov::BookOptionWord::kFitRows;
 }
 
 void KSsBookWriter::WriteRows(const SsSheet& sheet, int index) {
     for (const SsRowInfo& row : *sheet.rows) {
-        if (row.row >= limits_.rowCount || RowIsDefault(sheet, row))
-            continue;
-        RowColInfo info = ToRowColInfo(row, row.height, row.customHeight, GetHostXf(row.formatIndex));
-        info.isRow = true;
-        importer_->SetRows(index, row.row, row.row, &info);
+        if (row.row < limits_.rowCount && !RowIsDefault(sheet, row))
+            WriteRow(index, row);
     }
+}
+
+void KSsBookWriter::WriteRow(const SsSheet& sheet, int index, const SsRowInfo& row, bool holdsContent) {
+    if (row.row >= 0 && row.row < limits_.rowCount && row.height >= 0 && (holdsContent || !IsPlainRow(sheet, row)))
+        WriteRow(index, row);
+}
+
+void KSsBookWriter::WriteRow(int index, const SsRowInfo& row) {
+    RowColInfo info = ToRowColInfo(row, row.height, row.customHeight, GetHostXf(row.formatIndex));
+    info.isRow = true;
+    importer_->SetRows(index, row.row, row.row, &info);
 }

@@ -12,6 +12,23 @@ constexpr WStringView kNamedStylePrefix = u".xl";
 constexpr int kNoStyle = -1;
 constexpr int kNormalStyle = 0;
 
+XfRecord RecordOnNormal(const SsXf& format, const SsBook& book, IKBook& hostBook, const XfRecord& normal) {
+    XfRecord record(normal);
+    ConvertXf(format, book, hostBook, record);
+    return record;
+}
+
+// The style of the nearest ancestor that came from a class.
+int NamedStyleOf(const SsXf& format, const SsBook& book, const std::vector<int>& hostStyles) {
+    const SsXf* ancestor = ParentOf(format, book);
+    for (size_t steps = 0; ancestor && steps < kMaxFormatAncestors; ++steps) {
+        if (ancestor->Has(SsXfField::StyleName) && static_cast<size_t>(ancestor->tableIndex) < hostStyles.size())
+            return hostStyles[ancestor->tableIndex];
+        ancestor = ParentOf(*ancestor, book);
+    }
+    return kNormalStyle;
+}
+
 // Gives the host a format for each of the model's: first "Normal", then the named styles, then the rest.
 class StyleWriter {
 public:
@@ -39,8 +56,9 @@ public:
         return hostFormats_;
     }
 
-    // The font of "Normal", once that is written.
-    const XfFont& NormalFont() const { return normal_.ownFont; }
+    // "Normal", once that is written.
+    const XfRecord& Normal() const { return normal_; }
+    const std::vector<int>& HostStyles() const { return hostStyles_; }
 
 private:
     void WriteNormal(const SsXf* defaultClass) {
@@ -65,22 +83,9 @@ private:
         hostFormats_[format.tableIndex] = AddXf(XfMask(), record, style);
     }
 
-    XfRecord RecordOf(const SsXf& format) const {
-        XfRecord record(normal_);
-        ConvertXf(format, book_, hostBook_, record);
-        return record;
-    }
+    XfRecord RecordOf(const SsXf& format) const { return RecordOnNormal(format, book_, hostBook_, normal_); }
 
-    // The style of the nearest ancestor that came from a class.
-    int ParentStyleOf(const SsXf& format) const {
-        const SsXf* ancestor = ParentOf(format, book_);
-        for (size_t steps = 0; ancestor && steps < kMaxFormatAncestors; ++steps) {
-            if (ancestor->Has(SsXfField::StyleName))
-                return hostStyles_[ancestor->tableIndex];
-            ancestor = ParentOf(*ancestor, book_);
-        }
-        return kNormalStyle;
-    }
+    int ParentStyleOf(const SsXf& format) const { return NamedStyleOf(format, book_, hostStyles_); }
 
     int AddStyle(const char16_t* name, const XfRecord& record) {
         int style = kNoStyle;
@@ -115,5 +120,28 @@ void KSsBookWriter::WritePalette() {
 void KSsBookWriter::WriteStyles() {
     StyleWriter writer(book_, *context_.book, *importer_);
     xfMap_ = writer.Write();
-    normalFont_ = writer.NormalFont();
+    normalRecord_ = writer.Normal();
+    normalFont_ = normalRecord_.ownFont;
+    styleMap_ = writer.HostStyles();
+}
+
+XfRecord KSsBookWriter::HostRecordOf(SsXfIndex index) const {
+    return RecordOnNormal(*book_.formats->Find(index), book_, *context_.book, normalRecord_);
+}
+
+int KSsBookWriter::HostStyleOf(SsXfIndex index) const {
+    return NamedStyleOf(*book_.formats->Find(index), book_, styleMap_);
+}
+
+int KSsBookWriter::AddHostXf(SsXfIndex index) {
+    if (index < 0)
+        return ov::kNoFormat;
+    const auto at = static_cast<size_t>(index);
+    if (at >= xfMap_.size())
+        xfMap_.resize(at + 1, ov::kNoFormat);
+    if (xfMap_[at] == ov::kNoFormat) {
+        const XfRecord record = HostRecordOf(index);
+        ThrowIfFailed(importer_->AddXf(record.mask, record, HostStyleOf(index), &xfMap_[at]));
+    }
+    return xfMap_[at];
 }

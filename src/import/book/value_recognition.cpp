@@ -123,20 +123,7 @@ private:
     SsXfIndex MakeFormat(SsXfIndex index, uint32_t impliedId, bool isNumber) {
         Bstr implied;
         _cpl_NFAResolveFormat(impliedId, kGeneralFormat, implied.Put());
-        const SsXf& format = *book_.formats->Find(index);
-        if (!NeedsNewFormat(format, book_, implied.View()))
-            return index;
-
-        SsXfValues changed = format;
-        changed.isBuiltinNumberFormat = false;
-        changed.builtinNumberFormat = 0;
-        changed.numberFormat = implied.View();
-        changed.Mark(SsXfField::NumberFormat);
-        if (isNumber) {
-            changed.horizontalAlignment = ov::HAlign::General;
-            changed.Mark(SsXfField::HorizontalAlignment);
-        }
-        return book_.formats->FindOrAdd(changed);
+        return WithImpliedNumberFormat(book_, index, implied.View(), isNumber);
     }
 
     SsBook& book_;
@@ -160,4 +147,21 @@ void RecogniseCellValues(SsBook& book) {
             }
         }
     }
+}
+
+SsXfIndex WithImpliedNumberFormat(SsBook& book, SsXfIndex index, WStringView implied, bool isNumber) {
+    const SsXf& format = *book.formats->Find(index);
+    if (!NeedsNewFormat(format, book, implied))
+        return index;
+
+    SsXfValues changed = format;
+    changed.isBuiltinNumberFormat = false;
+    changed.builtinNumberFormat = 0;
+    changed.numberFormat = implied;
+    changed.Mark(SsXfField::NumberFormat);
+    if (isNumber) {
+        changed.horizontalAlignment = ov::HAlign::General;
+        changed.Mark(SsXfField::HorizontalAlignment);
+    }
+    return book.formats->FindOrAdd(changed);
 }

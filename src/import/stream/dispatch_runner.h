@@ -5,8 +5,9 @@
 // Runs the streaming importer over one page. The source, the factory and the importer stay the caller's.
 class KHtmlDispathRunner {
 public:
-    KHtmlDispathRunner(const FilterMedium& source, IOVModuleCreateHelper& factory, IKBookImporter& importer)
-        : source_(source), dispatcher_(importer, source, factory) {}
+    KHtmlDispathRunner(const FilterMedium& source, IOVModuleCreateHelper& factory, IKBookImporter& importer,
+                       HeadReader readHead)
+        : source_(source), dispatcher_(importer, source, factory, readHead) {}
 
     // E_FAIL when the importer gave up; the host's book is then as empty as it was before.
     HRESULT Run();

@@ -85,13 +85,6 @@ bool IsBlank(std::string_view utf8) {
     return std::ranges::all_of(Utf8ToWide(utf8), [](char16_t c) { return IsSpace(c) || c == kNoBreakSpace; });
 }
 
-// Only the Office properties bear on values and on the places of cells; an imported sheet may hold any.
-bool MayChangeValues(WStringView styleSheet) {
-    constexpr WStringView kSigns[] = {u"mso-", u"vnd.ms-", u"@import"};
-    const WString text = ToLowerAscii(StripCommentMarkup(styleSheet));
-    return std::ranges::any_of(kSigns, [&text](WStringView sign) { return Contains(text, sign); });
-}
-
 // The table itself has left the tree by the time its cell is finished.
 bool HoldsOnlyItsTable(const Node& cell) {
     for (const Node* child = cell.firstChild; child; child = child->next) {
@@ -101,10 +94,48 @@ bool HoldsOnlyItsTable(const Node& cell) {
     return !stream::HasSpans(cell);
 }
 
+void AppendEscaped(std::string& out, std::string_view text) {
+    for (const char c : text) {
+        if (c == '&')
+            out += "&amp;";
+        else if (c == '"')
+            out += "&quot;";
+        else if (c == '<')
+            out += "&lt;";
+        else
+            out += c;
+    }
+}
+
+void AppendStartTag(std::string& out, const Node& element) {
+    // The parser lists the attributes backwards.
+    std::vector<const AttrValue*> attributes;
+    for (const AttrValue* attribute = element.attributes; attribute; attribute = attribute->next)
+        attributes.push_back(attribute);
+    out += '<';
+    out += element.name;
+    for (auto attribute = attributes.rbegin(); attribute != attributes.rend(); ++attribute) {
+        out += ' ';
+        out += (*attribute)->name;
+        if ((*attribute)->hasValue) {
+            out += "=\"";
+            AppendEscaped(out, (*attribute)->value);
+            out += '"';
+        }
+    }
+    out += '>';
+}
+
 }  // namespace
 
-KHtmlDispath::KHtmlDispath(IKBookImporter& importer, const FilterMedium& source, IOVModuleCreateHelper& factory)
-    : writer_(importer, source, factory, styles_) {}
+KHtmlDispath::KHtmlDispath(IKBookImporter& importer, const FilterMedium& source, IOVModuleCreateHelper& factory,
+                           HeadReader readHead)
+    : writer_(importer, source, factory, styles_), readHead_(readHead) {}
+
+void KHtmlDispath::SetBaseUrl(WStringView url) {
+    styles_.SetBaseUrl(url);
+    baseUrl_ = url;
+}
 
 void KHtmlDispath::Abort() {
     ok_ = false;
@@ -121,9 +152,22 @@ bool KHtmlDispath::IsInCell() const {
     return !open_.empty() && IsCell(open_.back().id);
 }
 
-void KHtmlDispath::AddWorksheet(WStringView name, const SsShWinInfo& window) {
-    Require(!hasSeenBody_ && SUCCEEDED(writer_.AddSheet(name, &window)));
-    tables_.SetWorksheetSeen();
+void KHtmlDispath::NoteHeadElement(const Node& element) {
+    if (writer_.HasHead())
+        return;
+    if (element.id == Html::Html || element.id == Html::Head || element.id == Html::Body || element.id == Html::Link)
+        AppendStartTag(head_, element);
+}
+
+void KHtmlDispath::WriteHead() {
+    if (!hasSeenBody_)
+        head_ += "<body>";
+    head_ += "</body></html>";
+    const RefPtr<RFDocument> head = readHead_(head_, baseUrl_);
+    if (!head)
+        return Abort();
+    writer_.WriteHead(*head);
+    head_ = {};
 }
 
 void KHtmlDispath::StartElement(const Node& element) {
@@ -132,6 +176,7 @@ void KHtmlDispath::StartElement(const Node& element) {
     if (!IsCell(element.id) && stream::HasSpans(element))
         return Abort();
     NoteContent(element);
+    NoteHeadElement(element);
     switch (RoleOf(element.id)) {
     case Role::Unsupported:
         return Abort();
@@ -173,11 +218,12 @@ void KHtmlDispath::StartStyleSource(const Node& element) {
         styles_.FollowLink(element, *lexer_);
 }
 
-void KHtmlDispath::AddStyleSheet(WStringView text) {
+void KHtmlDispath::AddStyleSheet(std::string_view text) {
     // On the document road a style sheet reaches the cells before it too.
-    if (tables_.HasSeenTable() && MayChangeValues(text))
+    if (writer_.HasHead())
         return Abort();
-    styles_.AddStyleSheet(text);
+    head_.append("<style>").append(text).append("</style>");
+    styles_.AddStyleSheet(Utf8ToWide(text));
 }
 
 void KHtmlDispath::StartEmptyElement(const Node& element) {
@@ -224,7 +270,6 @@ void KHtmlDispath::Begin(const Node& element, stream::ElementStyle& style) {
         BeginTable(element);
     } else if (element.id == Html::Body) {
         Require(!std::exchange(hasSeenBody_, true));
-        Require(ok_ && (tables_.WorksheetSeen() || SUCCEEDED(writer_.OpenDefaultSheet())));
     } else if (element.id == Html::Html) {
         const AttrValue* prefix = element.AttributeNamed("xmlns:x");
         isExcelPage_ = prefix && Utf8ToWide(prefix->value) == kExcelNamespace;
@@ -232,13 +277,19 @@ void KHtmlDispath::Begin(const Node& element, stream::ElementStyle& style) {
 }
 
 void KHtmlDispath::BeginTable(const Node& table) {
+    // A nested table gives the cells around it the borders and sizes of its own, which only the document road lays
+    // out.
+    if (tables_.IsInTable())
+        return Abort();
+    if (!writer_.HasHead())
+        WriteHead();
+    if (!ok_)
+        return;
     const bool isText = isExcelPage_ && table.AttributeNamed("x:str");
     if (!tables_.OnTableStart(isText))
         return Abort();
-    if (tables_.IsNested())
-        writer_.GiveRowToNestedTable();
     const ValueRule excelRule = isText ? ValueRule::Text : ValueRule::ByNumberFormat;
-    writer_.BeginTable(isExcelPage_ ? excelRule : ValueRule::Recognise);
+    Require(writer_.BeginTable(isExcelPage_ ? excelRule : ValueRule::Recognise));
 }
 
 void KHtmlDispath::CellFinished(const Node& cell) {
@@ -265,7 +316,7 @@ void KHtmlDispath::Text(const Node* text) {
         return;
     const RFNodeID parent = text->parent->id;
     if (parent == Html::Style)
-        return AddStyleSheet(Utf8ToWide(lexer_->TextOf(*text)));
+        return AddStyleSheet(lexer_->TextOf(*text));
     if (RoleOf(parent) == Role::Unseen)
         return;
     if (!IsInCell())
@@ -295,7 +346,9 @@ void KHtmlDispath::Close() {
     open_.pop_back();
     if (!closed.style)
         return;
-    if (closed.id == Html::Table) {
+    if (closed.id == Html::Tr && tables_.IsTopLevel()) {
+        Require(writer_.EndRow());
+    } else if (closed.id == Html::Table) {
         Require(tables_.OnTableEnd());
         writer_.EndTable();
     } else if (closed.id == Html::Div && !closed.holdsBlock && !closed.isEmpty) {
@@ -315,8 +368,10 @@ void KHtmlDispath::Comment(const Node& comment) {
         return;
     const WString text = Utf8ToWide(lexer_->TextOf(comment));
     const ConditionalComment conditional = ParseConditionalComment(text, /*readsVml=*/true);
-    if (conditional.kind == ConditionalComment::Kind::Html)
+    // What a conditional comment holds bears on the whole book.
+    if (conditional.kind == ConditionalComment::Kind::Html || writer_.HasHead())
         return Abort();
+    head_.append("<!--").append(lexer_->TextOf(comment)).append(">");
     // The document road passes over what is meant for later versions, so there HTML is no part of the page.
     islands_.Read(conditional.content, /*showsHtml=*/conditional.kind != ConditionalComment::Kind::Unsupported);
 }
@@ -341,6 +396,8 @@ void KHtmlDispath::EndDocument() {
     while (ok_ && !open_.empty())
         Close();
     open_.clear();
+    if (ok_ && !writer_.HasHead())
+        WriteHead();
     if (ok_)
         writer_.Finish();
     else

@@ -9,23 +9,28 @@
 #include "import/stream/xml_import.h"
 #include "parser/html/html_sax.h"
 
+// Reads a page by the document road. The streaming road hands it the part of the page before the first table, with
+// an empty body, and gets the model of it; null when the document road cannot read it.
+using HeadReader = RefPtr<RFDocument> (*)(std::string_view page, WStringView baseUrl);
+
 // Turns the events of the HTML parser into rows and cells of the host's first sheet, without building a document.
 //
-// A page has the same values, formulas and merges on this road as on the document road. Where that cannot be
-// promised, the dispatcher gives up: it stops the parser, and at the end the host discards what it was given.
+// The head of the page, up to its first table, is small: the document road reads it, and gives the book its styles,
+// names and settings. The rows of the tables are then streamed into that book, and take the same formats, values and
+// places as on the document road. Where that cannot be promised, the dispatcher gives up: it stops the parser, and at
+// the end the host discards what it was given.
 class KHtmlDispath final : public IKHtmlSax {
 public:
-    KHtmlDispath(IKBookImporter& importer, const FilterMedium& source, IOVModuleCreateHelper& factory);
+    KHtmlDispath(IKBookImporter& importer, const FilterMedium& source, IOVModuleCreateHelper& factory,
+                 HeadReader readHead);
 
     void Abort();
     bool IsOk() const { return ok_; }
     bool HasSeenBody() const { return hasSeenBody_; }
 
     // Against which linked style sheets are resolved.
-    void SetBaseUrl(WStringView url) { styles_.SetBaseUrl(url); }
+    void SetBaseUrl(WStringView url);
     void SetPageCodePage(UINT codePage) { styles_.SetPageCodePage(codePage); }
-    // For a worksheet that an island describes.
-    void AddWorksheet(WStringView name, const SsShWinInfo& window);
     // The parse has returned or failed, and its lexer is about to go.
     void EndParse(bool completed);
 
@@ -36,7 +41,7 @@ public:
     void Section(const Node& section) override;
     void CData(const Node&) override { Abort(); }
     void SetLexer(HtmlLexer& lexer) override { lexer_ = &lexer; }
-    void StartDocument() override { writer_.BeginDocument(); }
+    void StartDocument() override {}
     void EndDocument() override;
     void Reserved9(void*) override { Abort(); }
     void Reserved10(void*) override { Abort(); }
@@ -60,12 +65,15 @@ private:
     void NoteContent(const Node& node);
     void StartInline(const Node& element);
     void StartStyleSource(const Node& element);
-    void AddStyleSheet(WStringView text);
+    void AddStyleSheet(std::string_view text);
     void StartEmptyElement(const Node& element);
     void Open(const Node& element);
     void Begin(const Node& element, stream::ElementStyle& style);
     void BeginTable(const Node& table);
     void Close();
+    // Notes the markup of the head, which the document road will read.
+    void NoteHeadElement(const Node& element);
+    void WriteHead();
 
     bool ok_ = true;
     HtmlLexer* lexer_ = nullptr;
@@ -79,4 +87,9 @@ private:
     std::optional<const Node*> beforeLooseInline_;
     bool isExcelPage_ = false;
     bool hasSeenBody_ = false;
+    HeadReader readHead_;
+    WString baseUrl_;
+    // The page up to the first table, as far as it bears on the book: the html, head and body elements, style sheets
+    // and conditional comments.
+    std::string head_;
 };

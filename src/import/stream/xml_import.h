@@ -2,13 +2,12 @@
 
 #include <vector>
 
-#include "import/model/records/sheet_view.h"
 #include "parser/sax.h"
 
 class KHtmlDispath;
 
-// Reads the XML islands of a streamed page. Of the workbook's settings it imports only the worksheets, with their
-// names, panes and gridlines. For what would add cells, drawings or checks of values it gives the import up.
+// Looks through the XML islands of a streamed page, which the document road reads with the rest of the head. For what
+// would add cells or drawings, which only the document road can place, it gives the import up.
 class KXmlImport final : public ISaxAccepter {
 public:
     explicit KXmlImport(KHtmlDispath& dispatcher) : dispatcher_(dispatcher) {}
@@ -25,16 +24,7 @@ public:
     void SetCssEngine(cssengine::CSSParser*) override {}
 
 private:
-    void BeginWorksheet();
-    void SetFlag(RFNodeID id);
-    void SetNumber(RFNodeID id, int32_t number);
-    void WriteWorksheetWindow();
-
     KHtmlDispath& dispatcher_;
     std::vector<RFNodeID> open_;
     bool showsHtml_ = false;
-    int worksheetCount_ = 0;
-    WString sheetName_;
-    // Null outside a worksheet.
-    RefPtr<SsShWinInfo> window_;
 };

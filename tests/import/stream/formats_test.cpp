@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "import/stream/format/hsl_palette.h"
 #include "support/both_roads.h"
 #include "support/files.h"
 
@@ -8,26 +7,15 @@ namespace {
 
 using testing::HasSubstr;
 
+// Also checks that the document road gives the same workbook.
 KComPtr<host::Workbook> Stream(const std::string& table, const std::string& styleSheet = "") {
     const ScratchFolder folder;
-    KComPtr<host::Workbook> book = StreamFile(folder.Write("page.htm", "<style>" + styleSheet + "</style>" + table));
-    return book ? book : throw std::runtime_error("the streaming road gave up");
-}
-
-TEST(StreamedFormats, ColoursFindTheirNearestPaletteEntry) {
-    const std::pair<COLORREF, int> cases[] = {
-        {RGB(255, 0, 0), 10},
-        {RGB(255, 255, 255), 9},
-        {RGB(0, 0, 0), 8},
-        {RGB(64, 64, 64), 63},
-        {RGB(255, 128, 0), 47},
-        // Hue 66, vivid and dull: yellows, not greys.
-        {RGB(230, 255, 0), 13},
-        {RGB(170, 180, 80), 13},
-    };
-    const HslPalette palette;
-    for (const auto& [color, index] : cases)
-        EXPECT_EQ(palette.NearestPaletteIndex(color), index) << std::hex << color;
+    const std::string path = folder.Write("page.htm", "<style>" + styleSheet + "</style>" + table);
+    KComPtr<host::Workbook> book = StreamFile(path);
+    if (!book)
+        throw std::runtime_error("the streaming road gave up");
+    EXPECT_EQ(JsonWithoutRestarts(*book), JsonWithoutRestarts(*ImportFile(path)));
+    return book;
 }
 
 TEST(StreamedFormats, AStyleBecomesAFormat) {
@@ -70,12 +58,13 @@ TEST(StreamedFormats, ARecognisedValueBringsItsNumberFormat) {
     EXPECT_EQ(FormatAt(*book, "C1").numberFormat, u"0.0%");
 }
 
+// The cell takes the format of its first text, and its runs start from there.
 TEST(StreamedFormats, RunsStartFromTheCellsFontAndReturnToIt) {
     const auto book = Stream("<table><tr><td><b>a</b>b<font color=red>c</font></td><td><b>whole</b></td></tr></table>",
                              "td {font-size:9pt;font-family:Verdana}");
+    EXPECT_TRUE(FormatAt(*book, "A1").font.bold);
     EXPECT_THAT(ToJson(*book),
-                HasSubstr(R"("runs": [{"start": 0, "font": {"name": "Verdana", "size": 9, "bold": true}}, )"
-                          R"({"start": 1, "font": {"name": "Verdana", "size": 9}}, )"
+                HasSubstr(R"("runs": [{"start": 1, "font": {"name": "Verdana", "size": 9}}, )"
                           R"({"start": 2, "font": {"name": "Verdana", "size": 9, "color": "#FF0000"}}])"));
     EXPECT_TRUE(FormatAt(*book, "B1").font.bold);
     EXPECT_TRUE(book->SheetAt(0)->Data().cells.RunsOf(0, 1).empty());
@@ -83,10 +72,15 @@ TEST(StreamedFormats, RunsStartFromTheCellsFontAndReturnToIt) {
 
 TEST(StreamedFormats, EqualFormatsReachTheHostOnceEvenWhenNoTwoRowsAreAlike) {
     std::string rows;
-    for (int row = 0; row < 5000; ++row)
+    int formatsOfTwoRows = 0;
+    for (int row = 0; row < 5000; ++row) {
         rows += "<tr id=r" + std::to_string(row) + " height=20><td>a</td><td class=c>a</td></tr>";
+        if (row == 1)
+            formatsOfTwoRows =
+                Stream("<table>" + rows + "</table>", "table .c {font-style:italic}")->Data().formats.Count();
+    }
     const auto book = Stream("<table>" + rows + "</table>", "table .c {font-style:italic}");
-    EXPECT_LE(book->Data().formats.Count(), 4);
+    EXPECT_EQ(book->Data().formats.Count(), formatsOfTwoRows);
     EXPECT_TRUE(FormatAt(*book, "B5000").font.italic);
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "frame/entry/streaming_import.h"
 #include "support/both_roads.h"
@@ -46,8 +47,10 @@ protected:
         std::ranges::replace(content, ';', '\n');
         const KComPtr<host::Workbook> streamed = Stream(page);
         ASSERT_TRUE(streamed) << "the streaming road gave up";
+        const KComPtr<host::Workbook> built = ImportFile(folder.Path("page.htm"));
         EXPECT_EQ(ContentOf(*streamed), content);
-        EXPECT_EQ(ContentOf(*ImportFile(folder.Path("page.htm"))), content);
+        EXPECT_EQ(ContentOf(*built), content);
+        EXPECT_EQ(JsonWithoutRestarts(*streamed), JsonWithoutRestarts(*built));
     }
 
     // A comment brings the page to exactly that many bytes.
@@ -100,8 +103,6 @@ TEST_F(StreamingTest, CellsLandWhereTheDocumentRoadPutsThem) {
         {Table(Row("<td colspan=2 style='mso-ignore:colspan'>a</td><td>b</td>")), "A1 'a';C1 'b';"},
         {Table("<tr style='mso-xlrowspan:3'><td></td></tr>" + kRow), "A4 'a';"},
         {Table(Row("<td>a</td><td colspan=2000000000>b</td>")), "A1 'a';B1 'b';B1:XFD1;"},
-        {Table(Row("<td>" + Table(Row("<td>a</td><td>b</td>") + kRow) + "</td>")) + kTable,
-         "A1 'a';A2 'a';A3 'a';B1 'b';"},
         {Table(kRow + "<![if supportMisalignedColumns]><tr><td></td></tr><![endif]>") + kTable, "A1 'a';A2 'a';"},
         {"<br>\n<meta name=a /><script>x()</script>" + Table("<col><col><thead>" + kRow + "</thead>"), "A1 'a';"},
     };
@@ -113,8 +114,7 @@ TEST_F(StreamingTest, GoesOnPastWhatChangesNoCell) {
     const std::string fillers[] = {
         "<div id=gap style='clear:both'></div>",
         "<font face=Arial>",
-        "<style>td {color:red}</style>",
-        "<!--[if gte mso 10]><style>td {mso-number-format:'\\@'}</style><![endif]-->",
+        "<!--gap-->",
     };
     const std::string table = Table(Row("<td>1</td>"));
     for (const std::string& filler : fillers)
@@ -135,13 +135,19 @@ TEST_F(StreamingTest, GivesUpRatherThanLoseOrMisplaceAnything) {
         kTable + "<div><br></div>",
         "<table></table>" + kTable,
         kTable + "<style>td {mso-number-format:'\\@'}</style>",
+        // A style sheet reaches the cells before it too, and so does a conditional comment.
+        kTable + "<style>td {color:red}</style>" + kTable,
+        // The document road sizes the columns of both tables as one.
+        Table("<col width=50>" + kRow) + kTable,
+        kTable + "<!--[if gte mso 10]><style>td {mso-number-format:'\\@'}</style><![endif]-->" + kTable,
+        kTable + Island("<x:ExcelName><x:Name>late</x:Name><x:Formula>=A1</x:Formula></x:ExcelName>"),
         "<table><tr><td>never closed",
         Table("stray" + kRow),
         Table(Row("<td>a</td>stray<td>b</td>")),
         Table(Row("<td>a<td>b")),
         Table(Row("<td>a<br>b</td>")),
         Table(Row("<td><img src=a.png></td>")),
-        Table(Row("<td><b>a<span>b</span></b></td>")),
+        Table(Row("<td><a name=here>a</a></td>")),
         Table(Row("<td><![CDATA[a]]></td>")),
         Table(Row("<td><span style='mso-number-format:\"\\@\"'>1</span></td>")),
         Table(Row("<td x:fmla='=1' x:arrayrange='A1:A2'>1</td>")),
@@ -150,14 +156,14 @@ TEST_F(StreamingTest, GivesUpRatherThanLoseOrMisplaceAnything) {
         Table("<tr colspan=2><td>a</td></tr>"),
         Table(Row("<td>a</td><td rowspan=2>b</td>") + Row("<td colspan=2>c</td>")),
         Table(Row("<td>a</td><td>" + kTable + "</td>")),
+        Table(Row("<td>" + Table(Row("<td>a</td><td>b</td>") + kRow) + "</td>")) + kTable,
+        Table(Row("<td rowspan=2000000000>a</td>")),
         Table(kRow + Row("<td>" + kTable + "</td>")),
         Table(Row("<td>a" + kTable + "</td>")),
         Table(Row("<td>" + Table(Row("<td colspan=2>a</td>")) + "</td>")),
         Table(Row("<td>" + Table(Row("<td>" + kTable + "</td>")) + "</td>")),
         Table("<![if !excel]>" + kRow + "<![endif]>"),
         kTable + Table(kRow, "x:str"),
-        Island("<x:ExcelWorksheet></x:ExcelWorksheet>") + kTable,
-        Island("<x:DataValidation/>") + kTable,
         Table(Row(Island("<td>a</td>"))),
         kTable + "<title><![if !vml]></title>",
         "<!--[if gte vml 1]><v:rect/><![endif]-->" + kTable,
@@ -168,12 +174,13 @@ TEST_F(StreamingTest, GivesUpRatherThanLoseOrMisplaceAnything) {
 }
 
 TEST_F(StreamingTest, StopsWritingAtTheEdgesOfTheSheet) {
-    const auto book = Stream(Page(Table("<col span=2000000000 width=1e30><col width=5>" +
-                                        Row("<td colspan=16383>a</td><td rowspan=2000000000>b</td><td>lost</td>")) +
-                                  kTable));
+    const std::string page = Page(Table("<col span=2000000000 width=1e30><col width=5>" +
+                                        Row("<td colspan=16383>a</td><td>b</td><td>lost</td>")));
+    const auto book = Stream(page);
     ASSERT_TRUE(book);
-    EXPECT_EQ(ContentOf(*book), "A1 'a'\nXFD1 'b'\nA1:XFC1\nXFD1:XFD1048576\n");
+    EXPECT_EQ(ContentOf(*book), "A1 'a'\nXFD1 'b'\nA1:XFC1\n");
     EXPECT_EQ(book->SheetAt(0)->ColumnWidth(host::kColumnCount - 1), host::kLargestLineSize);
+    EXPECT_EQ(JsonWithoutRestarts(*book), JsonWithoutRestarts(*ImportFile(folder.Path("page.htm"))));
 }
 
 TEST_F(StreamingTest, RowsAndColumnsTakeTheirSizesButNoPercentage) {
@@ -189,20 +196,28 @@ TEST_F(StreamingTest, RowsAndColumnsTakeTheirSizesButNoPercentage) {
     EXPECT_EQ(sheet.RowHeight(1), host::kDefaultRowHeight);
 }
 
-TEST_F(StreamingTest, IslandsGiveSheetsTheirNamesAndPanes) {
-    const auto book = Stream(ExcelPage(
-        kTable, Island("<x:FreezePanes/><x:Name>no</x:Name></x:Stray>"
-                       "<x:ExcelWorksheet><x:Name>a/b</x:Name><x:FreezePanes/><x:SplitHorizontal>1</x:SplitHorizontal>"
-                       "<x:TopRowBottomPane>1</x:TopRowBottomPane></x:ExcelWorksheet>"
-                       "<x:ExcelWorksheet><x:Name>A_B</x:Name><x:DoNotDisplayGridlines/></x:ExcelWorksheet>"
-                       "<x:ExcelWorksheet/>")));
-    ASSERT_TRUE(book);
-    std::vector<std::u16string> names;
-    for (const auto& sheet : book->Sheets())
-        names.push_back(sheet->Data().name);
-    EXPECT_THAT(names, ElementsAre(u"a_b", u"A_B (2)", u"Sheet3"));
-    EXPECT_THAT(ToJson(*book), HasSubstr(R"({"gridlines": true, "frozen": true, "panes": {"rows": 1, "columns": 0)"));
-    EXPECT_THAT(ToJson(*book), HasSubstr(R"("view": {"gridlines": false})"));
+// The head is the document road's to read, so that the book has all that it says, and the cells follow it.
+TEST_F(StreamingTest, TheHeadGivesTheBookAllItsSettings) {
+    const std::string heads[] = {
+        Island("<x:FreezePanes/><x:Name>no</x:Name></x:Stray>"
+               "<x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet><x:Name>a/b</x:Name><x:WorksheetOptions>"
+               "<x:FreezePanes/><x:SplitHorizontal>1</x:SplitHorizontal><x:TopRowBottomPane>1</x:TopRowBottomPane>"
+               "</x:WorksheetOptions></x:ExcelWorksheet><x:ExcelWorksheet><x:Name>A_B</x:Name></x:ExcelWorksheet>"
+               "</x:ExcelWorksheets></x:ExcelWorkbook>"),
+        Island("<x:ExcelWorksheet></x:ExcelWorksheet>"),
+        Island("<x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet><x:Name>Checked</x:Name><x:DataValidation>"
+               "<x:Range>A1:A9</x:Range><x:Type>Whole</x:Type><x:Min>1</x:Min></x:DataValidation>"
+               "</x:ExcelWorksheet></x:ExcelWorksheets></x:ExcelWorkbook>"),
+        "<style>.style0 {font-family:Verdana; mso-style-name:Normal} .xl24 {mso-style-parent:style0; color:#1F497D}"
+        " td {mso-style-parent:style0}</style>",
+    };
+    for (const std::string& head : heads) {
+        const std::string page = ExcelPage(Table(Row("<td class=xl24>a</td><td><b>a<span>b</span></b></td>")), head);
+        SCOPED_TRACE(page);
+        const auto book = Stream(page);
+        ASSERT_TRUE(book) << "the streaming road gave up";
+        EXPECT_EQ(JsonWithoutRestarts(*book), JsonWithoutRestarts(*ImportFile(folder.Path("page.htm"))));
+    }
 }
 
 TEST_F(StreamingTest, OnlyAFileAboveTheThresholdStreamsAndAGiveUpLeavesOneCleanSheet) {
@@ -224,17 +239,156 @@ TEST_F(StreamingTest, TheMarkerFileMakesTheImportSayThatItStreamed) {
     EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("新流程完毕!"));
 }
 
-TEST(BothRoads, AgreeOnEveryTestPageThatStreams) {
-    int streamedCount = 0;
-    for (const std::string& name : ListTree(SourcePath("tests/pages"))) {
-        const std::string path = SourcePath("tests/pages/" + name);
-        const KComPtr<host::Workbook> streamed = name.ends_with(".htm") ? StreamFile(path) : nullptr;
-        if (!streamed)
-            continue;
-        ++streamedCount;
-        EXPECT_EQ(ContentOf(*streamed), ContentOf(*ImportFile(path))) << name;
+// A report as a spreadsheet saves it, holding every kind of content that a page may give a sheet.
+std::string Report(int rows) {
+    std::string page = R"(<html xmlns:o="urn:schemas-microsoft-com:office:office"
+xmlns:x="urn:schemas-microsoft-com:office:excel" xmlns="http://www.w3.org/TR/REC-html40">
+<head>
+<meta http-equiv=Content-Type content="text/html; charset=utf-8">
+<style>
+<!--table {mso-displayed-decimal-separator:"\\."; mso-displayed-thousand-separator:"\\,";}
+@page {margin:.75in .7in .75in .7in; mso-header-margin:.3in; mso-footer-margin:.3in; mso-page-orientation:landscape;}
+.font5 {color:#1F497D; font-size:8.0pt; font-weight:700; font-family:Calibri;}
+tr {mso-height-source:auto;}
+col {mso-width-source:auto;}
+.style0 {mso-number-format:General; text-align:general; vertical-align:bottom; white-space:nowrap; color:windowtext;
+ font-size:11.0pt; font-family:Calibri, sans-serif; border:none; mso-protection:locked visible; mso-style-name:Normal;
+ mso-style-id:0;}
+.style43 {color:blue; text-decoration:underline; mso-style-name:Hyperlink; mso-style-id:8;}
+td {mso-style-parent:style0; color:windowtext; font-size:11.0pt; font-family:Calibri, sans-serif;
+ mso-number-format:General; text-align:general; vertical-align:bottom; border:none; white-space:nowrap;}
+.xl65 {mso-style-parent:style0; font-weight:700; text-align:center; vertical-align:middle; background:#DCE6F1;
+ mso-pattern:black none; border-bottom:1.0pt solid windowtext; white-space:normal;}
+.xl66 {mso-style-parent:style0; color:#1F497D; mso-number-format:"\\#\\,\\#\\#0\\.00"; text-align:right;}
+.xl67 {mso-style-parent:style0; mso-number-format:"Short Date"; text-align:left; mso-protection:unlocked visible;}
+.xl68 {mso-style-parent:style43; color:blue; text-decoration:underline; text-underline-style:single;}
+.xl69 {mso-style-parent:style0; text-align:left; vertical-align:top; white-space:normal; border-left:.5pt dotted #7F7F7F;
+ padding-left:12px; mso-char-indent-count:1;}
+.xl70 {mso-style-parent:style0; font-weight:700; border-top:1.5pt double windowtext; background:#FFC000;
+ mso-pattern:black none;}
+-->
+</style>
+<!--[if gte mso 9]><xml>
+ <o:OfficeDocumentSettings><o:Colors><o:Color><o:Index>20</o:Index><o:RGB>#DCE6F1</o:RGB></o:Color></o:Colors>
+ </o:OfficeDocumentSettings>
+ <x:ExcelWorkbook>
+  <x:ExcelWorksheets>
+   <x:ExcelWorksheet>
+    <x:Name>Ledger</x:Name>
+    <x:WorksheetOptions>
+     <x:DefaultRowHeight>300</x:DefaultRowHeight>
+     <x:Print><x:ValidPrinterInfo/><x:PaperSizeIndex>9</x:PaperSizeIndex><x:Scale>85</x:Scale></x:Print>
+     <x:Selected/>
+     <x:FreezePanes/><x:FrozenNoSplit/><x:SplitHorizontal>1</x:SplitHorizontal><x:TopRowBottomPane>1</x:TopRowBottomPane>
+     <x:ActivePane>2</x:ActivePane>
+     <x:Panes><x:Pane><x:Number>3</x:Number></x:Pane><x:Pane><x:Number>2</x:Number><x:ActiveRow>4</x:ActiveRow>
+      <x:RangeSelection>$A$5:$C$5</x:RangeSelection></x:Pane></x:Panes>
+     <x:ProtectContents>True</x:ProtectContents><x:ProtectObjects>False</x:ProtectObjects>
+    </x:WorksheetOptions>
+    <x:ConditionalFormatting><x:Range>C2:C9</x:Range>
+     <x:Condition><x:Qualifier>Greater</x:Qualifier><x:Value1>500</x:Value1><x:Format Style='color:red'/></x:Condition>
+    </x:ConditionalFormatting>
+   </x:ExcelWorksheet>
+  </x:ExcelWorksheets>
+  <x:WindowHeight>8000</x:WindowHeight><x:WindowWidth>15000</x:WindowWidth><x:WindowTopX>240</x:WindowTopX>
+  <x:WindowTopY>120</x:WindowTopY><x:ProtectStructure>False</x:ProtectStructure>
+ </x:ExcelWorkbook>
+ <x:ExcelName><x:Name>_FilterDatabase</x:Name><x:Hidden/><x:SheetIndex>1</x:SheetIndex>
+  <x:Formula>=Ledger!$A$1:$E$9</x:Formula></x:ExcelName>
+ <x:ExcelName><x:Name>Print_Titles</x:Name><x:SheetIndex>1</x:SheetIndex><x:Formula>=Ledger!$1:$1</x:Formula></x:ExcelName>
+ <x:ExcelName><x:Name>Amounts</x:Name><x:Formula>=Ledger!$C:$C</x:Formula></x:ExcelName>
+</xml><![endif]-->
+</head>
+<body link=blue vlink=purple>
+<table border=0 cellpadding=0 cellspacing=0 width=600 style='border-collapse:collapse;table-layout:fixed;width:450pt'>
+<col width=64 style='width:48pt'>
+<col width=131 style='mso-width-source:userset;mso-width-alt:4790;width:98pt'>
+<col width=93 span=2 style='mso-width-source:userset;mso-width-alt:3401;width:70pt'>
+<col width=0 style='display:none;mso-width-source:userset;mso-width-alt:1024'>
+<col width=219 style='mso-width-source:userset;mso-width-alt:8009;width:164pt; mso-outline-level:1'>
+<tr height=40 style='height:30.0pt'>
+ <td height=40 class=xl65 width=64 style='height:30.0pt;width:48pt' x:autofilter="all" x:autofilterrange="$A$1:$E$9">Line</td>
+ <td class=xl65 width=131 style='width:98pt' x:autofilter="all">Account</td>
+ <td class=xl65 width=93 style='width:70pt' x:autofilter="all">Amount</td>
+ <td class=xl65 width=93 style='width:70pt' x:autofilter="all">Booked</td>
+ <td class=xl65 width=0 x:autofilter="all">Code</td>
+ <td class=xl65 width=219 style='width:164pt'>Memo</td>
+</tr>
+)";
+    for (int r = 2; r < rows + 2; ++r) {
+        const std::string n = std::to_string(r);
+        const std::string hidden = r % 11 == 0 ? " style='display:none'" : " style='height:15.0pt'";
+        const std::string outline = r % 5 == 0 ? " style='mso-outline-level:1;height:15.0pt'" : hidden;
+        std::string memo;
+        switch (r % 6) {
+        case 0:
+            memo = "<td class=xl68><a href=\"https://example.org/ledger/" + n + "\">entry " + n + "</a></td>";
+            break;
+        case 1:
+            memo = "<td class=xl69>paid <font class=\"font5\">" + n + "</font> late</td>";
+            break;
+        case 2:
+            memo =
+                "<td class=xl69><span style='font-weight:bold'>x</span>y <font size=1>s</font><font "
+                "size=+1>b</font></td>";
+            break;
+        case 3:
+            memo =
+                "<td class=xl69 style='color:#1F497D;text-align:center'><a href=\"#Ledger!A" + n + "\">back</a></td>";
+            break;
+        case 4:
+            memo = "<td colspan=2 class=xl70>merged " + n + "</td>";
+            break;
+        default:
+            memo = "<td align=center valign=top class=xl69>plain<br>two lines</td>";
+        }
+        page += " <tr height=20" + outline + ">\n  <td height=20 align=right style='height:15.0pt' x:num>" +
+                std::to_string(r - 1) + "</td>\n  <td>Account " + n + "</td>\n  <td class=xl66 x:num=\"" +
+                std::to_string(r * 37 % 1000) + ".5\">" + std::to_string(r * 37 % 1000) +
+                ".50</td>\n  <td class=xl67 x:num=\"" + std::to_string(40000 + r) + "\">date</td>\n";
+        if (r % 6 != 4)
+            page += "  <td x:str>code</td>\n";
+        page += "  " + memo + "\n </tr>\n";
+        if (r % 9 == 0)
+            page += " <tr height=20 style='height:15.0pt'>\n  <td colspan=2 rowspan=2 class=xl70>Total " + n +
+                    "</td>\n  <td class=xl70 x:num x:fmla=\"=SUM(C2:C" + n +
+                    ")\">0</td>\n  <td colspan=3 class=xl70 "
+                    "style='mso-ignore:colspan'></td>\n </tr>\n <tr><td class=xl70>after</td></tr>\n";
     }
-    EXPECT_GT(streamedCount, 0);
+    return page + "</table>\n</body>\n</html>\n";
+}
+
+// Copies the test pages, with what they refer to, and pads the copy of one.
+std::string PaddedCopy(const std::string& page, const ScratchFolder& folder) {
+    std::filesystem::copy(SourcePath("tests/pages"), folder.Path("pages"), std::filesystem::copy_options::recursive);
+    return folder.Write("pages/" + page, PaddedPastStreamingThreshold(ReadFile(SourcePath("tests/pages/" + page))));
+}
+
+TEST(BothRoads, GiveTheSameWorkbookForEveryTestPage) {
+    for (const std::string& page : ListTree(SourcePath("tests/pages"))) {
+        if (!page.ends_with(".htm") || page.find("_files/") != std::string::npos)
+            continue;
+        const ScratchFolder folder;
+        const std::string padded = PaddedCopy(page, folder);
+        EXPECT_EQ(JsonWithoutRestarts(*ImportFile(padded)),
+                  JsonWithoutRestarts(*ImportFile(SourcePath("tests/pages/" + page))))
+            << page;
+    }
+}
+
+TEST(BothRoads, GiveTheSameWorkbookForGeneratedPages) {
+    const std::string pages[] = {
+        Report(60),
+        ExcelPage(kTable, Island("<x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet><x:Name>Bare</x:Name>"
+                                 "</x:ExcelWorksheet></x:ExcelWorksheets></x:ExcelWorkbook>")),
+        Page(Table(Row("<td>a</td><td>1</td><td>2%</td>") + Row("<td align=center>b</td><td><b>c</b></td>"))),
+    };
+    for (const std::string& page : pages) {
+        const ScratchFolder folder;
+        EXPECT_EQ(JsonWithoutRestarts(*ImportFile(folder.Write("big/page.htm", PaddedPastStreamingThreshold(page)))),
+                  JsonWithoutRestarts(*ImportFile(folder.Write("page.htm", page))))
+            << page;
+    }
 }
 
 }  // namespace

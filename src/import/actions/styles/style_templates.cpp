@@ -39,6 +39,19 @@ private:
     StyleCollection*& slot_;
 };
 
+class KActionFmtArrAny final : public ITsfmTemplAction {
+public:
+    void Execute(RFNode& source, RFNode*, ITsfmBuilder& builder) override {
+        if (TakesPresentationalAttributes(source.Id())) {
+            if (auto* element = NodeCast<HtmlNode>(&source); element && element->HasAttributeList())
+                AppendStyleRule(*element);
+        }
+        builder.DescendIntoChildren();
+    }
+};
+
+}  // namespace
+
 bool TakesPresentationalAttributes(RFNodeID id) {
     constexpr RFNodeID kElements[] = {Html::Td, Html::Tr, Html::Th, Html::Table, Html::Caption,
                                       Html::A,  Html::B,  Html::I,  Html::Span,  Html::Font};
@@ -53,19 +66,6 @@ void AppendStyleRule(HtmlNode& element) {
             rule.SetAttribute(attribute.id, attribute.value, /*append=*/true);
     }
 }
-
-class KActionFmtArrAny final : public ITsfmTemplAction {
-public:
-    void Execute(RFNode& source, RFNode*, ITsfmBuilder& builder) override {
-        if (TakesPresentationalAttributes(source.Id())) {
-            if (auto* element = NodeCast<HtmlNode>(&source); element && element->HasAttributeList())
-                AppendStyleRule(*element);
-        }
-        builder.DescendIntoChildren();
-    }
-};
-
-}  // namespace
 
 void BuildFmtArrTemplates(TsfmConfig& config, StyleCollection*& slot) {
     config.Add<KActionFmtArrDocument>(Html::Html, slot);

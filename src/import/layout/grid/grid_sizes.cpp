@@ -78,20 +78,14 @@ std::vector<BodyRowInfo> ExportRows(const GtaGrid& grid) {
     return rows;
 }
 
-// The digit width of the page's Normal style, measured once a column needs it.
-class NormalDigitWidth {
-public:
-    std::optional<int32_t> Of(const HtmlNode& col) {
-        if (!measured_)
-            width_ = DigitWidthOfStyle(NormalStyleOfPage(&col));
-        measured_ = true;
-        return width_;
-    }
+}  // namespace
 
-private:
-    bool measured_ = false;
-    std::optional<int32_t> width_;
-};
+std::optional<int32_t> NormalDigitWidth::Of(const HtmlNode& col) {
+    if (!measured_)
+        width_ = DigitWidthOfStyle(isGiven_ ? normal_ : NormalStyleOfPage(&col));
+    measured_ = true;
+    return width_;
+}
 
 // A width in points or pixels is the column's width; the width in characters serves only a column that has none (a
 // hidden one has 0), as characters measure differently in every font.
@@ -108,6 +102,16 @@ BodyColumnInfo ExportColumn(const GtaColumn& column, NormalDigitWidth& digitWidt
     }
     return info;
 }
+
+BodyRowInfo RowInfoOf(const HtmlNode& tr, int32_t tallestCell) {
+    const RowTemplate row = ReadRow(tr);
+    BodyRowInfo info = row.info;
+    if (tallestCell != kNoGridSize && !row.isHeightFixed)
+        info.height = tallestCell;
+    return info;
+}
+
+namespace {
 
 bool ComesBefore(const BodyCell& left, const BodyCell& right) {
     return std::pair(left.row, left.column) < std::pair(right.row, right.column);

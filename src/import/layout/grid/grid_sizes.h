@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "import/layout/grid/grid_budget.h"
 #include "import/layout/grid/gta_grid.h"
 
@@ -7,6 +9,29 @@ namespace layout {
 
 // Gives each column the largest width that its cells ask for, or else that of its col.
 void ComputeColumnWidths(GtaGrid& grid);
+
+// The digit width of the page's Normal style, measured once a column needs it.
+class NormalDigitWidth {
+public:
+    NormalDigitWidth() = default;
+    // For columns whose page is not at hand: its Normal style, or null for none.
+    explicit NormalDigitWidth(const cssengine::Attribute* normal) : normal_(normal), isGiven_(true) {}
+
+    // Nothing when the host cannot measure.
+    std::optional<int32_t> Of(const HtmlNode& col);
+
+private:
+    const cssengine::Attribute* normal_ = nullptr;
+    bool isGiven_ = false;
+    bool measured_ = false;
+    std::optional<int32_t> width_;
+};
+
+// A column as its col and the widths of its cells describe it, once ComputeColumnWidths has run.
+BodyColumnInfo ExportColumn(const GtaColumn& column, NormalDigitWidth& digitWidth);
+
+// A row as its tr describes it. The height of its tallest cell has a say unless the tr fixes its own.
+BodyRowInfo RowInfoOf(const HtmlNode& tr, int32_t tallestCell);
 
 // What a body keeps of its flat grid, with the sizes and settings of its rows and columns.
 BodyGrid ExportGrid(GtaGrid grid, GridBudget& budget);

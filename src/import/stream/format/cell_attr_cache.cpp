@@ -1,6 +1,9 @@
 #include "import/stream/format/cell_attr_cache.h"
 
+#include "import/actions/styles/style_templates.h"
+#include "import/dom/html_elements.h"
 #include "import/dom/reader/presentational_attributes.h"
+#include "import/dom/style_properties.h"
 
 using stream::ElementStyle;
 
@@ -25,8 +28,14 @@ bool BearsOnStyle(const AttrValue& attribute, const Node& element) {
     case Attr::Width:
         return false;
     default:
-        return IsPresentationalAttribute(attribute.name);
+        return IsPresentationalAttribute(attribute.name) || StyleSlotOf(attribute.id);
     }
+}
+
+bool MayFormatCells(RFNodeID id) {
+    constexpr RFNodeID kElements[] = {Html::Table, Html::Tr, Html::Td,   Html::Th,
+                                      Html::A,     Html::B,  Html::Span, Html::Font};
+    return std::ranges::find(kElements, id) != std::end(kElements);
 }
 
 }  // namespace
@@ -40,6 +49,15 @@ void KHtmlCellAttrCache::FollowLink(const Node& link, const HtmlLexer& lexer) {
     styling_.Open(link, lexer);
     engine_->PopElement();
     known_.clear();
+}
+
+const cssengine::Attribute* KHtmlCellAttrCache::RuleNamed(WStringView selector) const {
+    const WString wanted = ToLowerAscii(selector);
+    for (const RefPtr<cssengine::Attribute>& rule : engine_->GetRules()) {
+        if (ToLowerAscii(rule->GetName()) == wanted)
+            return rule.Get();
+    }
+    return nullptr;
 }
 
 // A known style keeps its parent alive, so the parent's address can stand for it.
@@ -69,11 +87,30 @@ RefPtr<ElementStyle> KHtmlCellAttrCache::StyleOf(const Node& element, ElementSty
     style->depth = parent ? parent->depth + 1 : 0;
     OpenInEngine(style.Get(), &element, lexer);
     style->computed = engine_->GetCurrentStyle();
+    if (MayFormatCells(element.id))
+        style->node = NodeOf(element, *style);
 
     if (known_.size() >= kMostStyles)
         known_.clear();
     known_.emplace(key_, style);
     return style;
+}
+
+// The element as the document road builds it, from the attributes as the engine has just read them.
+RefPtr<HtmlNode> KHtmlCellAttrCache::NodeOf(const Node& element, const ElementStyle& style) {
+    RefPtr<HtmlNode> node = CreateHtmlElement(element.id);
+    for (const AttrValue* attribute : styling_.Attributes()) {
+        // Office writes the width of its column on every cell, spanning or not.
+        if ((element.id == Html::Td && attribute->id == Attr::Width) || !BearsOnStyle(*attribute, element))
+            continue;
+        node->SetAttributeByName(Utf8ToWide(attribute->name), WsString(Utf8ToWide(EffectiveValue(*attribute))));
+    }
+    node->SetStyle(style.computed.Get());
+    if (TakesPresentationalAttributes(element.id) && node->HasAttributeList())
+        AppendStyleRule(*node);
+    if (!style.IsCell() && style.parent && style.parent->node && element.id != Html::Table && element.id != Html::Tr)
+        style.parent->node->AppendChild(node.Get());
+    return node;
 }
 
 // Makes the element the engine's innermost one; null closes them all.

@@ -20,12 +20,16 @@ public:
     // Loads the style sheet that the link element names, if it names one.
     void FollowLink(const Node& link, const HtmlLexer& lexer);
 
+    // The rule of the style sheets with this selector, in any case; null when there is none.
+    const cssengine::Attribute* RuleNamed(WStringView selector) const;
+
     // `parent` is the style of the element's parent, null for the root.
     RefPtr<stream::ElementStyle> StyleOf(const Node& element, stream::ElementStyle* parent, const HtmlLexer& lexer);
 
 private:
     void BuildKey(const Node& element, const stream::ElementStyle* parent);
     void OpenInEngine(stream::ElementStyle* style, const Node* element, const HtmlLexer& lexer);
+    RefPtr<HtmlNode> NodeOf(const Node& element, const stream::ElementStyle& style);
 
     std::unique_ptr<cssengine::CSSParser> engine_;
     ElementStyling styling_;

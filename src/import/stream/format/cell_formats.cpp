@@ -1,102 +1,134 @@
 #include "import/stream/format/cell_formats.h"
 
 #include "frame/base/check.h"
-#include "frame/base/values/color_code.h"
-#include "import/context/host_defaults.h"
-#include "import/dom/document.h"
+#include "import/actions/spreadsheet/body/cell_importer.h"
+#include "import/book/value_recognition.h"
+#include "import/book/xf_conversion.h"
 #include "import/model/number_format.h"
-#include "import/stream/format/style_to_xf.h"
 
 namespace stream {
 namespace {
 
-constexpr int kNormalStyle = 0;
-
-template <class Record>
-std::string_view BytesOf(const Record& record, size_t count = 1) {
-    return {reinterpret_cast<const char*>(&record), count * sizeof record};
+const ElementStyle* AncestorOf(const ElementStyle& element, RFNodeID id) {
+    const ElementStyle* ancestor = element.parent.Get();
+    while (ancestor && ancestor->id != id && ancestor->id != Html::Table)
+        ancestor = ancestor->parent.Get();
+    return ancestor && ancestor->id == id ? ancestor : nullptr;
 }
 
-std::string KeyOf(const XfRecord& record) {
-    std::string key(BytesOf<XfAttributes>(record));
-    key += BytesOf(record.mask);
-    key += BytesOf(record.ownFont);
-    key += BytesOf(record.ownNumFmt.text[0], WStringView(record.ownNumFmt.text).size());
-    return key;
+std::vector<COLORREF> PaletteOf(const SsBook& book) {
+    std::vector<COLORREF> colors(book.colors->size());
+    for (size_t i = 0; i < colors.size(); ++i)
+        colors[i] = book.colors->Find(static_cast<int64_t>(i))->color;
+    return colors;
 }
 
 }  // namespace
 
-CellFormats::CellFormats(IKBookImporter& importer, IKBook& book) : importer_(importer), book_(book) {
-    InitNormalXf(&book_, blank_, /*fullMask=*/false);
+void CellFormats::UseModel(SsBook& book, KSsBookWriter& writer) {
+    book_ = &book;
+    writer_ = &writer;
+    nodeFormats_ = std::make_unique<spreadsheet::NodeFormats>(book);
+    palette_ = PaletteOf(book);
 }
 
-void CellFormats::WriteDefaults() {
-    std::array<uint32_t, ov::kPaletteSize> colors;
-    std::ranges::transform(ov::kDefaultPalette, colors.begin(), ColorRefToArgb);
-    importer_.SetPalette(static_cast<int>(colors.size()), colors.data());
-
-    XfRecord normal;
-    InitNormalXf(&book_, normal, /*fullMask=*/true);
-    int style = kNormalStyle;
-    ThrowIfFailed(importer_.AddStyle(kNormalStyleName, normal.mask, normal, &style));
-    ThrowIfFailed(importer_.AddXf(normal.mask, normal, ov::kNoFormat, &Intern(blank_).hostIndex));
+// The layout of the document road lays the table's borders and the row's alignment onto the cell first.
+void CellFormats::EditCellStyle(const ElementStyle& cell) {
+    HtmlNode& node = *cell.node;
+    if (const ElementStyle* table = AncestorOf(cell, Html::Table); table && table->node) {
+        if (std::ranges::find(editedTables_, table->node) == editedTables_.end()) {
+            editor_.ApplyBorderAttribute(*table->node);
+            editedTables_.push_back(table->node);
+        }
+        editor_.MergeBorders(node, *table->node);
+    }
+    if (const ElementStyle* row = AncestorOf(cell, Html::Tr); row && row->node)
+        editor_.InheritAlignment(node, layout::RowAlignment(*row->node));
+    editor_.ClearBordersOnBorderNone(node);
 }
 
 CellFormat& CellFormats::Compute(ElementStyle& element) {
-    element.format = element.IsCell() || element.id == Html::Tr ? &OfBox(element) : &OfInline(element);
+    CheckOrThrow(book_ && element.node, E_UNEXPECTED);
+    SsXfIndex index = kSsNoXf;
+    if (element.IsCell()) {
+        EditCellStyle(element);
+        index = nodeFormats_->XfOfNode(*element.node);
+    } else {
+        // The text of an inline element starts from the format around it.
+        const SsXfIndex enclosing = element.parent ? Of(*element.parent).model : kSsNoXf;
+        index = nodeFormats_->XfOfNode(*element.node, enclosing);
+        if (index == kSsNoXf)
+            index = enclosing;
+    }
+    element.format = &OfModel(index);
+    paletteChanged_ |= PaletteOf(*book_) != palette_;
     return *element.format;
 }
 
-CellFormat& CellFormats::OfBox(const ElementStyle& element) {
-    const BoxKey key(element.id, element.computed.Get(), &BorderSourceOf(element));
-    auto known = boxes_.find(key);
-    if (known == boxes_.end()) {
-        XfRecord record = blank_;
-        ConvertStyleToXf(element, record);
-        known = boxes_.emplace(key, Box{&element, &Intern(record)}).first;
+CellFormat& CellFormats::OfModel(SsXfIndex index) {
+    const auto [known, isNew] = byModel_.try_emplace(index);
+    CellFormat& format = known->second;
+    if (!isNew)
+        return format;
+    format.model = index;
+    if (index == kSsNoXf) {
+        format.record.ownFont = writer_->NormalFont();
+        format.hostIndex = ov::kNoFormat;
+        return format;
     }
-    return *known->second.format;
+    format.record = writer_->HostRecordOf(index);
+    const WString numberFormat = format.record.ownNumFmt.text;
+    format.category = CategoryOfNumberFormat(numberFormat);
+    format.isText = IsSingleTextSection(numberFormat);
+    return format;
 }
 
-CellFormat& CellFormats::OfInline(const ElementStyle& element) {
-    CellFormat& around = Of(*element.parent);
-    if (element.id != Html::B && element.id != Html::Font)
-        return around;
-    XfRecord record = around.record;
-    if (element.id == Html::B)
-        MakeBold(record);
-    else
-        ConvertFontToXf(*element.computed, record.ownFont, record.mask);
-    return Intern(record);
+CellFormat& CellFormats::Wrapping(CellFormat& format) {
+    CellFormat*& wrapping = wrapping_[format.model];
+    if (!wrapping) {
+        const SsXf* model = book_->formats->Find(format.model);
+        SsXfValues changed = model ? static_cast<const SsXfValues&>(*model) : SsXfValues();
+        if (!changed.Has(SsXfField::Wrap))
+            changed.Set(SsXfField::Wrap, &SsXfValues::wrap, true);
+        wrapping = &OfModel(book_->formats->FindOrAdd(changed));
+    }
+    return *wrapping;
 }
 
-CellFormat& CellFormats::WithImpliedNumberFormat(CellFormat& format, const char16_t* implied) {
-    for (const auto& [text, variant] : format.variants) {
-        if (text == implied)
-            return *variant;
+CellFormat& CellFormats::WithImpliedNumberFormat(CellFormat& format, const char16_t* implied, bool isNumber) {
+    // Text outside any formatted element needs a format too, or a date would show as its serial number.
+    if (format.model == kSsNoXf && !implied)
+        return format;
+    const char16_t* text = implied ? implied : u"General";
+    CellFormat*& variant = implied_[{format.model, text, isNumber}];
+    if (!variant) {
+        const SsXfIndex base = format.model == kSsNoXf ? book_->formats->FindOrAdd({}) : format.model;
+        variant = &OfModel(::WithImpliedNumberFormat(*book_, base, text, isNumber));
     }
-    XfRecord record = format.record;
-    if (!Contains(record.ownNumFmt.text, implied)) {
-        record.ownNumFmt.SetText(implied);
-        record.mask.Set(ov::XfField::NumberFormat);
-    }
-    return *format.variants.emplace_back(implied, &Intern(record)).second;
+    return *variant;
 }
 
-CellFormat& CellFormats::Intern(const XfRecord& record) {
-    std::string key = KeyOf(record);
-    if (const auto known = distinct_.find(key); known != distinct_.end())
-        return known->second;
-    const WString numberFormat = record.ownNumFmt.text;
-    const CellFormat format{record, CategoryOfNumberFormat(numberFormat), IsSingleTextSection(numberFormat)};
-    return distinct_.emplace(std::move(key), format).first->second;
+CellFormat& CellFormats::WithoutVerticalEdges(CellFormat& format, bool left, bool right) {
+    return OfModel(spreadsheet::WithoutVerticalEdges(*book_, format.model, left, right));
+}
+
+CellFormat* CellFormats::OfClass(WStringView className) {
+    const SsXf* format = className.empty() ? nullptr : book_->formats->FindByStyleName(className);
+    return format ? &OfModel(format->tableIndex) : nullptr;
 }
 
 int CellFormats::HostIndexOf(CellFormat& format) {
-    if (format.hostIndex == ov::kNoFormat)
-        ThrowIfFailed(importer_.AddXf(format.record.mask, format.record, kNormalStyle, &format.hostIndex));
+    if (format.hostIndex == ov::kNoFormat && format.model != kSsNoXf)
+        format.hostIndex = writer_->AddHostXf(format.model);
     return format.hostIndex;
+}
+
+XfFont CellFormats::RunFont(const CellFormat* format) const {
+    XfFont font = writer_->NormalFont();
+    const SsXf* model = format ? book_->formats->Find(format->model) : nullptr;
+    if (const SsFont* own = model ? FontOf(*model, *book_) : nullptr)
+        FontToXfFont(*own, font);
+    return font;
 }
 
 }  // namespace stream

@@ -1,20 +1,22 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
-#include <string>
 #include <tuple>
 #include <vector>
 
-#include "frame/base/text/text_map.h"
+#include "import/actions/spreadsheet/body/node_formats.h"
+#include "import/book/book_writer.h"
+#include "import/layout/style_editor.h"
 #include "import/stream/format/element_style.h"
 #include "nvo/number_format.h"
-#include "ov/importer.h"
 
 namespace stream {
 
-// One distinct format of the page.
+// One format of the book's model, as the host sees it.
 struct CellFormat {
+    SsXfIndex model = kSsNoXf;
     XfRecord record;
     // Of the number format; nothing for one that the runtime cannot read.
     std::optional<ov::NumberCategory> category;
@@ -22,44 +24,55 @@ struct CellFormat {
     bool isText = false;
     // Until a row or a cell has the format, the host does not know it.
     int hostIndex = ov::kNoFormat;
-    // What the format becomes under each number format that a cell's text has implied.
-    std::vector<std::pair<const char16_t*, CellFormat*>> variants;
 };
 
-// Works out the formats of rows, cells and runs, and hands each distinct one to the host once.
+// Works out the formats of rows, cells and runs as the document road does, in the model that the document road made
+// of the page's head, and hands each new one to the host once.
 class CellFormats {
 public:
-    CellFormats(IKBookImporter& importer, IKBook& book);
+    // From the head on, the formats go into its model and to the host through its writer. Both stay the caller's.
+    void UseModel(SsBook& book, KSsBookWriter& writer);
 
-    // Gives the host the default palette and the "Normal" style, on which all other formats are based.
-    void WriteDefaults();
-
-    // The format of a row, of a cell, or of the text inside an inline element of a cell.
+    // The format of a cell, or of the text inside an inline element of a cell.
     CellFormat& Of(ElementStyle& element) { return element.format ? *element.format : Compute(element); }
 
-    // The format with a number format that the host's recogniser has found, unless its own already contains that.
-    CellFormat& WithImpliedNumberFormat(CellFormat& format, const char16_t* implied);
+    // The format that a cell takes in a row of more than two cells, on a page without the Excel namespace.
+    CellFormat& Wrapping(CellFormat& format);
+    // The format with a number format that the host's recogniser has found (null for none), unless its own already says
+    // enough.
+    CellFormat& WithImpliedNumberFormat(CellFormat& format, const char16_t* implied, bool isNumber);
+    // Without the left or the right edge, for the columns of a box that text runs over.
+    CellFormat& WithoutVerticalEdges(CellFormat& format, bool left, bool right);
+    // That of the named style of a row's or column's class; null for none.
+    CellFormat* OfClass(WStringView className);
+
+    // A cell asked for a colour that the palette did not have, and which took an entry of its own: the palette that
+    // the host has is no longer the book's.
+    bool PaletteChanged() const { return paletteChanged_; }
+
+    // The format of text outside any formatted element.
+    CellFormat& None() { return OfModel(kSsNoXf); }
 
     int HostIndexOf(CellFormat& format);
+    // The font of a run that has the format, as the document road fills it in. Null is the font of "Normal".
+    XfFont RunFont(const CellFormat* format) const;
 
 private:
     CellFormat& Compute(ElementStyle& element);
-    CellFormat& OfBox(const ElementStyle& element);
-    CellFormat& OfInline(const ElementStyle& element);
-    CellFormat& Intern(const XfRecord& record);
+    void EditCellStyle(const ElementStyle& cell);
+    CellFormat& OfModel(SsXfIndex index);
 
-    // The engine shares equal styles, so their addresses tell them apart; the element keeps both alive.
-    using BoxKey = std::tuple<RFNodeID, const cssengine::Attribute*, const cssengine::Attribute*>;
-    struct Box {
-        RefPtr<const ElementStyle> element;
-        CellFormat* format;
-    };
-
-    IKBookImporter& importer_;
-    IKBook& book_;
-    XfRecord blank_;
-    TextMap<CellFormat, std::string> distinct_;
-    std::map<BoxKey, Box> boxes_;
+    SsBook* book_ = nullptr;
+    KSsBookWriter* writer_ = nullptr;
+    std::unique_ptr<spreadsheet::NodeFormats> nodeFormats_;
+    layout::StyleEditor editor_;
+    std::map<SsXfIndex, CellFormat> byModel_;
+    std::map<std::tuple<SsXfIndex, std::u16string, bool>, CellFormat*> implied_;
+    std::map<SsXfIndex, CellFormat*> wrapping_;
+    std::vector<COLORREF> palette_;
+    bool paletteChanged_ = false;
+    // The tables whose own border attribute has been laid onto their style.
+    std::vector<RefPtr<HtmlNode>> editedTables_;
 };
 
 }  // namespace stream

@@ -5,17 +5,6 @@
 namespace stream {
 namespace {
 
-bool IsContent(const Node& node) {
-    return node.IsText() || node.IsElement();
-}
-
-bool HasOneChild(const Node& parent) {
-    int count = 0;
-    for (const Node* child = parent.firstChild; child && count < 2; child = child->next)
-        count += IsContent(*child);
-    return count == 1;
-}
-
 // On the document road such an element decides the cell's value, or vanishes with its text.
 bool ChangesValue(const ElementStyle& element) {
     const cssengine::Attribute& style = *element.computed;
@@ -30,53 +19,88 @@ bool CellContent::Read(const Node& cell, ElementStyle& style, const HtmlLexer& l
     lexer_ = &lexer;
     text_.clear();
     runs_.clear();
-    format_ = &formats_.Of(style);
-    return Gather(cell, style, HasOneChild(cell));
+    links_.clear();
+    linkDepth_ = 0;
+    StartRun(formats_.Of(style));
+    return Gather(cell, style);
 }
 
-bool CellContent::Gather(const Node& parent, ElementStyle& style, bool holdsAllText) {
+bool CellContent::Gather(const Node& parent, ElementStyle& style) {
     for (const Node* child = parent.firstChild; child; child = child->next) {
         if (child->IsText())
             AppendText(*child, style);
-        else if (child->IsElement() && !GatherElement(*child, style, holdsAllText))
+        else if (child->IsElement() && !GatherElement(*child, style))
             return false;
     }
     return true;
 }
 
-bool CellContent::GatherElement(const Node& element, ElementStyle& parent, bool holdsAllText) {
+bool CellContent::GatherElement(const Node& element, ElementStyle& parent) {
     if (element.id == Html::Script)
         return true;
     if (element.id != Html::A && element.id != Html::B && element.id != Html::Span && element.id != Html::Font)
         return false;
     const RefPtr<ElementStyle> style = styles_.StyleOf(element, &parent, *lexer_);
-    if (ChangesValue(*style) || (holdsAllText && !HasOneChild(element)))
+    if (ChangesValue(*style))
         return false;
-    if (holdsAllText)
-        format_ = &formats_.Of(*style);
-    return Gather(element, *style, holdsAllText);
+    StartRun(formats_.Of(*style));
+    if (element.id != Html::A)
+        return Gather(element, *style);
+    if (!NoteLink(element))
+        return false;
+    ++linkDepth_;
+    const bool gathered = Gather(element, *style);
+    --linkDepth_;
+    return gathered;
+}
+
+bool CellContent::NoteLink(const Node& anchor) {
+    // The document road takes the outermost anchor of a nest.
+    if (linkDepth_ > 0)
+        return true;
+    const AttrValue* href = anchor.AttributeNamed("href");
+    if (!href)
+        return !anchor.AttributeNamed("name");
+    const AttrValue* tip = anchor.AttributeNamed("title");
+    links_.push_back({Utf8ToWide(href->value), tip ? Utf8ToWide(tip->value) : WString()});
+    return true;
+}
+
+// A run that no text followed gives way to the next.
+void CellContent::StartRun(CellFormat& format) {
+    if (format.model == kSsNoXf)
+        return;
+    if (!runs_.empty() && runs_.back().start == text_.size())
+        runs_.back().format = &format;
+    else
+        runs_.push_back({text_.size(), &format});
 }
 
 void CellContent::AppendText(const Node& text, ElementStyle& style) {
+    StartRun(formats_.Of(style));
     const size_t start = text_.size();
     AppendWide(text_, lexer_->TextOf(text));
     // Office pages write a row of spaces as no-break spaces inside a marked span.
     if (style.id == Html::Span && style.computed->GetMsoSpacerun())
         std::replace(text_.begin() + static_cast<ptrdiff_t>(start), text_.end(), kNoBreakSpace, u' ');
-
-    const XfFont* font = &formats_.Of(style).record.ownFont;
-    const XfFont* fontBefore = runs_.empty() ? &format_->record.ownFont : runs_.back().font;
-    if (font != fontBefore && text_.size() > start && *font != *fontBefore)
-        runs_.push_back({start, font});
 }
 
-RichRuns CellContent::Runs(size_t textLength) {
+CellFormat& CellContent::Format() const {
+    return runs_.empty() ? formats_.None() : *runs_.front().format;
+}
+
+const RichRunsBuilder& CellContent::Runs(size_t textLength, const CellFormat* cellFormat) {
     hostRuns_.Clear();
-    for (const Run& run : runs_) {
-        if (run.start < textLength)
-            hostRuns_.Add(run.start, *run.font);
+    if (runs_.size() < 2)
+        return hostRuns_;
+    XfFont fontBefore = formats_.RunFont(cellFormat);
+    for (auto run = runs_.begin() + 1; run != runs_.end() && run->start < textLength; ++run) {
+        const XfFont font = formats_.RunFont(run->format);
+        if (font != fontBefore)
+            hostRuns_.Add(run->start, font);
+        fontBefore = font;
     }
-    return hostRuns_.Record();
+    return hostRuns_;
 }
 
 }  // namespace stream

@@ -15,28 +15,39 @@ public:
     bool Read(const Node& cell, ElementStyle& style, const HtmlLexer& lexer);
 
     const WString& Text() const { return text_; }
-    // That of the cell, or of the inline elements that hold all its text.
-    CellFormat& Format() const { return *format_; }
-    // Those that start within a text of that length; valid until the next call.
-    RichRuns Runs(size_t textLength);
+    // That of the first text that has one, as on the document road.
+    CellFormat& Format() const;
+    // Where the font changes after the start of a cell of that format, within a text of that length; valid until the
+    // next call.
+    const RichRunsBuilder& Runs(size_t textLength, const CellFormat* cellFormat);
+    // The targets and tips of the links in the cell, outermost first.
+    struct Link {
+        WString href;
+        WString tip;
+    };
+    const std::vector<Link>& Links() const { return links_; }
 
 private:
     struct Run {
         size_t start;
-        const XfFont* font;
+        CellFormat* format;
     };
 
-    bool Gather(const Node& parent, ElementStyle& style, bool holdsAllText);
-    bool GatherElement(const Node& element, ElementStyle& parent, bool holdsAllText);
+    bool Gather(const Node& parent, ElementStyle& style);
+    bool GatherElement(const Node& element, ElementStyle& parent);
+    void StartRun(CellFormat& format);
+    // False for an anchor that names a place, which would need a defined name.
+    bool NoteLink(const Node& anchor);
     void AppendText(const Node& text, ElementStyle& style);
 
     KHtmlCellAttrCache& styles_;
     CellFormats& formats_;
     const HtmlLexer* lexer_ = nullptr;
     WString text_;
-    CellFormat* format_ = nullptr;
     std::vector<Run> runs_;
     RichRunsBuilder hostRuns_;
+    std::vector<Link> links_;
+    int linkDepth_ = 0;
 };
 
 }  // namespace stream

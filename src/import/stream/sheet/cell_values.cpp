@@ -36,23 +36,84 @@ WStringView TextOf(const ExecTokenPtr& token) {
 
 }  // namespace
 
-std::optional<int> CellValues::Write(ov::CellPosition position, const Node& cell, CellContent& content,
-                                     ValueRule rule) {
-    const std::optional<Value> value =
+std::optional<WrittenCell> CellValues::Write(const CellPlace& place, const Node& cell, CellContent& content,
+                                             ValueRule rule) {
+    const ov::CellPosition position = place.position;
+    std::optional<Value> value =
         rule == ValueRule::Recognise ? Recognised(position, cell, content) : Declared(position, cell, content, rule);
     if (!value)
         return std::nullopt;
+    CellFormat* box = &content.Format();
+    if (value->isEmpty && place.emptyDropsFormat)
+        value->format = box = nullptr;
+    if (!place.opensBox || !box || box->model == kSsNoXf)
+        box = nullptr;
+    else if (value->format)
+        value->format = &formats_.WithoutVerticalEdges(*value->format, /*left=*/false, /*right=*/true);
 
-    const auto [row, column] = position;
-    const int format = formats_.HostIndexOf(*value->format);
-    if (value->formula) {
-        ThrowIfFailed(
-            importer_.SetCellFormula(kCellSheet, row, column, value->formula.Get(), value->token.Get(), format));
-    } else {
-        const RichRuns runs = content.Runs(TextOf(value->token).size());
-        ThrowIfFailed(importer_.SetCellEx(kCellSheet, row, column, value->token.Get(), format, &runs));
+    if (!value->format && !value->formula && !value->token) {
+        WriteBlank(position, nullptr, place.leavesRowFormat, place.wrapsInWideRow);
+        return WrittenCell{.box = box};
     }
-    return format;
+    Pending pending{position,      std::move(value->token), std::move(value->formula),
+                    value->format, place.leavesRowFormat,   place.wrapsInWideRow};
+    if (!pending.formula)
+        pending.runs = content.Runs(TextOf(pending.token).size(), value->format);
+    const bool hasFormat = value->format && value->format->model > 0;
+    const bool holdsContent = pending.token || pending.formula || hasFormat;
+    Emit(std::move(pending));
+    return WrittenCell{value->format, holdsContent, box};
+}
+
+void CellValues::WriteBlank(ov::CellPosition position, CellFormat* format, bool leavesRowFormat, bool wrapsInWideRow) {
+    if (format || leavesRowFormat)
+        Emit({position, {}, {}, format, leavesRowFormat, wrapsInWideRow});
+}
+
+void CellValues::BeginRow(bool mayWrap, bool hasAttributes) {
+    EndRow();
+    mayWrap_ = mayWrap;
+    cellCount_ = hasAttributes ? 1 : 0;
+}
+
+void CellValues::NoteCell() {
+    constexpr int kCellsOfAWideRow = 3;
+    if (++cellCount_ != kCellsOfAWideRow)
+        return;
+    for (const Pending& pending : pending_)
+        Put(pending, /*isWide=*/true);
+    pending_.clear();
+}
+
+void CellValues::EndRow() {
+    for (const Pending& pending : pending_)
+        Put(pending, /*isWide=*/false);
+    pending_.clear();
+    mayWrap_ = false;
+}
+
+void CellValues::Emit(Pending pending) {
+    constexpr int kCellsOfAWideRow = 3;
+    if (mayWrap_ && cellCount_ < kCellsOfAWideRow)
+        pending_.push_back(std::move(pending));
+    else
+        Put(pending, mayWrap_);
+}
+
+void CellValues::Put(const Pending& pending, bool isWide) {
+    constexpr int kNormalFormat = 0;
+    CellFormat* format = pending.format;
+    if (format && isWide && pending.wrapsInWideRow)
+        format = &formats_.Wrapping(*format);
+    const int host = format ? formats_.HostIndexOf(*format) : pending.leavesRowFormat ? kNormalFormat : ov::kNoFormat;
+    const auto [row, column] = pending.position;
+    if (pending.formula) {
+        ThrowIfFailed(
+            importer_.SetCellFormula(kCellSheet, row, column, pending.formula.Get(), pending.token.Get(), host));
+    } else {
+        const RichRuns runs = pending.runs.Record();
+        ThrowIfFailed(importer_.SetCellEx(kCellSheet, row, column, pending.token.Get(), host, &runs));
+    }
 }
 
 CellValues::Value CellValues::Recognised(ov::CellPosition position, const Node& cell, const CellContent& content) {
@@ -60,7 +121,7 @@ CellValues::Value CellValues::Recognised(ov::CellPosition position, const Node& 
     if (number)
         scratch_ = Utf8ToWide(number->value);
     const WString& text = number ? scratch_ : content.Text();
-    Value value{.format = &content.Format()};
+    Value value{.format = &content.Format(), .isEmpty = text.empty()};
     if (text.empty())
         return value;
 
@@ -68,17 +129,19 @@ CellValues::Value CellValues::Recognised(ov::CellPosition position, const Node& 
     ThrowIfFailed(
         importer_.RecogniseText(kCellSheet, position.row, position.column, text.c_str(), value.token.Put(), &implied));
     const bool isNumber = IsIntToken(value.token.Get()) || IsDblToken(value.token.Get());
-    if (isNumber && (value.format->isText || text.front() == u' ' || text.back() == u' ')) {
+    const bool staysText = isNumber && (value.format->isText || text.front() == u' ' || text.back() == u' ');
+    if (staysText) {
         value.token = ExecTokenPtr::OfString(text.c_str());
-    } else if (implied) {
-        value.format = &formats_.WithImpliedNumberFormat(*value.format, implied);
-    } else if (text.front() == u'=' && !value.format->isText) {
+    } else if (!implied && text.front() == u'=' && !value.format->isText) {
         if ((value.formula = Compile(position, text.c_str())))
             value.token = ConstantOf(*value.formula);
-    } else if (IsStrToken(value.token.Get()) &&
+    } else if (!implied && IsStrToken(value.token.Get()) &&
                (TextOf(value.token).empty() || TextOf(value.token) == kIdeographicSpace)) {
         value.token.Reset();
     }
+    // Text that stays text implies no number format.
+    value.format =
+        &formats_.WithImpliedNumberFormat(*value.format, staysText ? nullptr : implied, isNumber && !staysText);
     return value;
 }
 
@@ -107,7 +170,7 @@ std::optional<CellValues::Value> CellValues::Declared(ov::CellPosition position,
     if (!declared.IsGiven() && rule == ValueRule::ByNumberFormat && format.category)
         declared.kind = KindByNumberFormat(*format.category, text);
 
-    Value value{ValueToken(declared.kind, text, declared.quoted), nullptr, &format};
+    Value value{ValueToken(declared.kind, text, declared.quoted), nullptr, &format, text.IsEmpty()};
     if (!declared.formula.IsEmpty())
         value.formula = Compile(position, declared.formula.CStr());
     if (value.formula && text == declared.formula)

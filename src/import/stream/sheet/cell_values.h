@@ -18,19 +18,66 @@ enum class ValueRule {
     Text,
 };
 
+// Where a cell goes, and what the document road makes of the format of one that turns out empty.
+struct CellPlace {
+    ov::CellPosition position;
+    // An empty cell of an Excel page shows the format of its row or column, unless it has a class of its own.
+    bool emptyDropsFormat = false;
+    // A td rather than a th: on a page without the Excel namespace, it wraps its text in a row of more than two.
+    bool wrapsInWideRow = false;
+    // Its text runs over the empty cells to its right, in a box that has no edge between them.
+    bool opensBox = false;
+    // Without a format of its own, a cell without a class in a row with a class has the look of "Normal".
+    bool leavesRowFormat = false;
+};
+
+struct WrittenCell {
+    // The format that the cell took; null for none.
+    CellFormat* format = nullptr;
+    // It has a value, a formula or a format: its row needs a record.
+    bool holdsContent = false;
+    // The format of the box that the cell opens, which the empty cells in it take; null for none.
+    CellFormat* box = nullptr;
+};
+
 // Finds the value and formula of each cell by the rules of the document road, and hands them to the host.
 class CellValues {
 public:
     CellValues(IKBookImporter& importer, CellFormats& formats) : importer_(importer), formats_(formats) {}
 
-    // Answers the host's index of the format that the cell was given; nothing when the cell cannot be streamed.
-    std::optional<int> Write(ov::CellPosition position, const Node& cell, CellContent& content, ValueRule rule);
+    // Nothing when the cell cannot be streamed.
+    std::optional<WrittenCell> Write(const CellPlace& place, const Node& cell, CellContent& content, ValueRule rule);
+    // A cell that only has a format: one that a merged area covers, or a hole in a row. Null writes nothing.
+    void WriteBlank(ov::CellPosition position, CellFormat* format, bool leavesRowFormat, bool wrapsInWideRow);
+
+    // On a page without the Excel namespace, whether a row is wide is known only at its third cell, and the cells
+    // before it wait until then.
+    // `hasAttributes`: the row counts as one of its cells, because the document road gives it a child that holds its
+    // attributes.
+    void BeginRow(bool mayWrap, bool hasAttributes);
+    // Counts a cell of the row.
+    void NoteCell();
+    void EndRow();
 
 private:
+    struct Pending {
+        ov::CellPosition position;
+        ExecTokenPtr token;
+        KComPtr<IKTokenVector> formula;
+        CellFormat* format = nullptr;
+        bool leavesRowFormat = false;
+        bool wrapsInWideRow = false;
+        RichRunsBuilder runs;
+    };
+
+    void Emit(Pending pending);
+    void Put(const Pending& pending, bool isWide);
+
     struct Value {
         ExecTokenPtr token;
         KComPtr<IKTokenVector> formula;
         CellFormat* format;
+        bool isEmpty = false;
     };
 
     Value Recognised(ov::CellPosition position, const Node& cell, const CellContent& content);
@@ -42,6 +89,9 @@ private:
     IKBookImporter& importer_;
     CellFormats& formats_;
     WString scratch_;
+    bool mayWrap_ = false;
+    int cellCount_ = 0;
+    std::vector<Pending> pending_;
 };
 
 }  // namespace stream

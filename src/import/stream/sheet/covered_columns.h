@@ -17,6 +17,8 @@ public:
     // The first free column from `column` on.
     int NextFree(int column) const;
     bool AnyIn(int firstColumn, int lastColumn) const;
+    // One past the last column that is covered.
+    int End() const { return stretches_.empty() ? 0 : stretches_.rbegin()->first + 1; }
     // The lowest row that a merged cell reaches; -1 when none is open.
     int LowestRow() const { return endings_.empty() ? -1 : endings_.rbegin()->first; }
 

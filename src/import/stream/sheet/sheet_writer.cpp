@@ -1,34 +1,23 @@
 #include "import/stream/sheet/sheet_writer.h"
 
+#include "frame/base/check.h"
 #include "frame/base/values/numbers.h"
+#include "import/actions/spreadsheet/body/body_action.h"
+#include "import/actions/spreadsheet/body/cell_links.h"
 #include "import/context/fetch.h"
+#include "import/dom/html_elements.h"
+#include "import/layout/grid/grid_sizes.h"
 
 using stream::kCellSheet;
 
 namespace {
 
-constexpr char16_t kDefaultSheetName[] = u"Sheet1";
 constexpr uint16_t kFitToContent = ov::BookOptionWord::kFitColumns | ov::BookOptionWord::kFitRows;
 
 KComPtr<IKBook> BookOf(IKBookImporter& importer) {
     KComPtr<IKBook> book = Fetch(&importer, &IKBookImporter::GetWorkbook);
     CheckOrThrow(book != nullptr, E_UNEXPECTED);
     return book;
-}
-
-// An attribute gives pixels, or a percentage.
-cssengine::Length LengthOf(const AttrValue& attribute) {
-    const NumberPrefix<double> number = ReadDoublePrefix(attribute.value);
-    if (number.length == 0 || Trim(attribute.value).ends_with('%'))
-        return {};
-    return {CssLengthKind::Length, units_type::Px, static_cast<float>(Saturate<int32_t>(number.value))};
-}
-
-// Nothing for a percentage, which has nothing to be measured against here.
-std::optional<uint16_t> SizeInTwips(cssengine::Length length) {
-    if (length.kind != CssLengthKind::Length || length.unit == units_type::Percent || length.number < 0)
-        return std::nullopt;
-    return Saturate<uint16_t>(LengthToTwips(length.kind, length.unit, length.number));
 }
 
 int CountOf(const AttrValue* attribute, int otherwise) {
@@ -46,23 +35,41 @@ KHtmlSheetWriter::KHtmlSheetWriter(IKBookImporter& importer, const FilterMedium&
                                    KHtmlCellAttrCache& styles)
     : importer_(importer),
       source_(source),
+      styles_(styles),
       book_(BookOf(importer)),
       limits_(*book_->GetLimits()),
       views_(*book_, factory),
-      formats_(importer, *book_),
       content_(styles, formats_),
       values_(importer, formats_) {
     ThrowIfFailed(book_->GetOptionWord(&options_));
 }
 
-void KHtmlSheetWriter::BeginDocument() {
-    views_.OpenBookWindow();
-    formats_.WriteDefaults();
+void KHtmlSheetWriter::WriteHead(RFDocument& head) {
+    head_ = &head;
+    SsBook* book = NodeCast<SsBook>(head.FindChild(SsBook::kId));
+    CheckOrThrow(book != nullptr && !book->sheets.empty(), E_FAIL);
+    bookWriter_.emplace(head, importer_, source_.kind == MediumKind::File ? WStringView(source_.path) : u"");
+    bookWriter_->Write();
+    formats_.UseModel(*book, *bookWriter_);
+    sheet_ = book->sheets.front();
 }
 
 void KHtmlSheetWriter::Finish() {
+    if (openRow_)
+        EndRow();
     if (firstMergeEnd_)
         views_.Select(kCellSheet, *firstMergeEnd_);
+    bookWriter_->WriteHyperlinks(*sheet_, kCellSheet);
+    bookWriter_->WriteAutoFilter(*sheet_, kCellSheet);
+    if (usedFirst_) {
+        importer_.SetUsedRange(kCellSheet, usedFirst_->row, usedFirst_->column,
+                               std::min(usedLast_.row, limits_.rowCount - 1),
+                               std::min(usedLast_.column, limits_.columnCount - 1));
+    }
+    if (bookWriter_) {
+        bookWriter_->FitColumnsUnlessSized(hasColumnRecords_, hasRowRecords_);
+        bookWriter_->FitRowsAsColumns();
+    }
 }
 
 void KHtmlSheetWriter::Abandon() {
@@ -70,46 +77,72 @@ void KHtmlSheetWriter::Abandon() {
     views_.CloseBookWindow();
 }
 
-HRESULT KHtmlSheetWriter::OpenDefaultSheet() {
-    return AddSheet(source_.kind == MediumKind::File ? FileTitleOf(source_.path) : kDefaultSheetName, nullptr);
-}
-
-HRESULT KHtmlSheetWriter::AddSheet(WStringView name, const SsShWinInfo* window) {
-    const HRESULT added = importer_.AddSheet(sheetNames_.Take(name).c_str(), ov::SheetKind::Worksheet);
-    if (FAILED(added))
-        return added;
-    if (window)
-        importer_.SetSheetFlags(sheetCount_, {});
-    views_.OpenSheetWindow(sheetCount_++, window);
-    return S_OK;
-}
-
-void KHtmlSheetWriter::BeginTable(stream::ValueRule rule) {
+bool KHtmlSheetWriter::BeginTable(stream::ValueRule rule) {
     rule_ = rule;
     nextDescribedColumn_ = 0;
-    options_->flags |= kFitToContent;
+    // The document road sizes the columns of a body as one, which this road does only for a single table.
+    return ++tableCount_ == 1 || !hasColumnRecords_;
 }
 
 void KHtmlSheetWriter::EndTable() {
+    if (openRow_)
+        EndRow();
     row_ = std::max(row_, covered_.LowestRow());
     covered_ = {};
+    WriteColumnRecords();
 }
 
 void KHtmlSheetWriter::SetColumns(const Node& col, const cssengine::Attribute& style) {
-    const int first = nextDescribedColumn_;
-    nextDescribedColumn_ =
-        Advance(first, CountOf(col.AttributeNamed("span"), style.GetColumnSpan()), limits_.columnCount);
-
-    const AttrValue* attribute = col.AttributeNamed("width");
-    const std::optional<uint16_t> width = SizeInTwips(attribute ? LengthOf(*attribute) : style.GetWidth());
-    if (!width || first == nextDescribedColumn_)
+    const uint32_t first = columns_.empty() ? 0 : columns_.back().last + 1;
+    if (first >= static_cast<uint32_t>(limits_.columnCount))
         return;
-    const RowColInfo info{.customSize = true, .size = *width};
-    importer_.SetColumns(kCellSheet, first, nextDescribedColumn_ - 1, &info);
-    options_->flags &= static_cast<uint16_t>(~kFitToContent);
+    RefPtr<HtmlNode> node = CreateHtmlElement(Html::Col);
+    for (const AttrValue* attribute = col.attributes; attribute; attribute = attribute->next)
+        node->SetAttributeByName(Utf8ToWide(attribute->name), WsString(Utf8ToWide(attribute->value)));
+    node->SetStyle(const_cast<cssengine::Attribute*>(&style));
+    const auto span = static_cast<uint32_t>(
+        std::clamp(_wtoi(node->AttributeText(Attr::Span)), 1, limits_.columnCount - static_cast<int>(first)));
+    columns_.push_back({.node = node.Get(), .first = first, .last = first + span - 1});
+    colNodes_.push_back(std::move(node));
+}
+
+void KHtmlSheetWriter::WriteColumnRecords() {
+    if (columns_.empty() && cellWidths_.empty())
+        return;
+    layout::GtaGrid grid{.kind = layout::GridKind::Table};
+    grid.columns = std::move(columns_);
+    for (const auto& [column, width] : cellWidths_) {
+        layout::GtaCell& cell = grid.cells.emplace_back();
+        cell.column = column;
+        cell.width = width;
+    }
+    layout::ComputeColumnWidths(grid);
+    layout::NormalDigitWidth digitWidth(styles_.RuleNamed(u".style0"));
+    for (const layout::GtaColumn& source : grid.columns) {
+        const BodyColumnInfo info = layout::ExportColumn(source, digitWidth);
+        SsColInfo column;
+        column.firstColumn = info.first;
+        column.lastColumn = info.last;
+        column.width = info.width;
+        column.hidden = info.hidden;
+        column.customWidth = info.widthSetByUser;
+        column.outlineLevel = static_cast<uint8_t>(info.outlineLevel);
+        column.outlineParent = info.outlineParent;
+        stream::CellFormat* format = formats_.OfClass(info.className.View());
+        column.formatIndex = format ? format->model : kSsNoXf;
+        if (format)
+            formats_.HostIndexOf(*format);
+        bookWriter_->WriteColumn(*sheet_, kCellSheet, column);
+        hasColumnRecords_ = true;
+    }
+    columns_.clear();
+    colNodes_.clear();
+    cellWidths_.clear();
 }
 
 HRESULT KHtmlSheetWriter::BeginRow(const Node& row, stream::ElementStyle& style) {
+    if (openRow_)
+        EndRow();
     const int first = Advance(row_, 1, limits_.rowCount);
     covered_.MoveToRow(first);
 
@@ -121,52 +154,215 @@ HRESULT KHtmlSheetWriter::BeginRow(const Node& row, stream::ElementStyle& style)
     row_ = Advance(row_, count, limits_.rowCount);
     column_ = -1;
 
-    const AttrValue* attribute = style.computed->GetHeight().IsSet() ? nullptr : row.AttributeNamed("height");
-    const std::optional<uint16_t> height = SizeInTwips(attribute ? LengthOf(*attribute) : style.computed->GetHeight());
-    if (!height || first == limits_.rowCount)
-        return S_OK;
-    const RowColInfo info{.customSize = true,
-                          .size = static_cast<uint32_t>(*height / count),
-                          .format = Saturate<uint16_t>(formats_.HostIndexOf(formats_.Of(style)))};
-    importer_.SetRows(kCellSheet, first, std::min(row_, limits_.rowCount - 1), &info);
+    OpenRow& open = openRow_.emplace();
+    open.first = first;
+    open.tr = CreateHtmlElement(Html::Tr);
+    for (const AttrValue* attribute = row.attributes; attribute; attribute = attribute->next)
+        open.tr->SetAttributeByName(Utf8ToWide(attribute->name), WsString(Utf8ToWide(attribute->value)));
+    open.tr->SetStyle(style.computed.Get());
+    open.height = layout::HeightOfRow(*open.tr);
+    const WStringView className = open.tr->AttributeText(Attr::Class);
+    open.hasFormat = !className.empty() && formats_.OfClass(u"." + WString(className));
+    open.end = covered_.End();
+    values_.BeginRow(rule_ == stream::ValueRule::Recognise, open.tr->HasAttributeList());
     return S_OK;
+}
+
+bool KHtmlSheetWriter::EndRow() {
+    OpenRow& open = *openRow_;
+    bool isFilled = true;
+    // A hole in a row takes the look of the cell before it.
+    if (open.first == row_ && row_ < limits_.rowCount) {
+        for (int column = 0; column < std::min(open.end, limits_.columnCount); ++column) {
+            if (open.cells.contains(column) || covered_.AnyIn(column, column))
+                continue;
+            if (column == 0) {
+                isFilled = false;
+                break;
+            }
+            // Unless the text of a cell to its left runs over it, in a box without edges inside.
+            const auto owner =
+                std::find_if(std::make_reverse_iterator(open.cells.lower_bound(column)), open.cells.rend(),
+                             [](const auto& placed) { return placed.second.isPlaced; });
+            PlacedCell placeholder;
+            if (owner != open.cells.rend() && owner->second.box && column <= owner->second.boxLast) {
+                placeholder.format = &formats_.WithoutVerticalEdges(*owner->second.box, /*left=*/true,
+                                                                    /*right=*/column < owner->second.boxLast);
+                placeholder.hasClass = owner->second.hasClass;
+                placeholder.isTd = owner->second.isTd;
+            } else {
+                const auto before = open.cells.find(column - 1);
+                if (before == open.cells.end() || before->second.merged)
+                    continue;
+                placeholder = before->second;
+                placeholder.isPlaced = false;
+                placeholder.box = nullptr;
+            }
+            open.cells[column] = placeholder;
+            values_.WriteBlank({row_, column}, placeholder.format, open.hasFormat && !placeholder.hasClass,
+                               placeholder.isTd);
+            NoteUsed({row_, column}, {row_, column});
+            open.holdsContent |= placeholder.format && placeholder.format->model > 0;
+        }
+    }
+    values_.EndRow();
+    WriteRowRecords();
+    openRow_.reset();
+    return isFilled;
+}
+
+void KHtmlSheetWriter::WriteRowRecords() {
+    OpenRow& open = *openRow_;
+    const BodyRowInfo info = layout::RowInfoOf(*open.tr, kNoGridSize);
+    const BodyRowInfo last = layout::RowInfoOf(*open.tr, open.tallestCell);
+    stream::CellFormat* format = formats_.OfClass(info.className.View());
+    if (format)
+        formats_.HostIndexOf(*format);
+    for (int row = open.first; row <= std::min(row_, limits_.rowCount - 1); ++row) {
+        const BodyRowInfo& source = row == row_ ? last : info;
+        SsRowInfo record;
+        record.row = row;
+        record.height = source.height;
+        record.hidden = source.hidden;
+        record.customHeight = source.heightSetByUser;
+        record.outlineLevel = static_cast<uint8_t>(source.outlineLevel);
+        record.outlineParent = source.outlineParent;
+        record.formatIndex = format ? format->model : kSsNoXf;
+        const bool holdsContent = (row == row_ && open.holdsContent) || rowsWithContent_.erase(row) > 0;
+        bookWriter_->WriteRow(*sheet_, kCellSheet, record, holdsContent);
+        hasRowRecords_ = true;
+    }
+}
+
+void KHtmlSheetWriter::NoteUsed(ov::CellPosition first, ov::CellPosition last) {
+    if (!usedFirst_) {
+        usedFirst_ = first;
+        usedLast_ = last;
+        return;
+    }
+    usedFirst_->row = std::min(usedFirst_->row, first.row);
+    usedFirst_->column = std::min(usedFirst_->column, first.column);
+    usedLast_.row = std::max(usedLast_.row, last.row);
+    usedLast_.column = std::max(usedLast_.column, last.column);
+}
+
+// What the cell asks of the height of its row and the width of its column.
+void KHtmlSheetWriter::NoteSizes(const Node& cell, stream::ElementStyle& style, stream::CellSpans spans) {
+    if (!scratchCell_)
+        scratchCell_ = MakeRef<HtmlTD>();
+    HtmlTD& td = *scratchCell_;
+    td.RemoveAttribute(Attr::Height);
+    if (const AttrValue* height = cell.AttributeNamed("height"))
+        td.SetAttribute(Attr::Height, WsString(Utf8ToWide(height->value)));
+    td.SetStyle(style.computed.Get());
+    const layout::BoxSize size = layout::GetBoxSize(td);
+    if (spans.columns <= 1 && size.width && column_ < static_cast<int>(layout::kSheetColumns))
+        layout::MergeSize(cellWidths_[static_cast<uint32_t>(column_)], *size.width);
+
+    OpenRow& open = *openRow_;
+    const int32_t height = layout::InheritRowHeight(td, open.height);
+    if (spans.rows == 1 && height != kNoGridSize)
+        open.tallestCell = std::max(open.tallestCell, height / (row_ - open.first + 1));
+}
+
+void KHtmlSheetWriter::NoteAutoFilter(const Node& cell) {
+    const auto text = [&cell](const char* name) {
+        const AttrValue* attribute = cell.AttributeNamed(name);
+        return attribute ? Utf8ToWide(attribute->value) : WString();
+    };
+    const WString filter = text("x:autofilter"), range = text("x:autofilterrange"), value = text("x:autofiltervalue");
+    spreadsheet::ImportAutoFilter(row_, column_, {filter, range, value}, *sheet_->autoFilter);
+}
+
+bool KHtmlSheetWriter::HasClassOfItsOwn(const Node& cell, int column) const {
+    const AttrValue* attribute = cell.AttributeNamed("class");
+    if (!attribute || attribute->value.empty())
+        return false;
+    const WString selector = u"." + Utf8ToWide(attribute->value);
+    if (openRow_->tr->AttributeText(Attr::Class) == WStringView(selector).substr(1))
+        return false;
+    for (const layout::GtaColumn& columns : columns_) {
+        if (static_cast<int>(columns.first) <= column && column <= static_cast<int>(columns.last))
+            return columns.node->AttributeText(Attr::Class) != WStringView(selector).substr(1);
+    }
+    return true;
 }
 
 HRESULT KHtmlSheetWriter::WriteCell(const Node& cell, stream::ElementStyle& style, stream::CellSpans spans,
                                     const HtmlLexer& lexer) {
-    if (!content_.Read(cell, style, lexer))
+    if (!content_.Read(cell, style, lexer) || formats_.PaletteChanged())
         return E_FAIL;
+    values_.NoteCell();
     column_ = std::min(covered_.NextFree(column_ + 1), limits_.columnCount);
     if (row_ == limits_.rowCount || column_ == limits_.columnCount)
         return S_FALSE;
 
-    const std::optional<int> format = values_.Write({row_, column_}, cell, content_, rule_);
-    if (!format)
+    OpenRow& open = *openRow_;
+    const bool hasClass = cell.AttributeNamed("class") != nullptr;
+    const bool isMerged = (spans.columns > 1 && spans.merges) || spans.rows > 1;
+    const bool isTd = cell.id == Html::Td;
+    const int boxLast = spans.merges ? column_ : Advance(column_, spans.columns, limits_.columnCount) - 1;
+    const stream::CellPlace place{
+        .position = {row_, column_},
+        .emptyDropsFormat = rule_ != stream::ValueRule::Recognise && !isMerged && !HasClassOfItsOwn(cell, column_),
+        .wrapsInWideRow = isTd,
+        .opensBox = boxLast > column_,
+        .leavesRowFormat = open.hasFormat && !hasClass};
+    const std::optional<stream::WrittenCell> written = values_.Write(place, cell, content_, rule_);
+    if (!written)
         return E_FAIL;
+    NoteSizes(cell, style, spans);
+    open.holdsContent |= written->holdsContent;
+    open.cells[column_] = {written->format, hasClass, isMerged, isTd, /*isPlaced=*/true, written->box, boxLast};
+    for (const stream::CellContent::Link& link : content_.Links())
+        spreadsheet::AddHyperlink(*sheet_, row_, column_, link.href, link.tip);
+    if (rule_ != stream::ValueRule::Recognise)
+        NoteAutoFilter(cell);
+    NoteUsed({row_, column_}, {row_, column_});
+    open.end = std::max(open.end, Advance(column_, spans.columns, limits_.columnCount));
     if (spans.columns > 1)
-        return MergeRight(spans.columns, spans.merges, *format);
-    return spans.rows > 1 ? MergeDown(spans.rows, *format) : S_OK;
+        return MergeRight(spans.columns, spans.merges, written->format, isTd);
+    return spans.rows > 1 ? MergeDown(spans.rows, written->format, isTd) : S_OK;
 }
 
-HRESULT KHtmlSheetWriter::MergeRight(int span, bool merges, int format) {
+// The document road gives each cell of a merged area the format of the first.
+HRESULT KHtmlSheetWriter::MergeRight(int span, bool merges, stream::CellFormat* format, bool isTd) {
     const int last = Advance(column_, span, limits_.columnCount) - 1;
     if (covered_.AnyIn(column_, last))
         return E_FAIL;
-    const HRESULT result = merges && last > column_ ? Merge({row_, last}, format) : S_FALSE;
+    HRESULT result = S_FALSE;
+    if (merges && last > column_) {
+        for (int column = column_ + 1; column <= last; ++column) {
+            values_.WriteBlank({row_, column}, format, false, isTd);
+            openRow_->cells[column] = {format, false, true, isTd};
+        }
+        NoteUsed({row_, column_}, {row_, last});
+        result = Merge({row_, last});
+    }
     column_ = last;
     return result;
 }
 
-HRESULT KHtmlSheetWriter::MergeDown(int span, int format) {
+HRESULT KHtmlSheetWriter::MergeDown(int span, stream::CellFormat* format, bool isTd) {
+    constexpr int kMostCoveredRows = 1 << 16;
     const int last = Advance(row_, span, limits_.rowCount) - 1;
     if (last == row_)
         return S_FALSE;
+    // So large an area is for the document road to weigh.
+    if (last - row_ > kMostCoveredRows)
+        return E_FAIL;
+    for (int row = row_ + 1; row <= last; ++row) {
+        values_.WriteBlank({row, column_}, format, false, isTd);
+        if (format && format->model > 0)
+            rowsWithContent_.insert(row);
+    }
+    NoteUsed({row_, column_}, {last, column_});
     covered_.Cover(column_, last);
-    return Merge({last, column_}, format);
+    return Merge({last, column_});
 }
 
-HRESULT KHtmlSheetWriter::Merge(ov::CellPosition last, int format) {
+HRESULT KHtmlSheetWriter::Merge(ov::CellPosition last) {
     if (row_ == 0 && column_ == 0)
         firstMergeEnd_ = last;
-    return importer_.MergeRange(kCellSheet, row_, column_, last.row, last.column, format);
+    return importer_.MergeRange(kCellSheet, row_, column_, last.row, last.column, ov::kNoFormat);
 }

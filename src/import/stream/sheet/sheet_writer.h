@@ -1,6 +1,13 @@
 #pragma once
 
-#include "import/context/sheet_names.h"
+#include <map>
+#include <optional>
+#include <set>
+
+#include "import/book/book_writer.h"
+#include "import/dom/html_elements.h"
+#include "import/layout/grid/gta_grid.h"
+#include "import/layout/measures.h"
 #include "import/stream/sheet/cell_spans.h"
 #include "import/stream/sheet/cell_values.h"
 #include "import/stream/sheet/covered_columns.h"
@@ -14,33 +21,66 @@ public:
     KHtmlSheetWriter(IKBookImporter& importer, const FilterMedium& source, IOVModuleCreateHelper& factory,
                      KHtmlCellAttrCache& styles);
 
-    void BeginDocument();
+    // The document road has read the page as far as its first table. What it made of that goes to the host: sheets,
+    // styles, names and settings. The cells that follow are added to its first sheet.
+    void WriteHead(RFDocument& head);
+    bool HasHead() const { return bookWriter_.has_value(); }
     // The import stands.
     void Finish();
     // The import is given up: the host discards what it was given.
     void Abandon();
 
-    // Named after the source's file.
-    HRESULT OpenDefaultSheet();
-    // The name is mended and made unique. `window` is null for a sheet that the page does not describe.
-    HRESULT AddSheet(WStringView name, const SsShWinInfo* window);
-
-    void BeginTable(stream::ValueRule rule);
+    // False for a table below one with columns, as only the document road can size the columns of both.
+    bool BeginTable(stream::ValueRule rule);
     // The next table starts below all that this one takes up.
     void EndTable();
     void SetColumns(const Node& col, const cssengine::Attribute& style);
     HRESULT BeginRow(const Node& row, stream::ElementStyle& style);
-    // The current row only holds a table, whose first row takes its place.
-    void GiveRowToNestedTable() { --row_; }
+    // False when the row leaves a hole that only the document road can fill.
+    bool EndRow();
     HRESULT WriteCell(const Node& cell, stream::ElementStyle& style, stream::CellSpans spans, const HtmlLexer& lexer);
 
 private:
-    HRESULT MergeRight(int span, bool merges, int format);
-    HRESULT MergeDown(int span, int format);
-    HRESULT Merge(ov::CellPosition last, int format);
+    // A cell of the open row, as the cells after it may need to know it.
+    struct PlacedCell {
+        stream::CellFormat* format = nullptr;
+        bool hasClass = false;
+        // Part of a merged area, which no hole takes after.
+        bool merged = false;
+        bool isTd = false;
+        // A cell rather than a hole that took after one.
+        bool isPlaced = false;
+        // The box of its text, which reaches as far as `boxLast`.
+        stream::CellFormat* box = nullptr;
+        int boxLast = -1;
+    };
+
+    // The row that cells go to, and what its record will say.
+    struct OpenRow {
+        int first = 0;
+        RefPtr<HtmlNode> tr;
+        layout::RowHeight height;
+        int32_t tallestCell = kNoGridSize;
+        bool holdsContent = false;
+        // One past the last column that its cells take up.
+        int end = 0;
+        std::map<int, PlacedCell> cells;
+        bool hasFormat = false;
+    };
+
+    HRESULT MergeRight(int span, bool merges, stream::CellFormat* format, bool isTd);
+    HRESULT MergeDown(int span, stream::CellFormat* format, bool isTd);
+    HRESULT Merge(ov::CellPosition last);
+    void NoteUsed(ov::CellPosition first, ov::CellPosition last);
+    void NoteSizes(const Node& cell, stream::ElementStyle& style, stream::CellSpans spans);
+    bool HasClassOfItsOwn(const Node& cell, int column) const;
+    void NoteAutoFilter(const Node& cell);
+    void WriteRowRecords();
+    void WriteColumnRecords();
 
     IKBookImporter& importer_;
     const FilterMedium& source_;
+    const KHtmlCellAttrCache& styles_;
     const KComPtr<IKBook> book_;
     const BookLimits limits_;
     ov::BookOptionWord* options_ = nullptr;
@@ -48,8 +88,8 @@ private:
     stream::CellFormats formats_;
     stream::CellContent content_;
     stream::CellValues values_;
-    SheetNamer sheetNames_;
-    int sheetCount_ = 0;
+    RefPtr<RFDocument> head_;
+    std::optional<KSsBookWriter> bookWriter_;
 
     stream::ValueRule rule_ = stream::ValueRule::Recognise;
     // Both are -1 before the first, and stop at the sheet's row or column count.
@@ -60,4 +100,20 @@ private:
     stream::CoveredColumns covered_;
     // The last cell of the merged area that starts at A1.
     std::optional<ov::CellPosition> firstMergeEnd_;
+
+    // The first sheet as the head describes it.
+    SsSheet* sheet_ = nullptr;
+    std::optional<OpenRow> openRow_;
+    // Rows below the open one that merged cells reach into with a format.
+    std::set<int> rowsWithContent_;
+    // The columns of the top-level table, from its col elements and the widths of its cells.
+    std::vector<RefPtr<HtmlNode>> colNodes_;
+    std::vector<layout::GtaColumn> columns_;
+    std::map<uint32_t, layout::Size> cellWidths_;
+    int tableCount_ = 0;
+    bool hasColumnRecords_ = false;
+    bool hasRowRecords_ = false;
+    std::optional<ov::CellPosition> usedFirst_;
+    ov::CellPosition usedLast_;
+    RefPtr<HtmlTD> scratchCell_;
 };

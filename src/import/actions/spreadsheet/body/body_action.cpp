@@ -9,6 +9,23 @@
 
 using namespace spreadsheet;
 
+// The filter's header is the first row that has one of these attributes.
+void spreadsheet::ImportAutoFilter(int32_t row, int32_t column, const AutoFilterAttributes& cell,
+                                   SsAutoFilterTbl& table) {
+    if (table.headerRow >= 0 && table.headerRow != row)
+        return;
+    if (cell.filter.empty() && cell.range.empty() && cell.value.empty())
+        return;
+
+    table.headerRow = row;
+    if (table.range.IsEmpty())
+        table.range = cell.range;
+    SsAutoFilter& filter = table.Add();
+    filter.column = column;
+    filter.filter = cell.filter;
+    filter.value = cell.value;
+}
+
 namespace {
 
 constexpr int32_t kLastColumn = 16383;
@@ -38,23 +55,12 @@ SsXfIndex FormatOfSelector(const SsBook& book, WStringView selector) {
     return format ? format->tableIndex : kSsNoXf;
 }
 
-// The filter's header is the first row that has one of these attributes.
 void ImportAutoFilter(const SsCell& cell, const HtmlNode& element, SsAutoFilterTbl& table) {
-    if (table.headerRow >= 0 && table.headerRow != cell.row)
-        return;
-    const WStringView filter = element.AttributeText(Attr::XAutoFilter);
-    const WStringView range = element.AttributeText(Attr::XAutoFilterRange);
-    const WStringView value = element.AttributeText(Attr::XAutoFilterValue);
-    if (filter.empty() && range.empty() && value.empty())
-        return;
-
-    table.headerRow = cell.row;
-    if (table.range.IsEmpty())
-        table.range = range;
-    SsAutoFilter& column = table.Add();
-    column.column = cell.column;
-    column.filter = filter;
-    column.value = value;
+    spreadsheet::ImportAutoFilter(
+        cell.row, cell.column,
+        {element.AttributeText(Attr::XAutoFilter), element.AttributeText(Attr::XAutoFilterRange),
+         element.AttributeText(Attr::XAutoFilterValue)},
+        table);
 }
 
 // Once a cell that holds nothing but its text and its style rules is in the model, nothing reads that content again,

@@ -1,7 +1,22 @@
 #pragma once
 
 #include "import/actions/spreadsheet/body/cell_links.h"
+#include "import/model/records/sheet_rules.h"
 #include "import/transform/transformer.h"
+
+namespace spreadsheet {
+
+// What a cell of an Excel page says about the autofilter of its sheet.
+struct AutoFilterAttributes {
+    WStringView filter;
+    WStringView range;
+    WStringView value;
+};
+
+// Adds the cell's column to the filter, when the cell is in the filter's header.
+void ImportAutoFilter(int32_t row, int32_t column, const AutoFilterAttributes& cell, SsAutoFilterTbl& table);
+
+}  // namespace spreadsheet
 
 // body: turns the laid-out body into the cells, rows, columns, links and drawings of its sheet.
 class KActionSsBody final : public ITsfmTemplAction {

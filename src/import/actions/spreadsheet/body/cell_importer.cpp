@@ -62,7 +62,11 @@ void CellImporter::OpenBox(SsCell& cell, const BodyCell& area) {
 }
 
 SsXfIndex CellImporter::WithoutVerticalEdges(SsXfIndex format, bool left, bool right) {
-    const SsXf* source = book_.formats->Find(format);
+    return spreadsheet::WithoutVerticalEdges(book_, format, left, right);
+}
+
+SsXfIndex WithoutVerticalEdges(SsBook& book, SsXfIndex format, bool left, bool right) {
+    const SsXf* source = book.formats->Find(format);
     if (!source)
         return format;
     SsXfValues values = *source;
@@ -70,7 +74,7 @@ SsXfIndex CellImporter::WithoutVerticalEdges(SsXfIndex format, bool left, bool r
         values.SetBorderStyle(ov::BorderSide::Left, ov::LineStyle::None);
     if (right && values.Border(ov::BorderSide::Right).style != ov::LineStyle::None)
         values.SetBorderStyle(ov::BorderSide::Right, ov::LineStyle::None);
-    return book_.formats->FindOrAdd(values);
+    return book.formats->FindOrAdd(values);
 }
 
 void CellImporter::ImportPlaceholder(const BodyCell& area) {

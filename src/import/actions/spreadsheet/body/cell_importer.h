@@ -13,6 +13,9 @@ inline bool IsTableCell(const RFNode& node) {
     return node.Id() == Html::Td || node.Id() == Html::Th;
 }
 
+// The format without the left or the right edge, for the columns of a box that text runs over.
+SsXfIndex WithoutVerticalEdges(SsBook& book, SsXfIndex format, bool left, bool right);
+
 // Makes the cells of a sheet, with their values, formats and merged ranges, from the areas of a body's grid.
 class CellImporter {
 public:

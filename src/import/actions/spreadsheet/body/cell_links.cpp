@@ -41,14 +41,6 @@ void ParseHyperlinkTarget(SsHpLink& link, WStringView href, const SsSheet& sheet
     link.location = location;
 }
 
-void AddHyperlink(const SsCell& cell, const HtmlNode& anchor, SsSheet& sheet) {
-    SsHpLink& link = sheet.hyperlinks->Add();
-    link.row = cell.row;
-    link.column = cell.column;
-    link.tip = anchor.AttributeText(Attr::Title);
-    ParseHyperlinkTarget(link, anchor.AttributeText(Attr::Href), sheet);
-}
-
 bool IsNameCharacter(char16_t c) {
     return IsAsciiLetter(c) || IsAsciiDigit(c) || c == u'_' || c == u'.' || c == u'\\' || (c >= 0x80 && !IsSpace(c));
 }
@@ -118,6 +110,14 @@ void AddAnchorName(const SsCell& cell, const WsString& text, const SsSheet& shee
 
 }  // namespace
 
+void AddHyperlink(SsSheet& sheet, int32_t row, int32_t column, WStringView href, WStringView tip) {
+    SsHpLink& link = sheet.hyperlinks->Add();
+    link.row = row;
+    link.column = column;
+    link.tip = tip;
+    ParseHyperlinkTarget(link, href, sheet);
+}
+
 bool DefinedNames::Contains(const SsBook& book, WStringView name) {
     for (; indexedCount_ < book.names->size(); ++indexedCount_)
         names_.emplace(book.names->Find(static_cast<int64_t>(indexedCount_))->name.View());
@@ -132,7 +132,8 @@ void CollectCellLinks(const SsCell& cell, RFNode& content, SsSheet& sheet, Defin
             continue;
         }
         if (anchor->GetAttribute(Attr::Href))
-            AddHyperlink(cell, *anchor, sheet);
+            AddHyperlink(sheet, cell.row, cell.column, anchor->AttributeText(Attr::Href),
+                         anchor->AttributeText(Attr::Title));
         else if (const HtmlAttr* name = anchor->GetAttribute(Attr::Name))
             AddAnchorName(cell, name->value, sheet, names);
         MarkConsumed(*anchor);

@@ -15,6 +15,9 @@ private:
     size_t indexedCount_ = 0;
 };
 
+// A link from the cell at that place.
+void AddHyperlink(SsSheet& sheet, int32_t row, int32_t column, WStringView href, WStringView tip);
+
 // Adds a hyperlink for each link in the cell's content, and a defined name for each anchor.
 void CollectCellLinks(const SsCell& cell, RFNode& content, SsSheet& sheet, DefinedNames& names);
 
