@@ -1,6 +1,6 @@
 #include "writer/page/serializer.h"
 
-#include <optional>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -43,14 +43,15 @@ public:
         }
         if (place >= byPlace_.size())
             byPlace_.resize(place + 1);
-        std::optional<std::string>& name = byPlace_[place];
+        // Each name has a block of its own: the views handed out outlive any growth of the table.
+        std::unique_ptr<std::string>& name = byPlace_[place];
         if (!name)
-            name = lookup();
+            name = std::make_unique<std::string>(lookup());
         return *name;
     }
 
 private:
-    std::vector<std::optional<std::string>> byPlace_;
+    std::vector<std::unique_ptr<std::string>> byPlace_;
     std::unordered_map<Id, std::string> others_;
 };
 
