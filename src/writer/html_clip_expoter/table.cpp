@@ -22,28 +22,32 @@ WString NumberText(const ExecToken& value) {
     return text;
 }
 
-// Sets the attribute that gives the cell its type, and answers the value as text; nothing for what is no constant.
+// Sets the attribute that gives the cell its type, and answers the text that the cell shows: the one given, else the
+// value as text; nothing for what is no constant.
 std::optional<WsString> WriteCellValue(HtmlNode& cell, const ExecToken& value, const char16_t* shownText) {
+    const auto shown = [shownText](auto&& ownText) {
+        return shownText ? WsString(shownText) : WsString(std::forward<decltype(ownText)>(ownText));
+    };
     switch (value.Type()) {
     case ov::TokenType::Integer:
     case ov::TokenType::Double: {
         const WString text = NumberText(value);
         cell.SetAttribute(Attr::XNum, QuoteAttribute(text));
-        return text;
+        return shown(text);
     }
     case ov::TokenType::Boolean:
         cell.SetAttribute(Attr::XBool, QuoteAttribute(BooleanText(value.BoolValue())));
-        return BooleanText(value.BoolValue());
+        return shown(BooleanText(value.BoolValue()));
     case ov::TokenType::String: {
         // A bare x:str says that the cell's text is its value.
         const WStringView text = ViewOf(msrGetStringResourceValue(value.string));
         cell.SetAttribute(Attr::XStr, shownText && text != shownText ? QuoteAttribute(text) : WString());
-        return text;
+        return shown(text);
     }
     case ov::TokenType::Error: {
         Bstr text;
         ThrowIfFailed(TokenToText(&value, text.Put()));
-        return text.View();
+        return shown(text.View());
     }
     default:
         return std::nullopt;
@@ -93,9 +97,9 @@ void KTable::SetCell(const ExpCellInfo* cell, const ExpRunList* runs, const char
     if (const CellStyle* style = cell->xfIndex > 0 ? target_.styles.UseFormat(cell->xfIndex) : nullptr)
         WriteCellClass(*element, *style);
     WriteCellSpans(*cell);
-    SetNumber(*element, kCellColumn, cell->column);
+    element->SetAttribute(kCellColumn, ColumnText(cell->column));
     if (std::optional<WsString> text = cell->value ? WriteCellValue(*element, *cell->value, shownText) : std::nullopt)
-        AppendCellText(*element, shownText ? WsString(shownText) : *text);
+        AppendCellText(*element, *std::move(text));
     if (runs)
         WriteCellRuns(*element, *runs);
 }
@@ -146,6 +150,16 @@ void KTable::WriteCellSpans(const ExpCellInfo& cell) {
     const CellArea area = CellArea::OfExtents(currentRow_, cell.column, cell.rowExtent, cell.columnExtent);
     if (grid_.SpanCell(area))
         mergePairs_.push_back({grid_.Cell(area.firstRow, area.firstColumn), grid_.Cell(area.lastRow, area.lastColumn)});
+}
+
+// Every cell notes its column for the write-time pass; the cells of a column share the text.
+const WsString& KTable::ColumnText(int32_t column) {
+    const auto place = static_cast<size_t>(column);
+    if (place >= columnTexts_.size())
+        columnTexts_.resize(place + 1);
+    if (columnTexts_[place].IsEmpty())
+        columnTexts_[place] = IntegerToText(column);
+    return columnTexts_[place];
 }
 
 void KTable::WriteCellRuns(HtmlNode& cell, const ExpRunList& runs) {

@@ -44,6 +44,7 @@ private:
 
     void WriteCellSpans(const ExpCellInfo& cell);
     void WriteCellRuns(HtmlNode& cell, const ExpRunList& runs);
+    const WsString& ColumnText(int32_t column);
     static void CopyMergeBorders(const MergePair& pair);
 
     ExportTarget target_;
@@ -51,6 +52,7 @@ private:
     int32_t defaultRowHeight_;
     int32_t currentRow_ = -1;
     std::vector<MergePair> mergePairs_;
+    std::vector<WsString> columnTexts_;
 };
 
 }  // namespace per_imp::ov_html
