@@ -146,9 +146,10 @@ public:
         section_->isDate = std::ranges::any_of(items, [](const Item& item) { return IsDateKind(item.kind); });
         section_->hasGeneral =
             std::ranges::any_of(items, [](const Item& item) { return item.kind == ItemKind::General; });
+        // A section with @ shows numbers too when it is not the one for text.
         if (section_->isDate)
             FinishDate();
-        else if (!section_->isText)
+        else
             FinishNumber();
         section_->hasDigits = std::ranges::any_of(items, [](const Item& item) { return item.kind == ItemKind::Digit; });
     }

@@ -195,6 +195,8 @@ public:
     void Emit(std::u16string& out) {
         const int count = static_cast<int>(placeholders_.size());
         const int length = static_cast<int>(digits_.size());
+        if (next_ >= count)
+            return;
         const int fromRight = count - 1 - next_;
         if (next_ == 0) {
             for (int place = length - 1; place > fromRight; --place)

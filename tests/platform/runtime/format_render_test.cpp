@@ -232,6 +232,7 @@ TEST(FormatRender, ChoosesSectionsAndConditions) {
         {u"[=1]\"one\";0", 2, "2"},
         {u"[>100]0", 5, "5"},
         {u"m/d/yyyy;@", 43525, "3/1/2019"},
+        {u"#,##0.00 @;0", 1234.5, "1,234.50 @"},
     });
 }
 
