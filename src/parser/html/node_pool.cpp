@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "win32/virtual_memory.h"
+
 namespace html {
 
 // Under AddressSanitizer, whatever part of a chunk is not handed out is poisoned, so that a stale node is caught.
@@ -62,8 +64,15 @@ void BlockPool::FreeIntoChunk(const void* block, size_t blockSize) {
 void BlockPool::AddChunk() {
     constexpr size_t kFirstChunkSize = 4096;
     constexpr size_t kMostDoublings = 8;
+    constexpr size_t kSmallestPagedChunk = 256 * 1024;
     const size_t size = kFirstChunkSize << std::min(chunksMade_++, kMostDoublings);
-    auto memory = std::make_unique_for_overwrite<char[]>(size);
+    ChunkMemory memory;
+    if (size >= kSmallestPagedChunk) {
+        void* pages = VirtualAlloc(nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+        memory = ChunkMemory(static_cast<char*>(pages ? pages : throw std::bad_alloc()), {.isPaged = true});
+    } else {
+        memory = ChunkMemory(new char[size], {.isPaged = false});
+    }
     unused_ = memory.get();
     unusedSize_ = size;
     ASAN_POISON_MEMORY_REGION(unused_, size);
@@ -72,6 +81,13 @@ void BlockPool::AddChunk() {
         chunks_.erase(chunks_.find(currentStart_));
     currentStart_ = unused_;
     current_ = &chunks_.emplace(unused_, Chunk{std::move(memory)}).first->second;
+}
+
+void BlockPool::ChunkRelease::operator()(char* memory) const {
+    if (isPaged)
+        VirtualFree(memory, 0, MEM_RELEASE);
+    else
+        delete[] memory;
 }
 
 void* BlockPool::AllocateLarge(size_t size) {

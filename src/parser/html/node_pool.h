@@ -34,8 +34,15 @@ private:
     };
 
     static constexpr size_t GrainsOf(size_t size) { return (size + kGrain - 1) / kGrain; }
+    // A large chunk has pages of its own, so that giving it back leaves no hole in the heap for others to fill.
+    struct ChunkRelease {
+        bool isPaged;
+        void operator()(char* memory) const;
+    };
+    using ChunkMemory = std::unique_ptr<char[], ChunkRelease>;
+
     struct Chunk {
-        std::unique_ptr<char[]> memory;
+        ChunkMemory memory;
         // Only counted once blocks are released as they are freed: the bytes handed out and not yet freed.
         size_t inUse = 0;
     };
