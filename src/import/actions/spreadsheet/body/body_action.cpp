@@ -63,20 +63,6 @@ void ImportAutoFilter(const SsCell& cell, const HtmlNode& element, SsAutoFilterT
         table);
 }
 
-// Once a cell that holds nothing but its text and its style rules is in the model, nothing reads that content again,
-// so it goes at once and the model grows into its memory. Content with elements of its own stays, since the grid can
-// hold areas inside it.
-void ReleaseImportedText(RFNode& cell) {
-    if (!IsTableCell(cell))
-        return;
-    for (const RFNode& child : cell.Children()) {
-        if (child.HasChildren() || (child.Id() != RFNodeID::Text && child.Id() != RFNodeID::StyleRule))
-            return;
-    }
-    while (RFNode* child = cell.FirstChild())
-        cell.RemoveChild(child);
-}
-
 void ImportGrid(const BodyGrid& grid, SsBook& book, SsSheet& sheet, DefinedNames& names) {
     CellImporter cells(grid, book, sheet);
     for (const BodyCell& area : grid.cells) {
@@ -89,7 +75,6 @@ void ImportGrid(const BodyGrid& grid, SsBook& book, SsSheet& sheet, DefinedNames
         ImportDrawings({cell.row, cell.column}, *area.node, sheet);
         if (book.excelNamespace && IsTableCell(*area.node))
             ImportAutoFilter(cell, Expect<HtmlNode>(area.node), *sheet.autoFilter);
-        ReleaseImportedText(*area.node);
     }
 }
 
