@@ -256,6 +256,11 @@ private:
         FindFraction();
 
         const size_t mantissaEnd = layout.exponent < 0 ? items.size() : static_cast<size_t>(layout.exponent);
+        // Only the first point of the mantissa places decimals; any other shows as written.
+        for (size_t at = mantissaEnd; at < items.size(); ++at) {
+            if (items[at].kind == ItemKind::Point)
+                items[at].kind = ItemKind::Literal;
+        }
         bool pastPoint = false;
         for (size_t at = 0; at < mantissaEnd; ++at) {
             Item& item = items[at];
