@@ -154,7 +154,10 @@ HRESULT KHtmlSheetWriter::BeginRow(const Node& row, stream::ElementStyle& style)
     row_ = Advance(row_, count, limits_.rowCount);
     column_ = -1;
 
-    OpenRow& open = openRow_.emplace();
+    // Assigned rather than emplaced: the row type is not yet complete where the optional is declared, and clang
+    // then takes it for one without a default constructor.
+    openRow_ = OpenRow{};
+    OpenRow& open = *openRow_;
     open.first = first;
     open.tr = CreateHtmlElement(Html::Tr);
     for (const AttrValue* attribute = row.attributes; attribute; attribute = attribute->next)
