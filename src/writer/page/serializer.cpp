@@ -1,5 +1,6 @@
 #include "writer/page/serializer.h"
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -108,10 +109,26 @@ private:
         }
     }
 
+    // The cells of one format share the values of their style, and mostly their sizes too: their declarations are
+    // made into text once, and found again by the values that they are made of.
     void WriteStyleAttribute(const HtmlNode& style) {
-        Put("  style=\"");
-        WriteDeclarations(style, {});
-        Put("\"");
+        styleKey_.clear();
+        for (const auto& [id, value] : style.Attributes()) {
+            const WStringView text = value;
+            styleKey_.insert(styleKey_.end(), {static_cast<uintptr_t>(id), reinterpret_cast<uintptr_t>(text.data()),
+                                               static_cast<uintptr_t>(text.size())});
+        }
+        const auto [entry, isNew] = styleTexts_.try_emplace(styleKey_);
+        if (isNew) {
+            for (const auto& [id, value] : style.Attributes()) {
+                if (const std::string_view name = NameOf(id); !name.empty()) {
+                    entry->second.append(name).append(":");
+                    AppendUtf8(entry->second, value);
+                    entry->second.append(value.IsEmpty() ? "" : ";");
+                }
+            }
+        }
+        Put("  style=\"", std::string_view(entry->second), "\"");
     }
 
     void WriteStyleElement(const HtmlNode& element) {
@@ -176,7 +193,19 @@ private:
     HtmlWriteState& state_;
     BufferedStream& out_;
     std::string utf8_;
+    struct KeyHash {
+        size_t operator()(const std::vector<uintptr_t>& key) const {
+            size_t hash = key.size();
+            for (const uintptr_t word : key)
+                hash = hash * 1099511628211u ^ word;
+            return hash;
+        }
+    };
+
     NameCache<RFNodeID> elementNames_;
+    // Of each style attribute written: its ids and the places and lengths of its values, and its text.
+    std::vector<uintptr_t> styleKey_;
+    std::unordered_map<std::vector<uintptr_t>, std::string, KeyHash> styleTexts_;
     NameCache<Attr> attributeNames_;
 };
 
