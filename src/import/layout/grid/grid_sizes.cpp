@@ -103,12 +103,9 @@ BodyColumnInfo ExportColumn(const GtaColumn& column, NormalDigitWidth& digitWidt
     return info;
 }
 
-BodyRowInfo RowInfoOf(const HtmlNode& tr, int32_t tallestCell) {
+RowDescription DescribeRow(const HtmlNode& tr) {
     const RowTemplate row = ReadRow(tr);
-    BodyRowInfo info = row.info;
-    if (tallestCell != kNoGridSize && !row.isHeightFixed)
-        info.height = tallestCell;
-    return info;
+    return {row.info, row.isHeightFixed};
 }
 
 namespace {

@@ -30,8 +30,12 @@ private:
 // A column as its col and the widths of its cells describe it, once ComputeColumnWidths has run.
 BodyColumnInfo ExportColumn(const GtaColumn& column, NormalDigitWidth& digitWidth);
 
-// A row as its tr describes it. The height of its tallest cell has a say unless the tr fixes its own.
-BodyRowInfo RowInfoOf(const HtmlNode& tr, int32_t tallestCell);
+// A row as its tr describes it, and whether the heights of its cells have a say.
+struct RowDescription {
+    BodyRowInfo info;
+    bool isHeightFixed = false;
+};
+RowDescription DescribeRow(const HtmlNode& tr);
 
 // What a body keeps of its flat grid, with the sizes and settings of its rows and columns.
 BodyGrid ExportGrid(GtaGrid grid, GridBudget& budget);

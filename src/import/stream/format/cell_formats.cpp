@@ -84,6 +84,8 @@ CellFormat& CellFormats::OfModel(SsXfIndex index) {
 }
 
 CellFormat& CellFormats::Wrapping(CellFormat& format) {
+    if (format.wrapping)
+        return *format.wrapping;
     CellFormat*& wrapping = wrapping_[format.model];
     if (!wrapping) {
         const SsXf* model = book_->formats->Find(format.model);
@@ -92,6 +94,7 @@ CellFormat& CellFormats::Wrapping(CellFormat& format) {
             changed.Set(SsXfField::Wrap, &SsXfValues::wrap, true);
         wrapping = &OfModel(book_->formats->FindOrAdd(changed));
     }
+    format.wrapping = wrapping;
     return *wrapping;
 }
 
@@ -99,12 +102,23 @@ CellFormat& CellFormats::WithImpliedNumberFormat(CellFormat& format, const char1
     // Text outside any formatted element needs a format too, or a date would show as its serial number.
     if (format.model == kSsNoXf && !implied)
         return format;
+    CellFormat** general = implied ? nullptr : &format.general[isNumber];
+    if (general && *general)
+        return **general;
     const char16_t* text = implied ? implied : u"General";
-    CellFormat*& variant = implied_[{format.model, text, isNumber}];
+    impliedKey_.assign(1, static_cast<char16_t>(isNumber));
+    impliedKey_.append(reinterpret_cast<const char16_t*>(&format.model), sizeof format.model / sizeof(char16_t));
+    impliedKey_.append(text);
+    auto known = implied_.find(impliedKey_);
+    if (known == implied_.end())
+        known = implied_.emplace(impliedKey_, nullptr).first;
+    CellFormat*& variant = known->second;
     if (!variant) {
         const SsXfIndex base = format.model == kSsNoXf ? book_->formats->FindOrAdd({}) : format.model;
         variant = &OfModel(::WithImpliedNumberFormat(*book_, base, text, isNumber));
     }
+    if (general)
+        *general = variant;
     return *variant;
 }
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "import/actions/spreadsheet/body/node_formats.h"
@@ -24,6 +24,9 @@ struct CellFormat {
     bool isText = false;
     // Until a row or a cell has the format, the host does not know it.
     int hostIndex = ov::kNoFormat;
+    // What it becomes for text that implies no number format, and for such a number.
+    CellFormat* general[2] = {};
+    CellFormat* wrapping = nullptr;
 };
 
 // Works out the formats of rows, cells and runs as the document road does, in the model that the document road made
@@ -67,7 +70,9 @@ private:
     std::unique_ptr<spreadsheet::NodeFormats> nodeFormats_;
     layout::StyleEditor editor_;
     std::map<SsXfIndex, CellFormat> byModel_;
-    std::map<std::tuple<SsXfIndex, std::u16string, bool>, CellFormat*> implied_;
+    // By whether the cell is a number, the format and the implied number format.
+    std::unordered_map<std::u16string, CellFormat*> implied_;
+    std::u16string impliedKey_;
     std::map<SsXfIndex, CellFormat*> wrapping_;
     std::vector<COLORREF> palette_;
     bool paletteChanged_ = false;

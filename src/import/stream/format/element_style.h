@@ -1,8 +1,11 @@
 #pragma once
 
+#include <string>
+
 #include "css/attribute.h"
 #include "frame/base/names/node_id.h"
 #include "import/dom/html_node.h"
+#include "import/layout/measures.h"
 
 namespace stream {
 
@@ -20,6 +23,25 @@ struct ElementStyle : RefCounted {
     RefPtr<HtmlNode> node;
     // Filled in by CellFormats when it is first asked for.
     CellFormat* format = nullptr;
+
+    // What a cell of this style that states no height of its own asks of its row and column, in a row of that height.
+    struct CellSizes {
+        layout::RowHeight row;
+        int32_t height = kNoGridSize;
+        std::optional<layout::Size> width;
+    };
+    std::optional<CellSizes> sizes;
+
+    // What a row of this style says of itself, for the attributes it was last seen with.
+    struct RowSettings {
+        std::string attributes;
+        layout::RowHeight height;
+        BodyRowInfo info;
+        bool isHeightFixed = false;
+        bool hasAttributes = false;
+        CellFormat* format = nullptr;
+    };
+    std::optional<RowSettings> row;
 
     bool IsCell() const { return id == Html::Td || id == Html::Th; }
 };

@@ -159,16 +159,34 @@ HRESULT KHtmlSheetWriter::BeginRow(const Node& row, stream::ElementStyle& style)
     openRow_ = OpenRow{};
     OpenRow& open = *openRow_;
     open.first = first;
-    open.tr = CreateHtmlElement(Html::Tr);
-    for (const AttrValue* attribute = row.attributes; attribute; attribute = attribute->next)
-        open.tr->SetAttributeByName(Utf8ToWide(attribute->name), WsString(Utf8ToWide(attribute->value)));
-    open.tr->SetStyle(style.computed.Get());
-    open.height = layout::HeightOfRow(*open.tr);
-    const WStringView className = open.tr->AttributeText(Attr::Class);
-    open.hasFormat = !className.empty() && formats_.OfClass(u"." + WString(className));
+    open.style = &style;
+    open.settings = &SettingsOf(row, style);
+    open.height = open.settings->height;
+    open.hasFormat = open.settings->format != nullptr;
     open.end = covered_.End();
-    values_.BeginRow(rule_ == stream::ValueRule::Recognise, open.tr->HasAttributeList());
+    values_.BeginRow(rule_ == stream::ValueRule::Recognise, open.settings->hasAttributes);
     return S_OK;
+}
+
+// Rows mostly repeat the attributes of the row before, and so all that they say.
+const stream::ElementStyle::RowSettings& KHtmlSheetWriter::SettingsOf(const Node& row, stream::ElementStyle& style) {
+    rowKey_.clear();
+    for (const AttrValue* attribute = row.attributes; attribute; attribute = attribute->next)
+        rowKey_.append(attribute->name).append(1, '\0').append(attribute->value).append(1, '\0');
+    if (style.row && style.row->attributes == rowKey_)
+        return *style.row;
+
+    const RefPtr<HtmlNode> tr = CreateHtmlElement(Html::Tr);
+    for (const AttrValue* attribute = row.attributes; attribute; attribute = attribute->next)
+        tr->SetAttributeByName(Utf8ToWide(attribute->name), WsString(Utf8ToWide(attribute->value)));
+    tr->SetStyle(style.computed.Get());
+    const layout::RowDescription description = layout::DescribeRow(*tr);
+    stream::CellFormat* format = formats_.OfClass(description.info.className.View());
+    if (format)
+        formats_.HostIndexOf(*format);
+    style.row = {rowKey_, layout::HeightOfRow(*tr), description.info, description.isHeightFixed, tr->HasAttributeList(),
+                 format};
+    return *style.row;
 }
 
 bool KHtmlSheetWriter::EndRow() {
@@ -177,31 +195,33 @@ bool KHtmlSheetWriter::EndRow() {
     // A hole in a row takes the look of the cell before it.
     if (open.first == row_ && row_ < limits_.rowCount) {
         for (int column = 0; column < std::min(open.end, limits_.columnCount); ++column) {
-            if (open.cells.contains(column) || covered_.AnyIn(column, column))
+            if (CellAt(column) || covered_.AnyIn(column, column))
                 continue;
             if (column == 0) {
                 isFilled = false;
                 break;
             }
             // Unless the text of a cell to its left runs over it, in a box without edges inside.
-            const auto owner =
-                std::find_if(std::make_reverse_iterator(open.cells.lower_bound(column)), open.cells.rend(),
-                             [](const auto& placed) { return placed.second.isPlaced; });
+            const PlacedCell* owner = nullptr;
+            for (int left = column - 1; left >= 0 && !owner; --left) {
+                if (const PlacedCell* placed = CellAt(left); placed && placed->isPlaced)
+                    owner = placed;
+            }
             PlacedCell placeholder;
-            if (owner != open.cells.rend() && owner->second.box && column <= owner->second.boxLast) {
-                placeholder.format = &formats_.WithoutVerticalEdges(*owner->second.box, /*left=*/true,
-                                                                    /*right=*/column < owner->second.boxLast);
-                placeholder.hasClass = owner->second.hasClass;
-                placeholder.isTd = owner->second.isTd;
+            if (owner && owner->box && column <= owner->boxLast) {
+                placeholder.format =
+                    &formats_.WithoutVerticalEdges(*owner->box, /*left=*/true, /*right=*/column < owner->boxLast);
+                placeholder.hasClass = owner->hasClass;
+                placeholder.isTd = owner->isTd;
             } else {
-                const auto before = open.cells.find(column - 1);
-                if (before == open.cells.end() || before->second.merged)
+                const PlacedCell* before = CellAt(column - 1);
+                if (!before || before->merged)
                     continue;
-                placeholder = before->second;
+                placeholder = *before;
                 placeholder.isPlaced = false;
                 placeholder.box = nullptr;
             }
-            open.cells[column] = placeholder;
+            Place(column, placeholder);
             values_.WriteBlank({row_, column}, placeholder.format, open.hasFormat && !placeholder.hasClass,
                                placeholder.isTd);
             NoteUsed({row_, column}, {row_, column});
@@ -211,21 +231,33 @@ bool KHtmlSheetWriter::EndRow() {
     values_.EndRow();
     WriteRowRecords();
     openRow_.reset();
+    rowCells_.clear();
     return isFilled;
+}
+
+const KHtmlSheetWriter::PlacedCell* KHtmlSheetWriter::CellAt(int column) const {
+    const auto at = static_cast<size_t>(column);
+    return at < rowCells_.size() && rowCells_[at].exists ? &rowCells_[at] : nullptr;
+}
+
+void KHtmlSheetWriter::Place(int column, PlacedCell cell) {
+    const auto at = static_cast<size_t>(column);
+    if (at >= rowCells_.size())
+        rowCells_.resize(at + 1);
+    cell.exists = true;
+    rowCells_[at] = cell;
 }
 
 void KHtmlSheetWriter::WriteRowRecords() {
     OpenRow& open = *openRow_;
-    const BodyRowInfo info = layout::RowInfoOf(*open.tr, kNoGridSize);
-    const BodyRowInfo last = layout::RowInfoOf(*open.tr, open.tallestCell);
-    stream::CellFormat* format = formats_.OfClass(info.className.View());
-    if (format)
-        formats_.HostIndexOf(*format);
+    const BodyRowInfo& info = open.settings->info;
+    stream::CellFormat* format = open.settings->format;
+    const bool cellsHaveSay = open.tallestCell != kNoGridSize && !open.settings->isHeightFixed;
     for (int row = open.first; row <= std::min(row_, limits_.rowCount - 1); ++row) {
-        const BodyRowInfo& source = row == row_ ? last : info;
+        const BodyRowInfo& source = info;
         SsRowInfo record;
         record.row = row;
-        record.height = source.height;
+        record.height = row == row_ && cellsHaveSay ? open.tallestCell : source.height;
         record.hidden = source.hidden;
         record.customHeight = source.heightSetByUser;
         record.outlineLevel = static_cast<uint8_t>(source.outlineLevel);
@@ -251,30 +283,52 @@ void KHtmlSheetWriter::NoteUsed(ov::CellPosition first, ov::CellPosition last) {
 
 // What the cell asks of the height of its row and the width of its column.
 void KHtmlSheetWriter::NoteSizes(const Node& cell, stream::ElementStyle& style, stream::CellSpans spans) {
-    if (!scratchCell_)
-        scratchCell_ = MakeRef<HtmlTD>();
-    HtmlTD& td = *scratchCell_;
-    td.RemoveAttribute(Attr::Height);
-    if (const AttrValue* height = cell.AttributeNamed("height"))
-        td.SetAttribute(Attr::Height, WsString(Utf8ToWide(height->value)));
-    td.SetStyle(style.computed.Get());
-    const layout::BoxSize size = layout::GetBoxSize(td);
-    if (spans.columns <= 1 && size.width && column_ < static_cast<int>(layout::kSheetColumns))
-        layout::MergeSize(cellWidths_[static_cast<uint32_t>(column_)], *size.width);
-
     OpenRow& open = *openRow_;
-    const int32_t height = layout::InheritRowHeight(td, open.height);
-    if (spans.rows == 1 && height != kNoGridSize)
-        open.tallestCell = std::max(open.tallestCell, height / (row_ - open.first + 1));
+    const AttrValue* ownHeight = cell.AttributeNamed("height");
+    const bool isKnown = !ownHeight && style.sizes && style.sizes->row.twips == open.height.twips &&
+                         style.sizes->row.isHidden == open.height.isHidden;
+    if (!isKnown) {
+        if (!scratchCell_)
+            scratchCell_ = MakeRef<HtmlTD>();
+        HtmlTD& td = *scratchCell_;
+        td.RemoveAttribute(Attr::Height);
+        if (ownHeight)
+            td.SetAttribute(Attr::Height, WsString(Utf8ToWide(ownHeight->value)));
+        td.SetStyle(style.computed.Get());
+        const stream::ElementStyle::CellSizes sizes{open.height, layout::InheritRowHeight(td, open.height),
+                                                    layout::GetBoxSize(td).width};
+        if (ownHeight)
+            return NoteSizes(sizes, spans);
+        style.sizes = sizes;
+    }
+    NoteSizes(*style.sizes, spans);
+}
+
+void KHtmlSheetWriter::NoteSizes(const stream::ElementStyle::CellSizes& sizes, stream::CellSpans spans) {
+    if (spans.columns <= 1 && sizes.width && column_ < static_cast<int>(layout::kSheetColumns))
+        layout::MergeSize(cellWidths_[static_cast<uint32_t>(column_)], *sizes.width);
+    OpenRow& open = *openRow_;
+    if (spans.rows == 1 && sizes.height != kNoGridSize)
+        open.tallestCell = std::max(open.tallestCell, sizes.height / (row_ - open.first + 1));
 }
 
 void KHtmlSheetWriter::NoteAutoFilter(const Node& cell) {
-    const auto text = [&cell](const char* name) {
-        const AttrValue* attribute = cell.AttributeNamed(name);
-        return attribute ? Utf8ToWide(attribute->value) : WString();
-    };
-    const WString filter = text("x:autofilter"), range = text("x:autofilterrange"), value = text("x:autofiltervalue");
-    spreadsheet::ImportAutoFilter(row_, column_, {filter, range, value}, *sheet_->autoFilter);
+    const AttrValue* filter = nullptr;
+    const AttrValue* range = nullptr;
+    const AttrValue* value = nullptr;
+    for (const AttrValue* attribute = cell.attributes; attribute; attribute = attribute->next) {
+        if (attribute->id == Attr::XAutoFilter)
+            filter = attribute;
+        else if (attribute->id == Attr::XAutoFilterRange)
+            range = attribute;
+        else if (attribute->id == Attr::XAutoFilterValue)
+            value = attribute;
+    }
+    if (!filter && !range && !value)
+        return;
+    const auto text = [](const AttrValue* attribute) { return attribute ? Utf8ToWide(attribute->value) : WString(); };
+    const WString filterText = text(filter), rangeText = text(range), valueText = text(value);
+    spreadsheet::ImportAutoFilter(row_, column_, {filterText, rangeText, valueText}, *sheet_->autoFilter);
 }
 
 bool KHtmlSheetWriter::HasClassOfItsOwn(const Node& cell, int column) const {
@@ -282,7 +336,7 @@ bool KHtmlSheetWriter::HasClassOfItsOwn(const Node& cell, int column) const {
     if (!attribute || attribute->value.empty())
         return false;
     const WString selector = u"." + Utf8ToWide(attribute->value);
-    if (openRow_->tr->AttributeText(Attr::Class) == WStringView(selector).substr(1))
+    if (openRow_->settings->info.className.View() == WStringView(selector))
         return false;
     for (const layout::GtaColumn& columns : columns_) {
         if (static_cast<int>(columns.first) <= column && column <= static_cast<int>(columns.last))
@@ -316,7 +370,7 @@ HRESULT KHtmlSheetWriter::WriteCell(const Node& cell, stream::ElementStyle& styl
         return E_FAIL;
     NoteSizes(cell, style, spans);
     open.holdsContent |= written->holdsContent;
-    open.cells[column_] = {written->format, hasClass, isMerged, isTd, /*isPlaced=*/true, written->box, boxLast};
+    Place(column_, {written->format, hasClass, isMerged, isTd, /*isPlaced=*/true, written->box, boxLast});
     for (const stream::CellContent::Link& link : content_.Links())
         spreadsheet::AddHyperlink(*sheet_, row_, column_, link.href, link.tip);
     if (rule_ != stream::ValueRule::Recognise)
@@ -337,7 +391,7 @@ HRESULT KHtmlSheetWriter::MergeRight(int span, bool merges, stream::CellFormat* 
     if (merges && last > column_) {
         for (int column = column_ + 1; column <= last; ++column) {
             values_.WriteBlank({row_, column}, format, false, isTd);
-            openRow_->cells[column] = {format, false, true, isTd};
+            Place(column, {format, false, true, isTd});
         }
         NoteUsed({row_, column_}, {row_, last});
         result = Merge({row_, last});

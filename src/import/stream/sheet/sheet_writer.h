@@ -53,18 +53,20 @@ private:
         // The box of its text, which reaches as far as `boxLast`.
         stream::CellFormat* box = nullptr;
         int boxLast = -1;
+        bool exists = false;
     };
 
     // The row that cells go to, and what its record will say.
     struct OpenRow {
         int first = 0;
-        RefPtr<HtmlNode> tr;
+        // Kept by the style, which the row keeps.
+        RefPtr<stream::ElementStyle> style;
+        const stream::ElementStyle::RowSettings* settings = nullptr;
         layout::RowHeight height;
         int32_t tallestCell = kNoGridSize;
         bool holdsContent = false;
         // One past the last column that its cells take up.
         int end = 0;
-        std::map<int, PlacedCell> cells;
         bool hasFormat = false;
     };
 
@@ -73,9 +75,14 @@ private:
     HRESULT Merge(ov::CellPosition last);
     void NoteUsed(ov::CellPosition first, ov::CellPosition last);
     void NoteSizes(const Node& cell, stream::ElementStyle& style, stream::CellSpans spans);
+    void NoteSizes(const stream::ElementStyle::CellSizes& sizes, stream::CellSpans spans);
     bool HasClassOfItsOwn(const Node& cell, int column) const;
     void NoteAutoFilter(const Node& cell);
     void WriteRowRecords();
+    const stream::ElementStyle::RowSettings& SettingsOf(const Node& row, stream::ElementStyle& style);
+    // The cells of the open row, by column; null for a column that has none yet.
+    const PlacedCell* CellAt(int column) const;
+    void Place(int column, PlacedCell cell);
     void WriteColumnRecords();
 
     IKBookImporter& importer_;
@@ -104,6 +111,8 @@ private:
     // The first sheet as the head describes it.
     SsSheet* sheet_ = nullptr;
     std::optional<OpenRow> openRow_;
+    std::vector<PlacedCell> rowCells_;
+    std::string rowKey_;
     // Rows below the open one that merged cells reach into with a format.
     std::set<int> rowsWithContent_;
     // The columns of the top-level table, from its col elements and the widths of its cells.
