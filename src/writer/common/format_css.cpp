@@ -210,7 +210,7 @@ void CssWriter::AddFont(CssDeclarations& out, const FormatSources& look, const F
         return font ? *font : *anyFont;
     };
 
-    Add(out, Attr::Color, ColorText(fontOf(look, XfField::FontColor).color));
+    Add(out, Attr::Color, LineColorText(fontOf(look, XfField::FontColor).color));
     const double points = fontOf(look, XfField::FontHeight).height / double{kTwipsPerPoint};
     Add(out, Attr::FontSize,
         FormatWString(u"%.1fpt", dialect_ == CssDialect::Copied ? static_cast<float>(points) : points));
@@ -231,7 +231,7 @@ void CssWriter::AddBorders(CssDeclarations& out, const FormatSources& look) cons
         const BorderLineCss line = BorderLineCssOf(style);
         WString value = dialect_ == CssDialect::Saved || hasBlankWhenCopied ? u" " : u"";
         value += bordersInPoints_ ? line.points : line.pixels;
-        value += u' ' + ColorText(look.For(ov::BorderColorField(side)).attributes.BorderColor(side));
+        value += u' ' + LineColorText(look.For(ov::BorderColorField(side)).attributes.BorderColor(side));
         Add(out, property, value);
     }
 }
@@ -251,6 +251,12 @@ void CssWriter::AddFill(CssDeclarations& out, const FormatSources& look) const {
 
 WString CssWriter::ColorText(uint8_t index) const {
     return FormatWString(u"#%06X", PaletteColorRgb(index, palette_));
+}
+
+// The automatic colour of text and lines is the system's, which a saved page names so: black would open again as a
+// colour of its own.
+WString CssWriter::LineColorText(uint8_t index) const {
+    return index == ov::kAutomaticColor && dialect_ == CssDialect::Saved ? u"windowtext" : ColorText(index);
 }
 
 WString CssWriter::FillColorText(uint8_t index) const {

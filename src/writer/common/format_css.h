@@ -70,6 +70,7 @@ private:
     void AddFill(CssDeclarations& out, const FormatSources& look) const;
     WString ColorText(uint8_t index) const;
     WString FillColorText(uint8_t index) const;
+    WString LineColorText(uint8_t index) const;
 
     std::span<const uint32_t> palette_;
     CssDialect dialect_;

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "frame/entry/streaming_import.h"
+#include "host/save/page_file.h"
 #include "support/both_roads.h"
 #include "support/files.h"
 
@@ -389,6 +390,60 @@ TEST(BothRoads, GiveTheSameWorkbookForGeneratedPages) {
                   JsonWithoutRestarts(*ImportFile(folder.Write("page.htm", page))))
             << page;
     }
+}
+
+// The list or object that follows the first field of that name, as the JSON of a workbook spells it.
+std::string FieldOf(const std::string& json, std::string_view name) {
+    const size_t field = json.find("\"" + std::string(name) + "\": ");
+    if (field == std::string::npos)
+        return {};
+    const size_t start = field + name.size() + 4;
+    int depth = 0;
+    bool inText = false;
+    for (size_t at = start; at < json.size(); ++at) {
+        const char c = json[at];
+        if (inText) {
+            at += c == '\\';
+            inText = c != '"';
+        } else if (c == '"') {
+            inText = true;
+        } else if (c == '[' || c == '{') {
+            ++depth;
+        } else if ((c == ']' || c == '}') && --depth == 0) {
+            return json.substr(start, at + 1 - start);
+        }
+    }
+    return json.substr(start);
+}
+
+// 20,000 rows of ten formatted cells, with links and merged cells, as the filter saves it and reads it back.
+TEST(BothRoads, AStreamedWorkbookSavedAndOpenedAgainKeepsItsCellsFormatsMergesAndLinks) {
+    std::string rows;
+    for (int r = 1; r <= 20000; ++r) {
+        const std::string n = std::to_string(r);
+        rows += "<tr><td class=a x:num>" + n + "</td><td class=b>item " + n + "</td><td class=c x:num=\"" + n +
+                ".25\">" + n + ".25</td><td class=d>" +
+                (r % 7 == 0 ? "<a href=\"https://example.org/" + n + "\">link</a>" : "plain") + "</td>";
+        rows += r % 50 == 0 ? "<td colspan=2 class=e>merged</td>" : "<td class=e>e</td><td x:num>-" + n + "</td>";
+        rows += "<td class=a>f</td><td class=b x:num>0</td><td class=c>h</td><td class=d x:num>1</td></tr>\n";
+    }
+    const std::string page =
+        ExcelPage("<table x:str>" + rows + "</table>",
+                  "<meta charset=utf-8><style>.a {font-weight:700; text-align:center} .b {color:#FF0000; "
+                  "background:yellow; mso-pattern:auto none} .c {mso-number-format:\"0\\.00\"; border:.5pt solid "
+                  "black} .d {font-style:italic; vertical-align:top; white-space:normal} .e {text-align:right; "
+                  "font-family:Verdana}</style>");
+    const ScratchFolder folder;
+    const KComPtr<host::Workbook> first = ImportFile(folder.Write("book.htm", page));
+    host::SaveBookToFile(LinkedFilter(), *first, folder.Path("saved.htm"));
+    const KComPtr<host::Workbook> again = ImportFile(folder.Path("saved.htm"));
+    EXPECT_EQ(first->Restarts(), 0);
+    EXPECT_EQ(again->Restarts(), 0);
+
+    const std::string before = ToJson(*first), after = ToJson(*again);
+    for (const char* field : {"formats", "cells", "merges", "hyperlinks"})
+        EXPECT_TRUE(FieldOf(before, field) == FieldOf(after, field)) << field << " differ";
+    EXPECT_EQ(CellTexts(*first).size(), 200000u - 400u);
 }
 
 }  // namespace
