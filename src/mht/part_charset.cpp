@@ -27,21 +27,24 @@ bool NamesKnownCharset(std::string_view tag, std::string_view key) {
 }
 
 // What the page's reader goes by before the archive: a meta element or an XML declaration outside comments, or a
-// sheet's @charset rule at its start.
+// sheet's @charset rule at its start. The walk goes on after the end of each tag or comment, so that it reads every
+// character once, and a "<" inside a tag starts none.
 bool NamesItsOwnCharset(const Part& part, std::string_view text) {
     if (part.IsStyleSheet())
         return StartsWithNoCase(text, "@charset ");
     const std::string lower = ToLowerAscii(text);
-    for (size_t at = lower.find('<'); at != lower.npos; at = lower.find('<', at + 1)) {
-        const std::string_view rest = std::string_view(lower).substr(at);
+    const std::string_view page(lower);
+    for (size_t at = page.find('<'); at != page.npos; at = page.find('<', at + 1)) {
+        const std::string_view rest = page.substr(at);
         if (rest.starts_with("<!--")) {
-            at = std::min(lower.find("-->", at), lower.size() - 1);
+            at = std::min(page.find("-->", at), page.size());
             continue;
         }
         const std::string_view tag = rest.substr(0, rest.find('>'));
         if ((tag.starts_with("<meta") && NamesKnownCharset(tag, "charset")) ||
             (tag.starts_with("<?xml") && NamesKnownCharset(tag, "encoding")))
             return true;
+        at += tag.size();
     }
     return false;
 }

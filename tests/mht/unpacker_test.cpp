@@ -99,6 +99,8 @@ TEST_F(Unpacker, ReadsAPartInItsOwnCharsetWhenItsTextNamesNone) {
         {"text/html;\r\n\tCharset=\"WINDOWS-1251\"", cyrillic, mark + "<td>Цена</td>"},
         {"text/html; charset=windows-1251", "<!--<meta charset=gbk>--><meta charset=bogus>" + cyrillic,
          mark + "<!--<meta charset=gbk>--><meta charset=bogus><td>Цена</td>"},
+        {"text/html; charset=windows-1251", "<p title='<meta charset=gbk>'>" + cyrillic,
+         mark + "<p title='<meta charset=gbk>'><td>Цена</td>"},
         {"text/html; charset=windows-1251", "<META content='text/html; charset=gbk'>" + cyrillic, ""},
         {"text/html; charset=windows-1251", "<?xml version='1.0' encoding='gbk'?>" + cyrillic, ""},
         {"text/html; charset=windows-1251", "<td>Цена</td>", ""},
