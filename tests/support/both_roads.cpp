@@ -40,8 +40,8 @@ std::string JsonWithoutRestarts(const host::Workbook& book) {
 }
 
 std::string PaddedPastStreamingThreshold(std::string_view page) {
-    constexpr std::string_view kOpen = "<!--", kClose = "-->\n";
-    std::string padded(kOpen);
-    padded.append(kStreamingThreshold + 1, ' ');
-    return padded.append(kClose).append(page);
+    // At the end, where it leaves the page's declared charset within the part from which that is read.
+    std::string padded(page);
+    padded.append("\n<!--").append(kStreamingThreshold + 1, ' ').append("-->\n");
+    return padded;
 }

@@ -15,5 +15,5 @@ std::string ContentOf(const host::Workbook& book);
 // What `ovhost import` prints, less the count of restarts, which tells the roads apart.
 std::string JsonWithoutRestarts(const host::Workbook& book);
 
-// The page behind a comment that takes it past the size from which pages are streamed.
+// The page with a comment that takes it past the size from which pages are streamed.
 std::string PaddedPastStreamingThreshold(std::string_view page);

@@ -37,6 +37,8 @@ public:
     void WriteColumn(const SsSheet& sheet, int index, const SsColInfo& column);
     void WriteHyperlinks(const SsSheet& sheet, int index);
     void WriteAutoFilter(const SsSheet& sheet, int index);
+    // The selection that the page names, or its active cell, widened to the merged area that it meets.
+    void WriteSelection(const SsSheet& sheet, int index);
     // Once a sheet's rows and columns are known; and then once all sheets are written.
     void FitColumnsUnlessSized(bool hasColumns, bool hasRows);
     void FitRowsAsColumns();

@@ -50,24 +50,25 @@ KComPtr<RangeList> SelectedRanges(IKBookCalc* calc, const BookLimits& limits, in
     return Fetch(calc, &IKBookCalc::ParseRanges, cell.c_str(), Options{Options::kR1C1, sheet});
 }
 
+const SsShSelection* SelectionOf(const SsSheet& sheet) {
+    const SsShWinInfo* info = sheet.windows->Find(0);
+    return info ? info->selections->Find(0) : nullptr;
+}
+
+ov::CellPosition ActiveCellOf(const SsShSelection* selection) {
+    return selection ? ov::CellPosition{std::max(selection->activeRow, 0), std::max(selection->activeColumn, 0)}
+                     : ov::CellPosition{};
+}
+
 }  // namespace
 
 void KSsBookWriter::WriteSheetView(const SsSheet& sheet, int index) {
     const SsShWinInfo* info = sheet.windows->Find(0);
-    const SsShSelection* selection = info ? info->selections->Find(0) : nullptr;
-    ov::CellPosition activeCell;
-    if (selection)
-        activeCell = {std::max(selection->activeRow, 0), std::max(selection->activeColumn, 0)};
-
     const auto hostSheet = Fetch(context_.book, &IKBook::GetSheet, index);
-    const auto view = OpenView(*hostSheet, activeCell);
+    const auto view = OpenView(*hostSheet, ActiveCellOf(SelectionOf(sheet)));
     if (!view)
         return;
-    const WsString selectionText = selection ? selection->range : WsString();
-    if (const auto ranges = SelectedRanges(calc_.Get(), limits_, index, selectionText, activeCell)) {
-        WidenByMerges(*hostSheet, *ranges);
-        view->SetSelection(ranges.Get());
-    }
+    WriteSelection(sheet, index);
 
     const auto window = Fetch(view, &IKSheetView::GetWindow);
     if (!window)
@@ -78,6 +79,19 @@ void KSsBookWriter::WriteSheetView(const SsSheet& sheet, int index) {
     } else {
         // A page that says nothing about its window keeps the look of a page.
         WriteDisplayOptions(*MakeRef<SsShWinInfo>(), false, *window);
+    }
+}
+
+void KSsBookWriter::WriteSelection(const SsSheet& sheet, int index) {
+    const SsShSelection* selection = SelectionOf(sheet);
+    const auto hostSheet = Fetch(context_.book, &IKBook::GetSheet, index);
+    const auto view = hostSheet ? EnsureService<IKSheetView>(*hostSheet, ov::SheetService::View) : nullptr;
+    if (!view)
+        return;
+    const WsString selectionText = selection ? selection->range : WsString();
+    if (const auto ranges = SelectedRanges(calc_.Get(), limits_, index, selectionText, ActiveCellOf(selection))) {
+        WidenByMerges(*hostSheet, *ranges);
+        view->SetSelection(ranges.Get());
     }
 }
 

@@ -221,6 +221,21 @@ TEST_F(StreamingTest, TheHeadGivesTheBookAllItsSettings) {
     }
 }
 
+TEST_F(StreamingTest, TheSelectionGrowsToTheMergedAreaThatItMeets) {
+    const std::string pane =
+        "<x:WorksheetOptions><x:Selected/><x:Panes><x:Pane><x:Number>3</x:Number>"
+        "<x:ActiveRow>1</x:ActiveRow><x:ActiveCol>1</x:ActiveCol></x:Pane></x:Panes>"
+        "</x:WorksheetOptions>";
+    const std::string page = ExcelPage(Table(kRow + Row("<td>a</td><td colspan=3>merged</td>")),
+                                       Island("<x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet><x:Name>Picked"
+                                              "</x:Name>" +
+                                              pane + "</x:ExcelWorksheet></x:ExcelWorksheets></x:ExcelWorkbook>"));
+    const auto book = Stream(page);
+    ASSERT_TRUE(book);
+    EXPECT_THAT(ToJson(*book), HasSubstr(R"("active_cell": "B2", "selection": "B2:D2")"));
+    EXPECT_EQ(JsonWithoutRestarts(*book), JsonWithoutRestarts(*ImportFile(folder.Path("page.htm"))));
+}
+
 TEST_F(StreamingTest, OnlyAFileAboveTheThresholdStreamsAndAGiveUpLeavesOneCleanSheet) {
     const std::string page = Page(Table(Row("<td>a</td>") + Row("<td><i>b</i></td>")));
     EXPECT_EQ(ImportAtSize(page, kStreamingThreshold)->Restarts(), 0);

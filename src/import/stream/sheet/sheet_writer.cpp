@@ -57,8 +57,8 @@ void KHtmlSheetWriter::WriteHead(RFDocument& head) {
 void KHtmlSheetWriter::Finish() {
     if (openRow_)
         EndRow();
-    if (firstMergeEnd_)
-        views_.Select(kCellSheet, *firstMergeEnd_);
+    // The selection grows to the merged area that it meets, which the head did not know.
+    bookWriter_->WriteSelection(*sheet_, kCellSheet);
     bookWriter_->WriteHyperlinks(*sheet_, kCellSheet);
     bookWriter_->WriteAutoFilter(*sheet_, kCellSheet);
     if (usedFirst_) {
@@ -419,7 +419,5 @@ HRESULT KHtmlSheetWriter::MergeDown(int span, stream::CellFormat* format, bool i
 }
 
 HRESULT KHtmlSheetWriter::Merge(ov::CellPosition last) {
-    if (row_ == 0 && column_ == 0)
-        firstMergeEnd_ = last;
     return importer_.MergeRange(kCellSheet, row_, column_, last.row, last.column, ov::kNoFormat);
 }

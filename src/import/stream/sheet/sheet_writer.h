@@ -105,8 +105,6 @@ private:
     // The first column of the table's next col element.
     int nextDescribedColumn_ = 0;
     stream::CoveredColumns covered_;
-    // The last cell of the merged area that starts at A1.
-    std::optional<ov::CellPosition> firstMergeEnd_;
 
     // The first sheet as the head describes it.
     SsSheet* sheet_ = nullptr;
