@@ -7,29 +7,30 @@
 
 namespace {
 
-std::u16string ShortestText(double value, std::chars_format format) {
-    char text[64];
-    return {text, std::to_chars(text, std::end(text), value, format).ptr};
-}
-
 // Laid out as "%.*g" would, but without the digits that a number does not need in order to read back as itself.
+// Every number is saved through here, so the common case stays in a buffer of bytes.
 std::u16string GeneralText(double value, int digits) {
     constexpr int kSmallestPlainExponent = -4;
     if (!std::isfinite(value))
         return DoubleToText(value, 'g', digits);
 
-    const std::u16string shortest = ShortestText(value, std::chars_format::scientific);
+    char text[64];
+    std::string_view shortest(text, std::to_chars(text, std::end(text), value, std::chars_format::scientific).ptr);
     const size_t exponentAt = shortest.find('e');
     const auto neededDigits =
-        std::count_if(shortest.begin(), shortest.begin() + exponentAt, [](char16_t c) { return c != '-' && c != '.'; });
+        std::count_if(shortest.begin(), shortest.begin() + exponentAt, [](char c) { return c != '-' && c != '.'; });
     // The very largest numbers would be rounded to one that does not exist.
     if (neededDigits > digits) {
         const std::u16string rounded = DoubleToText(value, 'g', digits);
-        return ReadDoublePrefix(rounded).overflowed ? shortest : rounded;
+        return ReadDoublePrefix(rounded).overflowed ? std::u16string(shortest.begin(), shortest.end()) : rounded;
     }
-    const int exponent = _wtoi(shortest.substr(exponentAt + 1));
-    const bool isPlain = exponent >= kSmallestPlainExponent && exponent < digits;
-    return isPlain ? ShortestText(value, std::chars_format::fixed) : shortest;
+    std::string_view exponentText = shortest.substr(exponentAt + 1);
+    exponentText.remove_prefix(exponentText.starts_with('+'));
+    int exponent = 0;
+    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+    if (exponent >= kSmallestPlainExponent && exponent < digits)
+        shortest = {text, std::to_chars(text, std::end(text), value, std::chars_format::fixed).ptr};
+    return {shortest.begin(), shortest.end()};
 }
 
 }  // namespace
