@@ -125,6 +125,37 @@ TEST_F(Unpacker, ReadsAPartInItsOwnCharsetWhenItsTextNamesNone) {
     }
 }
 
+// Parts are decoded into their files a piece of the archive at a time; escapes and groups that a piece cuts in two
+// come out whole.
+TEST_F(Unpacker, DecodesPartsLargerThanAPieceOfTheArchive) {
+    std::string bytes;
+    for (uint32_t state = 1; bytes.size() < 300'000;) {
+        state = state * 1664525 + 1013904223;
+        bytes += static_cast<char>(state >> 24);
+    }
+    std::string base64;
+    constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    for (size_t at = 0; at < bytes.size(); at += 3) {
+        const auto byte = [&](size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(bytes[i])); };
+        const uint32_t group = byte(at) << 16 | byte(at + 1) << 8 | byte(at + 2);
+        for (const int shift : {18, 12, 6, 0})
+            base64 += kAlphabet[group >> shift & 0x3F];
+        base64 += at % 57 == 54 ? "\r\n" : "";
+    }
+    std::string quoted;
+    for (const unsigned char c : bytes) {
+        quoted += {'=', "0123456789ABCDEF"[c >> 4], "0123456789ABCDEF"[c & 0xF]};
+        quoted += c % 7 ? "" : "=\r\n";
+    }
+    ASSERT_EQ(
+        Unpack({{"p.htm", "text/html", "<p>"},
+                {"a.bin", "application/octet-stream", base64, "Content-Transfer-Encoding: base64\r\n"},
+                {"b.bin", "application/octet-stream", quoted, "Content-Transfer-Encoding: quoted-printable\r\n"}}),
+        S_OK);
+    EXPECT_TRUE(ReadFile(folder.Path("out/a.bin")) == bytes);
+    EXPECT_TRUE(ReadFile(folder.Path("out/b.bin")) == bytes);
+}
+
 TEST_F(Unpacker, APartOutsideTheFolderIsNeitherWrittenNorLinkedNorChosen) {
     folder.Write("victim", "bWluZQ==");
     ASSERT_EQ(Unpack({{"a/../../victim", "text/html", "theirs", "Content-Transfer-Encoding: base64\r\n"},
