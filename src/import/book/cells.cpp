@@ -140,9 +140,9 @@ void KSsBookWriter::WriteCells(const SsSheet& sheet, int index) {
             continue;
         const SsRowInfo* rowInfo = sheet.rows->Find(row->row);
         const bool rowHasFormat = rowInfo && rowInfo->formatIndex > 0;
-        for (const auto& cell : row->cells) {
-            if (cell->column <= lastColumn)
-                writer.Write(*cell, GetHostXf(cell->formatIndex), rowHasFormat);
+        for (const SsCell& cell : row->cells) {
+            if (cell.column <= lastColumn)
+                writer.Write(cell, GetHostXf(cell.formatIndex), rowHasFormat);
         }
     }
 }

@@ -22,8 +22,8 @@ RowColInfo ToRowColInfo(const Line& line, int size, bool customSize, int hostFor
             .format = formatFits ? static_cast<uint16_t>(hostFormat) : RowColInfo::kNoFormat};
 }
 
-bool HasValueOrFormat(const std::unique_ptr<SsCell>& cell) {
-    return cell->kind != SsValueKind::Untyped || cell->isFormula || cell->formatIndex > 0;
+bool HasValueOrFormat(const SsCell& cell) {
+    return cell.kind != SsValueKind::Untyped || cell.isFormula || cell.formatIndex > 0;
 }
 
 bool IsPlainRow(const SsSheet& sheet, const SsRowInfo& row) {

@@ -138,12 +138,12 @@ private:
 void RecogniseCellValues(SsBook& book) {
     ValueRecogniser recogniser(book);
     for (const SsSheet* sheet : book.sheets) {
-        for (const SsCellArray* row : sheet->grid->rows) {
+        for (SsCellArray* row : sheet->grid->rows) {
             if (!row)
                 continue;
-            for (const auto& cell : row->cells) {
-                if (cell->kind == SsValueKind::Untyped && !cell->isFormula && !cell->text.IsEmpty())
-                    recogniser.Recognise(*cell);
+            for (SsCell& cell : row->cells) {
+                if (cell.kind == SsValueKind::Untyped && !cell.isFormula && !cell.text.IsEmpty())
+                    recogniser.Recognise(cell);
             }
         }
     }

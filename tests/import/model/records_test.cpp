@@ -26,19 +26,21 @@ TEST(Records, GridMakesCellsOnDemandAndKeepsThemInOrder) {
     const RefPtr<SsCellGrid> grid = MakeRef<SsCellGrid>();
     EXPECT_EQ(grid->FindCell(0, 0), nullptr);
 
-    SsCell& cell = grid->GetCell(5, 3);
+    grid->GetCell(5, 3).text = u"three";
     grid->GetCell(5, 9);
     grid->GetCell(5, 1);
     grid->GetCell(2, 4);
-    EXPECT_EQ(&grid->GetCell(5, 3), &cell);
+    // A cell that the row gains may move the others, but the one asked for again is the same cell.
+    SsCell& cell = grid->GetCell(5, 3);
+    EXPECT_EQ(cell.text, u"three");
     EXPECT_EQ(grid->FindCell(5, 3), &cell);
     EXPECT_EQ(grid->FindCell(5, 2), nullptr);
     EXPECT_EQ(grid->FindCell(3, 3), nullptr);
     EXPECT_EQ(std::tuple(grid->firstRow, grid->lastRow, grid->firstColumn, grid->lastColumn), std::tuple(2, 5, 1, 9));
 
     std::vector<int> columns;
-    for (const auto& each : grid->rows[5]->cells)
-        columns.push_back(each->column);
+    for (const SsCell& each : grid->rows[5]->cells)
+        columns.push_back(each.column);
     EXPECT_EQ(columns, (std::vector{1, 3, 9}));
 }
 

@@ -9,9 +9,10 @@ void Widen(int32_t& first, int32_t& last, int32_t position) {
     last = std::max(last, position);
 }
 
-auto FirstFromColumn(const std::vector<std::unique_ptr<SsCell>>& cells, int32_t column) {
+template <class Cells>
+auto FirstFromColumn(Cells& cells, int32_t column) {
     // Most cells are added at the end of their row.
-    if (cells.empty() || cells.back()->column < column)
+    if (cells.empty() || cells.back().column < column)
         return cells.end();
     return std::ranges::lower_bound(cells, column, {}, &SsCell::column);
 }
@@ -36,14 +37,14 @@ SsCell::Extras& SsCell::MakeExtras() {
 
 SsCell& SsCellArray::GetCell(int32_t column) {
     const auto position = FirstFromColumn(cells, column);
-    if (position != cells.end() && (*position)->column == column)
-        return **position;
-    return **cells.insert(position, std::make_unique<SsCell>(row, column));
+    if (position != cells.end() && position->column == column)
+        return *position;
+    return *cells.insert(position, SsCell(row, column));
 }
 
 SsCell* SsCellArray::FindCell(int32_t column) const {
     const auto position = FirstFromColumn(cells, column);
-    return position != cells.end() && (*position)->column == column ? position->get() : nullptr;
+    return position != cells.end() && position->column == column ? const_cast<SsCell*>(&*position) : nullptr;
 }
 
 SsCell& SsCellGrid::GetCell(int32_t row, int32_t column) {

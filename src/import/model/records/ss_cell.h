@@ -75,7 +75,9 @@ struct SsCellArray : SsRecord<Record::CellArray> {
     SsCell* FindCell(int32_t column) const;
 
     int32_t row;
-    std::vector<std::unique_ptr<SsCell>> cells;  // only those that exist, from left to right
+    // Only those that exist, from left to right. They are held in place, so a cell that the row gains can move the
+    // others: a reference to one lasts until the next GetCell of its row.
+    std::vector<SsCell> cells;
 };
 
 // The cells of a sheet, and the rectangle they lie in (-1 while there are none).

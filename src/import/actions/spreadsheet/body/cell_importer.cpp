@@ -40,10 +40,13 @@ bool IsSelectorOfClass(WStringView selector, WStringView className) {
 }  // namespace
 
 const SsCell& CellImporter::ImportCell(const BodyCell& area) {
-    SsCell& cell = sheet_.grid->GetCell(static_cast<int32_t>(area.row), static_cast<int32_t>(area.column));
-    ImportCellContent(cell, *area.node);
+    const auto row = static_cast<int32_t>(area.row);
+    const auto column = static_cast<int32_t>(area.column);
+    ImportCellContent(sheet_.grid->GetCell(row, column), *area.node);
     if (area.rowSpan > 1 || area.columnSpan > 1)
-        AddMergedRange(cell, area, text_.Format());
+        AddMergedRange(*sheet_.grid->FindCell(row, column), area, text_.Format());
+    // The merged range may have given the row cells that moved this one.
+    SsCell& cell = *sheet_.grid->FindCell(row, column);
     OpenBox(cell, area);
     return cell;
 }
@@ -91,9 +94,12 @@ void CellImporter::ImportPlaceholder(const BodyCell& area) {
                                         : sheet_.grid->FindCell(row - 1, static_cast<int32_t>(grid_.columnCount) - 1);
     if (!previous || previous->merged)
         return;
+    // Taken before the new cell can move the one before it.
+    const SsXfIndex format = previous->formatIndex;
+    WsString className = previous->className;
     SsCell& cell = sheet_.grid->GetCell(row, column);
-    cell.formatIndex = previous->formatIndex;
-    cell.className = previous->className;
+    cell.formatIndex = format;
+    cell.className = std::move(className);
 }
 
 void CellImporter::ImportCellContent(SsCell& cell, RFNode& node) {
