@@ -9,29 +9,11 @@
 
 namespace {
 
-class FileStream : public Implements<IStream> {
+// Reads, writes and seeks a descriptor that it may or may not own.
+class DescriptorStream : public Implements<IStream> {
 public:
-    ~FileStream() {
-        if (descriptor_ >= 0)
-            close(descriptor_);
-    }
-
-    HRESULT Open(const std::string& path, DWORD mode) {
-        constexpr mode_t kEverybodyReadsAndWrites = 0666;
-        const int access = mode & STGM_READWRITE ? O_RDWR : mode & STGM_WRITE ? O_WRONLY : O_RDONLY;
-        // Without O_NONBLOCK, opening a pipe would wait for its other end.
-        const int flags = access | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (mode & STGM_CREATE ? O_CREAT | O_TRUNC : 0) |
-                          (mode & STGM_NOFOLLOW ? O_NOFOLLOW : 0);
-        // Merely opening some devices has effects, so look first; then look again at what was really opened.
-        struct stat status = {};
-        if (access == O_RDONLY && stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
-            return STG_E_ACCESSDENIED;
-        descriptor_ = open(path.c_str(), flags, kEverybodyReadsAndWrites);
-        if (descriptor_ < 0)
-            return errno == ENOENT || errno == ENOTDIR ? STG_E_FILENOTFOUND : STG_E_ACCESSDENIED;
-        const bool regular = fstat(descriptor_, &status) == 0 && S_ISREG(status.st_mode);
-        return regular || access != O_RDONLY ? S_OK : STG_E_ACCESSDENIED;
-    }
+    DescriptorStream() = default;
+    explicit DescriptorStream(int descriptor) : descriptor_(descriptor) {}
 
     HRESULT Read(void* bytes, ULONG count, ULONG* read) override {
         return Transfer(::read, static_cast<char*>(bytes), count, read) ? S_OK : STG_E_READFAULT;
@@ -59,6 +41,9 @@ public:
         return S_OK;
     }
 
+protected:
+    int descriptor_ = -1;
+
 private:
     // Repeats a read or a write until all bytes have gone through, the file ends or it fails.
     template <class Call, class Byte>
@@ -73,11 +58,38 @@ private:
             *reported = done;
         return step >= 0;
     }
+};
 
-    int descriptor_ = -1;
+class FileStream : public DescriptorStream {
+public:
+    ~FileStream() {
+        if (descriptor_ >= 0)
+            close(descriptor_);
+    }
+
+    HRESULT Open(const std::string& path, DWORD mode) {
+        constexpr mode_t kEverybodyReadsAndWrites = 0666;
+        const int access = mode & STGM_READWRITE ? O_RDWR : mode & STGM_WRITE ? O_WRONLY : O_RDONLY;
+        // Without O_NONBLOCK, opening a pipe would wait for its other end.
+        const int flags = access | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (mode & STGM_CREATE ? O_CREAT | O_TRUNC : 0) |
+                          (mode & STGM_NOFOLLOW ? O_NOFOLLOW : 0);
+        // Merely opening some devices has effects, so look first; then look again at what was really opened.
+        struct stat status = {};
+        if (access == O_RDONLY && stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+            return STG_E_ACCESSDENIED;
+        descriptor_ = open(path.c_str(), flags, kEverybodyReadsAndWrites);
+        if (descriptor_ < 0)
+            return errno == ENOENT || errno == ENOTDIR ? STG_E_FILENOTFOUND : STG_E_ACCESSDENIED;
+        const bool regular = fstat(descriptor_, &status) == 0 && S_ISREG(status.st_mode);
+        return regular || access != O_RDONLY ? S_OK : STG_E_ACCESSDENIED;
+    }
 };
 
 }  // namespace
+
+KComPtr<IStream> CreateDescriptorStream(int descriptor) {
+    return MakeComObject<DescriptorStream>(descriptor);
+}
 
 HRESULT CreateFileStream(std::u16string_view path, DWORD mode, IStream** stream) {
     *stream = nullptr;

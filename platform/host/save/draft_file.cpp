@@ -1,69 +1,19 @@
 #include "host/save/draft_file.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <utility>
 
 #include "host/save/save_error.h"
-#include "win32/com_object.h"
+#include "win32/file_system.h"
 
 namespace host {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Writes to a descriptor that the draft owns. A write that the file system does not take in full is a failure.
-class DescriptorStream : public Implements<IStream> {
-public:
-    explicit DescriptorStream(int descriptor) : descriptor_(descriptor) {}
-
-    HRESULT Read(void*, ULONG, ULONG* read) override {
-        if (read)
-            *read = 0;
-        return STG_E_READFAULT;
-    }
-
-    HRESULT Write(const void* bytes, ULONG count, ULONG* written) override {
-        ULONG done = 0;
-        while (done < count) {
-            const ssize_t step = write(descriptor_, static_cast<const char*>(bytes) + done, count - done);
-            if (step < 0 && errno == EINTR)
-                continue;
-            if (step <= 0)
-                break;
-            done += static_cast<ULONG>(step);
-        }
-        if (written)
-            *written = done;
-        return done == count ? S_OK : STG_E_WRITEFAULT;
-    }
-
-    HRESULT Seek(int64_t offset, STREAM_SEEK origin, uint64_t* position) override {
-        const int whence = origin == STREAM_SEEK_SET ? SEEK_SET : origin == STREAM_SEEK_CUR ? SEEK_CUR : SEEK_END;
-        const off_t reached = lseek(descriptor_, offset, whence);
-        if (reached < 0)
-            return STG_E_SEEKERROR;
-        if (position)
-            *position = reached;
-        return S_OK;
-    }
-
-    HRESULT Stat(STATSTG* status) override {
-        struct stat native = {};
-        if (fstat(descriptor_, &native) != 0)
-            return STG_E_READFAULT;
-        status->cbSize = native.st_size;
-        return S_OK;
-    }
-
-private:
-    int descriptor_;
-};
 
 }  // namespace
 
@@ -76,7 +26,7 @@ DraftFile::DraftFile(const fs::path& target)
         path_.clear();
         ThrowSystemError(errno);
     }
-    stream_ = MakeComObject<DescriptorStream>(descriptor_);
+    stream_ = CreateDescriptorStream(descriptor_);
 }
 
 DraftFile::~DraftFile() {

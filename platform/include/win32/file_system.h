@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "win32/com_ptr.h"
 #include "win32/stream.h"
 
 // The path as the operating system takes it: UTF-8, with drive C: in the folder $OV_DRIVE_C.
@@ -37,6 +38,9 @@ bool PathFileExistsW(std::u16string_view path);
 
 // Nothing unless the path names a regular file.
 std::optional<uint64_t> GetFileSize(std::u16string_view path);
+
+// A stream on a file that the caller has opened and closes once the stream is gone.
+KComPtr<IStream> CreateDescriptorStream(int descriptor);
 
 // A stream on a file, opened with STGM_ flags. Only regular files open for reading, so no read can block for ever.
 HRESULT CreateFileStream(std::u16string_view path, DWORD mode, IStream** stream);
