@@ -2,12 +2,18 @@
 
 #include <unordered_set>
 
+#include "frame/base/text/text.h"
 #include "import/dom/html_elements.h"
 #include "import/dom/text_node.h"
 #include "import/model/computed_style_format.h"
+#include "ov/palette.h"
 #include "win32/number_text.h"
 
 namespace {
+
+bool IsChartColorIndex(const RFNode& node) {
+    return node.Id() == Xl::ColorIndex || node.Id() == Xl::BgColorIndex;
+}
 
 class PageColors {
 public:
@@ -23,6 +29,12 @@ public:
             colors_.MarkUsed(static_cast<uint8_t>(_wtoi(*text)));
         if (const WsString* text = node.Id() == Xl::GridlineColorIndex ? GetNodeText(&node) : nullptr)
             colors_.MarkUsed(static_cast<uint16_t>(_wtoi(*text)));
+        // A chart counts its colours from the first entry after the fixed ones, as its import reads them.
+        if (const WsString* text = IsChartColorIndex(node) ? GetNodeText(&node) : nullptr;
+            text && IsNumericString(*text)) {
+            if (const int number = _wtoi(*text); number >= 0)
+                colors_.MarkUsed(int64_t{ov::kFixedPaletteColors} + number);
+        }
         if (const auto* element = NodeCast<HtmlNode>(&node))
             VisitStyle(element->GetStyle());
     }
