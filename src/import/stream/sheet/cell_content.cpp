@@ -20,6 +20,7 @@ bool CellContent::Read(const Node& cell, ElementStyle& style, const HtmlLexer& l
     text_.clear();
     runs_.clear();
     links_.clear();
+    anchorNames_.clear();
     linkDepth_ = 0;
     StartRun(formats_.Of(style));
     return Gather(cell, style);
@@ -46,24 +47,23 @@ bool CellContent::GatherElement(const Node& element, ElementStyle& parent) {
     StartRun(formats_.Of(*style));
     if (element.id != Html::A)
         return Gather(element, *style);
-    if (!NoteLink(element))
-        return false;
+    NoteLink(element);
     ++linkDepth_;
     const bool gathered = Gather(element, *style);
     --linkDepth_;
     return gathered;
 }
 
-bool CellContent::NoteLink(const Node& anchor) {
+void CellContent::NoteLink(const Node& anchor) {
     // The document road takes the outermost anchor of a nest.
     if (linkDepth_ > 0)
-        return true;
-    const AttrValue* href = anchor.AttributeNamed("href");
-    if (!href)
-        return !anchor.AttributeNamed("name");
-    const AttrValue* tip = anchor.AttributeNamed("title");
-    links_.push_back({Utf8ToWide(href->value), tip ? Utf8ToWide(tip->value) : WString()});
-    return true;
+        return;
+    if (const AttrValue* href = anchor.AttributeNamed("href")) {
+        const AttrValue* tip = anchor.AttributeNamed("title");
+        links_.push_back({Utf8ToWide(href->value), tip ? Utf8ToWide(tip->value) : WString()});
+    } else if (const AttrValue* name = anchor.AttributeNamed("name")) {
+        anchorNames_.push_back(Utf8ToWide(name->value));
+    }
 }
 
 // A run that no text followed gives way to the next.

@@ -26,6 +26,8 @@ public:
         WString tip;
     };
     const std::vector<Link>& Links() const { return links_; }
+    // The names of the anchors in the cell that lead nowhere.
+    const std::vector<WString>& AnchorNames() const { return anchorNames_; }
 
 private:
     struct Run {
@@ -36,8 +38,7 @@ private:
     bool Gather(const Node& parent, ElementStyle& style);
     bool GatherElement(const Node& element, ElementStyle& parent);
     void StartRun(CellFormat& format);
-    // False for an anchor that names a place, which would need a defined name.
-    bool NoteLink(const Node& anchor);
+    void NoteLink(const Node& anchor);
     void AppendText(const Node& text, ElementStyle& style);
 
     KHtmlCellAttrCache& styles_;
@@ -47,6 +48,7 @@ private:
     std::vector<Run> runs_;
     RichRunsBuilder hostRuns_;
     std::vector<Link> links_;
+    std::vector<WString> anchorNames_;
     int linkDepth_ = 0;
 };
 

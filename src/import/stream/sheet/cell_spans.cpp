@@ -29,7 +29,8 @@ std::optional<CellSpans> ReadCellSpans(const Node& cell, const cssengine::Attrib
     const MsoIgnore ignored = style.GetMsoIgnore();
     if (hasIgnoreAttribute || Has(ignored, MsoIgnore::RowSpan | MsoIgnore::ColSpanRowSpan))
         return std::nullopt;
-    if (spans.columns > 1 && (spans.rows > 1 || cell.id == Html::Th))
+    // Text that runs over its neighbours spans no rows.
+    if (spans.rows > 1 && spans.columns > 1 && Has(ignored, MsoIgnore::ColSpan))
         return std::nullopt;
     spans.merges = spans.rows > 1 || !Has(ignored, MsoIgnore::ColSpan);
     return spans;

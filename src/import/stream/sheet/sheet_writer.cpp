@@ -51,6 +51,7 @@ void KHtmlSheetWriter::WriteHead(RFDocument& head) {
     bookWriter_.emplace(head, importer_, source_.kind == MediumKind::File ? WStringView(source_.path) : u"");
     bookWriter_->Write();
     formats_.UseModel(*book, *bookWriter_);
+    modelBook_ = book;
     sheet_ = book->sheets.front();
 }
 
@@ -349,6 +350,11 @@ HRESULT KHtmlSheetWriter::WriteCell(const Node& cell, stream::ElementStyle& styl
                                     const HtmlLexer& lexer) {
     if (!content_.Read(cell, style, lexer) || formats_.PaletteChanged())
         return E_FAIL;
+    // The book's names were written with its head.
+    for (const WString& anchor : content_.AnchorNames()) {
+        if (spreadsheet::MakesDefinedName(*modelBook_, anchor, definedNames_))
+            return E_FAIL;
+    }
     values_.NoteCell();
     column_ = std::min(covered_.NextFree(column_ + 1), limits_.columnCount);
     if (row_ == limits_.rowCount || column_ == limits_.columnCount)
@@ -377,47 +383,37 @@ HRESULT KHtmlSheetWriter::WriteCell(const Node& cell, stream::ElementStyle& styl
         NoteAutoFilter(cell);
     NoteUsed({row_, column_}, {row_, column_});
     open.end = std::max(open.end, Advance(column_, spans.columns, limits_.columnCount));
-    if (spans.columns > 1)
-        return MergeRight(spans.columns, spans.merges, written->format, isTd);
-    return spans.rows > 1 ? MergeDown(spans.rows, written->format, isTd) : S_OK;
+    return spans.IsSingle() ? S_OK : MergeArea(spans, written->format, isTd);
 }
 
 // The document road gives each cell of a merged area the format of the first.
-HRESULT KHtmlSheetWriter::MergeRight(int span, bool merges, stream::CellFormat* format, bool isTd) {
-    const int last = Advance(column_, span, limits_.columnCount) - 1;
-    if (covered_.AnyIn(column_, last))
+// The document road gives each cell of a merged area the format of the first. Text that runs over empty cells to its
+// right spans their columns without merging them.
+HRESULT KHtmlSheetWriter::MergeArea(stream::CellSpans spans, stream::CellFormat* format, bool isTd) {
+    constexpr int64_t kMostCoveredCells = 1 << 16;
+    const int lastColumn = Advance(column_, spans.columns, limits_.columnCount) - 1;
+    const int lastRow = spans.merges ? Advance(row_, spans.rows, limits_.rowCount) - 1 : row_;
+    if (covered_.AnyIn(column_, lastColumn))
         return E_FAIL;
-    HRESULT result = S_FALSE;
-    if (merges && last > column_) {
-        for (int column = column_ + 1; column <= last; ++column) {
-            values_.WriteBlank({row_, column}, format, false, isTd);
-            Place(column, {format, false, true, isTd});
-        }
-        NoteUsed({row_, column_}, {row_, last});
-        result = Merge({row_, last});
-    }
-    column_ = last;
-    return result;
-}
-
-HRESULT KHtmlSheetWriter::MergeDown(int span, stream::CellFormat* format, bool isTd) {
-    constexpr int kMostCoveredRows = 1 << 16;
-    const int last = Advance(row_, span, limits_.rowCount) - 1;
-    if (last == row_)
+    const int first = std::exchange(column_, lastColumn);
+    if (!spans.merges || (lastColumn == first && lastRow == row_))
         return S_FALSE;
     // So large an area is for the document road to weigh.
-    if (last - row_ > kMostCoveredRows)
+    if (int64_t{lastRow - row_ + 1} * (lastColumn - first + 1) > kMostCoveredCells)
         return E_FAIL;
-    for (int row = row_ + 1; row <= last; ++row) {
-        values_.WriteBlank({row, column_}, format, false, isTd);
-        if (format && format->model > 0)
+
+    for (int row = row_; row <= lastRow; ++row) {
+        for (int column = row == row_ ? first + 1 : first; column <= lastColumn; ++column)
+            values_.WriteBlank({row, column}, format, false, isTd);
+        if (row > row_ && format && format->model > 0)
             rowsWithContent_.insert(row);
     }
-    NoteUsed({row_, column_}, {last, column_});
-    covered_.Cover(column_, last);
-    return Merge({last, column_});
-}
-
-HRESULT KHtmlSheetWriter::Merge(ov::CellPosition last) {
-    return importer_.MergeRange(kCellSheet, row_, column_, last.row, last.column, ov::kNoFormat);
+    for (int column = first; column <= lastColumn; ++column) {
+        if (column > first)
+            Place(column, {format, false, true, isTd});
+        if (lastRow > row_)
+            covered_.Cover(column, lastRow);
+    }
+    NoteUsed({row_, first}, {lastRow, lastColumn});
+    return importer_.MergeRange(kCellSheet, row_, first, lastRow, lastColumn, ov::kNoFormat);
 }

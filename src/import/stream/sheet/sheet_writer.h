@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 
+#include "import/actions/spreadsheet/body/cell_links.h"
 #include "import/book/book_writer.h"
 #include "import/dom/html_elements.h"
 #include "import/layout/grid/gta_grid.h"
@@ -70,9 +71,7 @@ private:
         bool hasFormat = false;
     };
 
-    HRESULT MergeRight(int span, bool merges, stream::CellFormat* format, bool isTd);
-    HRESULT MergeDown(int span, stream::CellFormat* format, bool isTd);
-    HRESULT Merge(ov::CellPosition last);
+    HRESULT MergeArea(stream::CellSpans spans, stream::CellFormat* format, bool isTd);
     void NoteUsed(ov::CellPosition first, ov::CellPosition last);
     void NoteSizes(const Node& cell, stream::ElementStyle& style, stream::CellSpans spans);
     void NoteSizes(const stream::ElementStyle::CellSizes& sizes, stream::CellSpans spans);
@@ -108,6 +107,8 @@ private:
 
     // The first sheet as the head describes it.
     SsSheet* sheet_ = nullptr;
+    const SsBook* modelBook_ = nullptr;
+    spreadsheet::DefinedNames definedNames_;
     std::optional<OpenRow> openRow_;
     std::vector<PlacedCell> rowCells_;
     std::string rowKey_;

@@ -110,6 +110,10 @@ void AddAnchorName(const SsCell& cell, const WsString& text, const SsSheet& shee
 
 }  // namespace
 
+bool MakesDefinedName(const SsBook& book, WStringView anchor, DefinedNames& names) {
+    return IsValidDefinedName(anchor) && !names.Contains(book, anchor);
+}
+
 void AddHyperlink(SsSheet& sheet, int32_t row, int32_t column, WStringView href, WStringView tip) {
     SsHpLink& link = sheet.hyperlinks->Add();
     link.row = row;

@@ -15,6 +15,10 @@ private:
     size_t indexedCount_ = 0;
 };
 
+// Whether an anchor of that name adds a defined name to the book: a spreadsheet takes the name, and the book has none
+// such yet.
+bool MakesDefinedName(const SsBook& book, WStringView anchor, DefinedNames& names);
+
 // A link from the cell at that place.
 void AddHyperlink(SsSheet& sheet, int32_t row, int32_t column, WStringView href, WStringView tip);
 
