@@ -47,6 +47,8 @@ public:
     // Kept by the writers; the import leaves them alone.
     uint32_t rowCount = 0;
     uint32_t columnCount = 0;
+    // The cells that the reader found in the table's rows, so that the layout can make room for them at once.
+    uint32_t cellsRead = 0;
 };
 
 class HtmlTD : public HtmlNode {

@@ -47,33 +47,15 @@ uint32_t ClipSpan(int32_t span, uint32_t start, uint32_t limit) {
     return start < limit ? std::clamp(Saturate<uint32_t>(span), 1u, limit - start) : 1;
 }
 
-// The cells that the table's rows hold, and a little room for the holes and spans that placeholders fill. A page's
-// table can hold millions of cells, and a list that had to double would hold one and a half times as many while it
-// moved.
-size_t ExpectedCells(const RFNode& table) {
-    size_t cells = 0;
-    const auto countRow = [&cells](const RFNode& row) {
-        if (row.Id() == Html::Tr) {
-            for (const RFNode& cell : row.Children())
-                cells += cell.Id() == Html::Td || cell.Id() == Html::Th;
-        }
-    };
-    for (const RFNode& part : table.Children()) {
-        if (part.Id() == Html::THead || part.Id() == Html::TBody || part.Id() == Html::TFoot) {
-            for (const RFNode& row : part.Children())
-                countRow(row);
-        } else {
-            countRow(part);
-        }
-    }
-    constexpr size_t kRoomForPlaceholders = 2;
-    return cells + cells / 8 + kRoomForPlaceholders;
-}
-
 }  // namespace
 
+// A page's table can hold millions of cells, and a list that had to double would hold one and a half times as many
+// while it moved. The reader counted them; a little more is room for the holes and spans that placeholders fill.
 TableGrid::TableGrid(HtmlNode& table, GridBudget& budget) : table_(table), budget_(budget) {
-    grid_.cells.reserve(ExpectedCells(table));
+    if (const auto* read = NodeCast<HtmlTable>(&table); read && read->cellsRead > 0) {
+        constexpr size_t kRoomForPlaceholders = 2;
+        grid_.cells.reserve(size_t{read->cellsRead} + read->cellsRead / 8 + kRoomForPlaceholders);
+    }
 }
 
 void TableGrid::AddColumn(const HtmlNode& col) {
