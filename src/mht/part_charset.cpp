@@ -27,24 +27,21 @@ bool NamesKnownCharset(std::string_view tag, std::string_view key) {
 }
 
 // What the page's reader goes by before the archive: a meta element or an XML declaration outside comments, or a
-// sheet's @charset rule at its start. The walk goes on after the end of each tag or comment, so that it reads every
-// character once, and a "<" inside a tag starts none.
+// sheet's @charset rule at its start. The markup is cut as the reader cuts it: a comment ends at "-->", anything else
+// at the next "<" or ">". Each piece is read once.
 bool NamesItsOwnCharset(const Part& part, std::string_view text) {
     if (part.IsStyleSheet())
         return StartsWithNoCase(text, "@charset ");
     const std::string lower = ToLowerAscii(text);
     const std::string_view page(lower);
-    for (size_t at = page.find('<'); at != page.npos; at = page.find('<', at + 1)) {
+    for (size_t at = page.find('<'); at != page.npos; at = page.find('<', at)) {
         const std::string_view rest = page.substr(at);
-        if (rest.starts_with("<!--")) {
-            at = std::min(page.find("-->", at), page.size());
-            continue;
-        }
-        const std::string_view tag = rest.substr(0, rest.find('>'));
-        if ((tag.starts_with("<meta") && NamesKnownCharset(tag, "charset")) ||
-            (tag.starts_with("<?xml") && NamesKnownCharset(tag, "encoding")))
+        const std::string_view markup =
+            rest.substr(0, rest.starts_with("<!--") ? rest.find("-->") : rest.find_first_of("<>", 1));
+        if ((markup.starts_with("<meta") && NamesKnownCharset(markup, "charset")) ||
+            (markup.starts_with("<?xml") && NamesKnownCharset(markup, "encoding")))
             return true;
-        at += tag.size();
+        at += markup.size();
     }
     return false;
 }
