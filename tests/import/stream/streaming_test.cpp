@@ -105,8 +105,7 @@ TEST_F(StreamingTest, CellsLandWhereTheDocumentRoadPutsThem) {
         {Table("<tr style='mso-xlrowspan:3'><td></td></tr>" + kRow), "A4 'a';"},
         {Table(Row("<td>a</td><td colspan=2000000000>b</td>")), "A1 'a';B1 'b';B1:XFD1;"},
         {Table(Row("<td><a name=\"RANGE!A1:B2\">a</a></td>")), "A1 'a';"},
-        {Table(Row("<td colspan=2 rowspan=2>a</td><th colspan=2>b</th>") + Row("<td>c</td>") + kRow),
-         "A1 'a';A3 'a';C1 'b';C2 'c';A1:B2;C1:D1;"},
+        {Table(Row("<td>a</td><th colspan=2>b</th>") + kRow), "A1 'a';A2 'a';B1 'b';B1:C1;"},
         {Table(kRow + "<![if supportMisalignedColumns]><tr><td></td></tr><![endif]>") + kTable, "A1 'a';A2 'a';"},
         {"<br>\n<meta name=a /><script>x()</script>" + Table("<col><col><thead>" + kRow + "</thead>"), "A1 'a';"},
     };
@@ -155,6 +154,7 @@ TEST_F(StreamingTest, GivesUpRatherThanLoseOrMisplaceAnything) {
         Table(Row("<td><![CDATA[a]]></td>")),
         Table(Row("<td><span style='mso-number-format:\"\\@\"'>1</span></td>")),
         Table(Row("<td x:fmla='=1' x:arrayrange='A1:A2'>1</td>")),
+        Table(Row("<td colspan=2 rowspan=2>a</td>")),
         Table("<tr colspan=2><td>a</td></tr>"),
         Table(Row("<td>a</td><td rowspan=2>b</td>") + Row("<td colspan=2>c</td>")),
         Table(Row("<td>a</td><td>" + kTable + "</td>")),

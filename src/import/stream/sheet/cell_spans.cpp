@@ -29,8 +29,9 @@ std::optional<CellSpans> ReadCellSpans(const Node& cell, const cssengine::Attrib
     const MsoIgnore ignored = style.GetMsoIgnore();
     if (hasIgnoreAttribute || Has(ignored, MsoIgnore::RowSpan | MsoIgnore::ColSpanRowSpan))
         return std::nullopt;
-    // Text that runs over its neighbours spans no rows.
-    if (spans.rows > 1 && spans.columns > 1 && Has(ignored, MsoIgnore::ColSpan))
+    // A cell that spans rows and columns at once is left to the document road, which lays out the rows below it
+    // against the block that it covers.
+    if (spans.rows > 1 && spans.columns > 1)
         return std::nullopt;
     spans.merges = spans.rows > 1 || !Has(ignored, MsoIgnore::ColSpan);
     return spans;

@@ -7,7 +7,7 @@
 
 namespace stream {
 
-// How many columns and rows a cell takes up.
+// How many columns and rows a cell takes up; at most one of the two is above 1.
 struct CellSpans {
     int columns = 1;
     int rows = 1;
