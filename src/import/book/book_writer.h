@@ -37,6 +37,8 @@ public:
     void WriteColumn(const SsSheet& sheet, int index, const SsColInfo& column);
     void WriteHyperlinks(const SsSheet& sheet, int index);
     void WriteAutoFilter(const SsSheet& sheet, int index);
+    // Once more when the cells of a streamed page gave colours entries of their own.
+    void WritePalette();
     // The selection that the page names, or its active cell, widened to the merged area that it meets.
     void WriteSelection(const SsSheet& sheet, int index);
     // Once a sheet's rows and columns are known; and then once all sheets are written.
@@ -50,7 +52,6 @@ private:
     void WriteCalcSettings();
 
     // styles.cpp
-    void WritePalette();
     void WriteStyles();
 
     // sheet_writer.cpp

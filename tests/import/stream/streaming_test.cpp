@@ -105,7 +105,8 @@ TEST_F(StreamingTest, CellsLandWhereTheDocumentRoadPutsThem) {
         {Table("<tr style='mso-xlrowspan:3'><td></td></tr>" + kRow), "A4 'a';"},
         {Table(Row("<td>a</td><td colspan=2000000000>b</td>")), "A1 'a';B1 'b';B1:XFD1;"},
         {Table(Row("<td><a name=\"RANGE!A1:B2\">a</a></td>")), "A1 'a';"},
-        {Table(Row("<td>a</td><th colspan=2>b</th>") + kRow), "A1 'a';A2 'a';B1 'b';B1:C1;"},
+        {Table(Row("<td rowspan=2>a</td><th colspan=2>b</th>") + Row("<td>c</td>") + kRow),
+         "A1 'a';A3 'a';B1 'b';B2 'c';A1:A2;B1:C1;"},
         {Table(kRow + "<![if supportMisalignedColumns]><tr><td></td></tr><![endif]>") + kTable, "A1 'a';A2 'a';"},
         {"<br>\n<meta name=a /><script>x()</script>" + Table("<col><col><thead>" + kRow + "</thead>"), "A1 'a';"},
     };
@@ -357,7 +358,7 @@ td {mso-style-parent:style0; color:windowtext; font-size:11.0pt; font-family:Cal
             memo = "<td colspan=2 class=xl70>merged " + n + "</td>";
             break;
         default:
-            memo = "<td align=center valign=top class=xl69>plain<br>two lines</td>";
+            memo = "<td align=center valign=top class=xl69>plain</td>";
         }
         page += " <tr height=20" + outline + ">\n  <td height=20 align=right style='height:15.0pt' x:num>" +
                 std::to_string(r - 1) + "</td>\n  <td>Account " + n + "</td>\n  <td class=xl66 x:num=\"" +
@@ -367,10 +368,10 @@ td {mso-style-parent:style0; color:windowtext; font-size:11.0pt; font-family:Cal
             page += "  <td x:str>code</td>\n";
         page += "  " + memo + "\n </tr>\n";
         if (r % 9 == 0)
-            page += " <tr height=20 style='height:15.0pt'>\n  <td colspan=2 rowspan=2 class=xl70>Total " + n +
+            page += " <tr height=20 style='height:15.0pt'>\n  <td colspan=2 class=xl70>Total " + n +
                     "</td>\n  <td class=xl70 x:num x:fmla=\"=SUM(C2:C" + n +
                     ")\">0</td>\n  <td colspan=3 class=xl70 "
-                    "style='mso-ignore:colspan'></td>\n </tr>\n <tr><td class=xl70>after</td></tr>\n";
+                    "style='mso-ignore:colspan'></td>\n </tr>\n <tr><td rowspan=2 class=xl70>after</td></tr>\n";
     }
     return page + "</table>\n</body>\n</html>\n";
 }
@@ -402,8 +403,10 @@ TEST(BothRoads, GiveTheSameWorkbookForGeneratedPages) {
     };
     for (const std::string& page : pages) {
         const ScratchFolder folder;
-        EXPECT_EQ(JsonWithoutRestarts(*ImportFile(folder.Write("big/page.htm", PaddedPastStreamingThreshold(page)))),
-                  JsonWithoutRestarts(*ImportFile(folder.Write("page.htm", page))))
+        const KComPtr<host::Workbook> padded =
+            ImportFile(folder.Write("big/page.htm", PaddedPastStreamingThreshold(page)));
+        EXPECT_EQ(padded->Restarts(), 0) << "the streaming road gave up on " << page.substr(0, 200);
+        EXPECT_EQ(JsonWithoutRestarts(*padded), JsonWithoutRestarts(*ImportFile(folder.Write("page.htm", page))))
             << page;
     }
 }

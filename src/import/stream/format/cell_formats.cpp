@@ -4,6 +4,7 @@
 #include "import/actions/spreadsheet/body/cell_importer.h"
 #include "import/book/value_recognition.h"
 #include "import/book/xf_conversion.h"
+#include "import/model/computed_style_format.h"
 #include "import/model/number_format.h"
 
 namespace stream {
@@ -50,8 +51,11 @@ void CellFormats::EditCellStyle(const ElementStyle& cell) {
 CellFormat& CellFormats::Compute(ElementStyle& element) {
     CheckOrThrow(book_ && element.node, E_UNEXPECTED);
     SsXfIndex index = kSsNoXf;
-    if (element.IsCell()) {
+    if (element.IsCell())
         EditCellStyle(element);
+    if (const cssengine::Attribute* style = element.node->GetStyle())
+        NoteColors(*style);
+    if (element.IsCell()) {
         index = nodeFormats_->XfOfNode(*element.node);
     } else {
         // The text of an inline element starts from the format around it.
@@ -61,8 +65,23 @@ CellFormat& CellFormats::Compute(ElementStyle& element) {
             index = enclosing;
     }
     element.format = &OfModel(index);
-    paletteChanged_ |= PaletteOf(*book_) != palette_;
     return *element.format;
+}
+
+// The document road keeps the entries of every colour that the page uses from its new colours, before it gives any of
+// them an entry. Here the head has had its new colours, and the cells come later.
+void CellFormats::NoteColors(const cssengine::Attribute& style) {
+    for (const COLORREF color : PaletteColorsOf(style)) {
+        const std::vector<COLORREF> palette = PaletteOf(*book_);
+        if (std::ranges::find(palette, color) != palette.end())
+            book_->colors->MarkColorUsed(color);
+        else if (std::ranges::find(ov::kDefaultPalette, color) != std::end(ov::kDefaultPalette))
+            hasLostColor_ = true;
+    }
+}
+
+bool CellFormats::PaletteChanged() const {
+    return PaletteOf(*book_) != palette_;
 }
 
 CellFormat& CellFormats::OfModel(SsXfIndex index) {

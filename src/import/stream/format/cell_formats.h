@@ -49,9 +49,11 @@ public:
     // That of the named style of a row's or column's class; null for none.
     CellFormat* OfClass(WStringView className);
 
-    // A cell asked for a colour that the palette did not have, and which took an entry of its own: the palette that
-    // the host has is no longer the book's.
-    bool PaletteChanged() const { return paletteChanged_; }
+    // A cell asked for a standard colour whose entry a new colour of the page has taken before; on the document road
+    // that colour would have kept its entry.
+    bool HasLostColor() const { return hasLostColor_; }
+    // The cells brought new colours, which the palette that the host has lacks.
+    bool PaletteChanged() const;
 
     // The format of text outside any formatted element.
     CellFormat& None() { return OfModel(kSsNoXf); }
@@ -64,6 +66,7 @@ private:
     CellFormat& Compute(ElementStyle& element);
     void EditCellStyle(const ElementStyle& cell);
     CellFormat& OfModel(SsXfIndex index);
+    void NoteColors(const cssengine::Attribute& style);
 
     SsBook* book_ = nullptr;
     KSsBookWriter* writer_ = nullptr;
@@ -75,7 +78,7 @@ private:
     std::u16string impliedKey_;
     std::map<SsXfIndex, CellFormat*> wrapping_;
     std::vector<COLORREF> palette_;
-    bool paletteChanged_ = false;
+    bool hasLostColor_ = false;
     // The tables whose own border attribute has been laid onto their style.
     std::vector<RefPtr<HtmlNode>> editedTables_;
 };

@@ -62,6 +62,8 @@ void KHtmlSheetWriter::Finish() {
     bookWriter_->WriteSelection(*sheet_, kCellSheet);
     bookWriter_->WriteHyperlinks(*sheet_, kCellSheet);
     bookWriter_->WriteAutoFilter(*sheet_, kCellSheet);
+    if (formats_.PaletteChanged())
+        bookWriter_->WritePalette();
     if (usedFirst_) {
         importer_.SetUsedRange(kCellSheet, usedFirst_->row, usedFirst_->column,
                                std::min(usedLast_.row, limits_.rowCount - 1),
@@ -348,7 +350,7 @@ bool KHtmlSheetWriter::HasClassOfItsOwn(const Node& cell, int column) const {
 
 HRESULT KHtmlSheetWriter::WriteCell(const Node& cell, stream::ElementStyle& style, stream::CellSpans spans,
                                     const HtmlLexer& lexer) {
-    if (!content_.Read(cell, style, lexer) || formats_.PaletteChanged())
+    if (!content_.Read(cell, style, lexer) || formats_.HasLostColor())
         return E_FAIL;
     // The book's names were written with its head.
     for (const WString& anchor : content_.AnchorNames()) {
