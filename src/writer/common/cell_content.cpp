@@ -7,8 +7,15 @@ namespace writer {
 
 void WriteCellClass(HtmlNode& cell, const CellStyle& style) {
     cell.SetAttribute(Attr::Class, style.className);
-    if (!style.inlineStyle.empty())
+    if (!style.sharedInlineStyle.IsEmpty()) {
+        // The size of the cell follows, and seldom the borders of a merged area.
+        constexpr size_t kLaterAttributes = 3;
+        HtmlNode& rule = AppendElement(cell, RFNodeID::StyleRule);
+        rule.ReserveAttributes(kLaterAttributes);
+        rule.SetAttribute(Attr::SharedDeclarations, style.sharedInlineStyle);
+    } else if (!style.inlineStyle.empty()) {
         AppendStyleRule(cell, style.inlineStyle);
+    }
     if (!style.scriptFontClass.IsEmpty())
         SetRun(AppendElement(cell, RFNodeID::Run), 0, style.scriptFontClass);
 }

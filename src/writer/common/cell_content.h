@@ -10,6 +10,8 @@ namespace writer {
 struct CellStyle {
     WsString className;
     CssDeclarations inlineStyle;
+    // The inline style as one text that all the cells share, when it can be; empty when each cell has its own.
+    WsString sharedInlineStyle;
     // A style attribute cannot raise or lower text, so a font that does comes as a run over all of it.
     WsString scriptFontClass;
 };

@@ -1,5 +1,6 @@
 #include "writer/common/style_sheet.h"
 
+#include "frame/base/names/name_tables.h"
 #include "writer/common/elements.h"
 
 namespace writer {
@@ -12,6 +13,42 @@ HtmlNode& AppendStyleRule(RFNode& parent, const CssDeclarations& declarations) {
     for (const auto& [property, value] : declarations)
         rule.SetAttribute(property, value);
     return rule;
+}
+
+bool IsWrittenAttribute(Attr id) {
+    return id != Attr::Name && ViewOf(FindAttributeName(id)) != u"(Unknown)";
+}
+
+std::optional<WString> SharedDeclarationsText(const CssDeclarations& declarations) {
+    // What the declarations come to once a rule has taken them, one value for each property.
+    const RefPtr<HtmlNode> rule = MakeRef<HtmlNode>(RFNodeID::StyleRule);
+    for (const auto& [property, value] : declarations)
+        rule->SetAttribute(property, value);
+    WString text;
+    for (const auto& [property, value] : rule->Attributes()) {
+        if (property == Attr::Height || property == Attr::Width)
+            return std::nullopt;
+        if (IsWrittenAttribute(property))
+            text.append(ViewOf(FindAttributeName(property)))
+                .append(u":")
+                .append(value)
+                .append(value.IsEmpty() ? u"" : u";");
+    }
+    return text;
+}
+
+void UnshareDeclarations(HtmlNode& style, const CssDeclarations& declarations) {
+    const std::span<const HtmlAttr> attributes = style.Attributes();
+    if (attributes.empty() || attributes.front().id != Attr::SharedDeclarations)
+        return;
+    const std::vector<HtmlAttr> later(attributes.begin() + 1, attributes.end());
+    style.RemoveAttribute(Attr::SharedDeclarations);
+    for (const HtmlAttr& attribute : later)
+        style.RemoveAttribute(attribute.id);
+    for (const auto& [property, value] : declarations)
+        style.SetAttribute(property, value);
+    for (const auto& [id, value] : later)
+        style.SetAttribute(id, value, true);
 }
 
 HtmlNode& AppendSheetRule(RFNode& styleElement, WStringView selector, const CssDeclarations& declarations) {

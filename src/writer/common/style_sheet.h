@@ -1,11 +1,23 @@
 #pragma once
 
+#include <optional>
+
 #include "writer/common/format_css.h"
 
 namespace writer {
 
 // Appends a style-rule node with the declarations. Under a cell, it is the cell's style attribute.
 HtmlNode& AppendStyleRule(RFNode& parent, const CssDeclarations& declarations);
+
+// Whether the serialiser writes the attribute or declaration: a selector is not, nor is a note that has no name.
+bool IsWrittenAttribute(Attr id);
+
+// The declarations as a style attribute holds them, each as "name:value;", when every cell of a format can share
+// that text: nothing when the declarations hold a size, which the write-time pass gives each cell of its own.
+std::optional<WString> SharedDeclarationsText(const CssDeclarations& declarations);
+
+// Gives a style whose declarations are shared one of its own, made of the declarations, in their place.
+void UnshareDeclarations(HtmlNode& style, const CssDeclarations& declarations);
 
 // Appends a rule of the style sheet. It is written only once it has been marked.
 HtmlNode& AppendSheetRule(RFNode& styleElement, WStringView selector, const CssDeclarations& declarations);

@@ -103,6 +103,9 @@ CellStyle ExpStyleTable::MakeCellStyle(int32_t entry) {
     if (!data)
         return style;
     style.inlineStyle = CssWriter(palette_, CssDialect::Saved).WriteInlineCss(SourcesOf(entry));
+    // Cells of one format are many, and each would hold a copy of the same declarations.
+    if (std::optional<WString> shared = SharedDeclarationsText(style.inlineStyle); shared && !shared->empty())
+        style.sharedInlineStyle = *shared;
     if (data->font && data->font->escapement != ov::Escapement::None)
         style.scriptFontClass = UseFont(*data->font);
     return style;

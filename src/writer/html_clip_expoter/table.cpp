@@ -4,6 +4,7 @@
 #include "nvo/number_format.h"
 #include "writer/common/escaping.h"
 #include "writer/common/link_record.h"
+#include "writer/common/style_sheet.h"
 #include "writer/html_clip_expoter/sinks/canvas_handler.h"
 #include "writer/html_clip_expoter/sinks/dispatcher.h"
 
@@ -94,8 +95,11 @@ void KTable::SetCell(const ExpCellInfo* cell, const ExpRunList* runs, const char
     ReserveCellAttributes(*element);
 
     // Cells of the first format rely on the style sheet's rule for td.
-    if (const CellStyle* style = cell->xfIndex > 0 ? target_.styles.UseFormat(cell->xfIndex) : nullptr)
+    if (const CellStyle* style = cell->xfIndex > 0 ? target_.styles.UseFormat(cell->xfIndex) : nullptr) {
         WriteCellClass(*element, *style);
+        if (!style->sharedInlineStyle.IsEmpty())
+            sharedStyles_.try_emplace(style->sharedInlineStyle.View().data(), &style->inlineStyle);
+    }
     WriteCellSpans(*cell);
     element->SetAttribute(kCellColumn, ColumnText(cell->column));
     if (std::optional<WsString> text = cell->value ? WriteCellValue(*element, *cell->value, shownText) : std::nullopt)
@@ -152,6 +156,16 @@ void KTable::WriteCellSpans(const ExpCellInfo& cell) {
         mergePairs_.push_back({grid_.Cell(area.firstRow, area.firstColumn), grid_.Cell(area.lastRow, area.lastColumn)});
 }
 
+// The borders of single declarations are needed where a merged area takes its last cell's.
+void KTable::UnshareStyle(HtmlNode& style) const {
+    const std::span<const HtmlAttr> attributes = style.Attributes();
+    if (attributes.empty() || attributes.front().id != Attr::SharedDeclarations)
+        return;
+    const auto shared = sharedStyles_.find(attributes.front().value.View().data());
+    if (shared != sharedStyles_.end())
+        UnshareDeclarations(style, *shared->second);
+}
+
 // Every cell notes its column for the write-time pass; the cells of a column share the text.
 const WsString& KTable::ColumnText(int32_t column) {
     const auto place = static_cast<size_t>(column);
@@ -168,11 +182,13 @@ void KTable::WriteCellRuns(HtmlNode& cell, const ExpRunList& runs) {
 }
 
 // The right and bottom edges of a merged area belong to its last cell.
-void KTable::CopyMergeBorders(const MergePair& pair) {
+void KTable::CopyMergeBorders(const MergePair& pair) const {
     HtmlNode* firstStyle = FindElement(pair.firstCell, RFNodeID::StyleRule);
-    const HtmlNode* lastStyle = FindElement(pair.lastCell, RFNodeID::StyleRule);
+    HtmlNode* lastStyle = FindElement(pair.lastCell, RFNodeID::StyleRule);
     if (!firstStyle || !lastStyle)
         return;
+    UnshareStyle(*firstStyle);
+    UnshareStyle(*lastStyle);
     for (const Attr side : {Attr::BorderBottom, Attr::BorderRight}) {
         if (const HtmlAttr* border = lastStyle->GetAttribute(side))
             firstStyle->SetAttribute(side, border->value);

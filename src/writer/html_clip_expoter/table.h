@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "ovhtmrw/exporter.h"
 #include "writer/common/table_grid.h"
 #include "writer/html_clip_expoter/export_target.h"
@@ -45,7 +47,8 @@ private:
     void WriteCellSpans(const ExpCellInfo& cell);
     void WriteCellRuns(HtmlNode& cell, const ExpRunList& runs);
     const WsString& ColumnText(int32_t column);
-    static void CopyMergeBorders(const MergePair& pair);
+    void UnshareStyle(HtmlNode& style) const;
+    void CopyMergeBorders(const MergePair& pair) const;
 
     ExportTarget target_;
     writer::TableGrid grid_;
@@ -53,6 +56,8 @@ private:
     int32_t currentRow_ = -1;
     std::vector<MergePair> mergePairs_;
     std::vector<WsString> columnTexts_;
+    // The declarations of each shared inline style, by the place of its text.
+    std::unordered_map<const char16_t*, const writer::CssDeclarations*> sharedStyles_;
 };
 
 }  // namespace per_imp::ov_html

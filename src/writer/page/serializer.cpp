@@ -9,6 +9,7 @@
 #include "frame/base/names/name_tables.h"
 #include "frame/base/text/format.h"
 #include "writer/common/elements.h"
+#include "writer/common/style_sheet.h"
 
 namespace {
 
@@ -121,7 +122,9 @@ private:
         const auto [entry, isNew] = styleTexts_.try_emplace(styleKey_);
         if (isNew) {
             for (const auto& [id, value] : style.Attributes()) {
-                if (const std::string_view name = NameOf(id); !name.empty()) {
+                if (id == Attr::SharedDeclarations) {
+                    AppendUtf8(entry->second, value);
+                } else if (const std::string_view name = NameOf(id); !name.empty()) {
                     entry->second.append(name).append(":");
                     AppendUtf8(entry->second, value);
                     entry->second.append(value.IsEmpty() ? "" : ";");
@@ -171,10 +174,8 @@ private:
 
     // Empty for the attributes that are never written: a selector, and the notes that have no name.
     std::string_view NameOf(Attr id) {
-        return attributeNames_.Find(id, [id] {
-            const bool isWritten = id != Attr::Name && ViewOf(GetAttributeName(id)) != u"(Unknown)";
-            return isWritten ? WideToUtf8(GetAttributeName(id)) : std::string();
-        });
+        return attributeNames_.Find(
+            id, [id] { return writer::IsWrittenAttribute(id) ? WideToUtf8(GetAttributeName(id)) : std::string(); });
     }
 
     template <class... Pieces>

@@ -30,4 +30,6 @@ enum class Attr : int32_t {
     MergeOwnerColumn = 1001,
     // On a merged cell: its style already has the borders of the area's last cell.
     FarBordersCopied = 1002,
+    // On a cell's style: the declarations that every cell of its format has, as one text that is written as it is.
+    SharedDeclarations = 1003,
 };

@@ -125,6 +125,15 @@ const char16_t* GetAttributeName(Attr id) {
     return OrUnknown(Tables().attributes.NameOfId(static_cast<int>(id)));
 }
 
+const char16_t* FindAttributeName(Attr id) {
+    // The first row with the id, as in the table.
+    for (const KeywordRow& row : kAttributes) {
+        if (row.id == static_cast<int>(id))
+            return row.name.data();
+    }
+    return kUnknownName;
+}
+
 const char16_t* GetElementName(RFNodeID id) {
     return OrUnknown(Tables().elements.NameOfId(static_cast<int>(id)));
 }

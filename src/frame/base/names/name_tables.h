@@ -29,5 +29,7 @@ RFNodeID GetQualifiedElementId(WStringView name);
 
 // An id that is in no table gives "(Unknown)". The names are static.
 const char16_t* GetAttributeName(Attr id);
+// The same, also between calls, when the tables are not there: it reads the rows one by one, and builds nothing.
+const char16_t* FindAttributeName(Attr id);
 const char16_t* GetElementName(RFNodeID id);
 const char16_t* GetNamespacedElementName(RFNodeID id);
