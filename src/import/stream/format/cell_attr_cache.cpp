@@ -51,11 +51,11 @@ void KHtmlCellAttrCache::FollowLink(const Node& link, const HtmlLexer& lexer) {
     known_.clear();
 }
 
-const cssengine::Attribute* KHtmlCellAttrCache::RuleNamed(WStringView selector) const {
+RefPtr<cssengine::Attribute> KHtmlCellAttrCache::RuleNamed(WStringView selector) const {
     const WString wanted = ToLowerAscii(selector);
-    for (const RefPtr<cssengine::Attribute>& rule : engine_->GetRules()) {
+    for (RefPtr<cssengine::Attribute>& rule : engine_->GetRules()) {
         if (ToLowerAscii(rule->GetName()) == wanted)
-            return rule.Get();
+            return std::move(rule);
     }
     return nullptr;
 }

@@ -21,7 +21,7 @@ public:
     void FollowLink(const Node& link, const HtmlLexer& lexer);
 
     // The rule of the style sheets with this selector, in any case; null when there is none.
-    const cssengine::Attribute* RuleNamed(WStringView selector) const;
+    RefPtr<cssengine::Attribute> RuleNamed(WStringView selector) const;
 
     // `parent` is the style of the element's parent, null for the root.
     RefPtr<stream::ElementStyle> StyleOf(const Node& element, stream::ElementStyle* parent, const HtmlLexer& lexer);

@@ -120,7 +120,8 @@ void KHtmlSheetWriter::WriteColumnRecords() {
         cell.width = width;
     }
     layout::ComputeColumnWidths(grid);
-    layout::NormalDigitWidth digitWidth(styles_.RuleNamed(u".style0"));
+    const RefPtr<cssengine::Attribute> normal = styles_.RuleNamed(u".style0");
+    layout::NormalDigitWidth digitWidth(normal.Get());
     for (const layout::GtaColumn& source : grid.columns) {
         const BodyColumnInfo info = layout::ExportColumn(source, digitWidth);
         SsColInfo column;
