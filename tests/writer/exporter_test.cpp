@@ -196,6 +196,25 @@ TEST_F(Exporter, AMergeTakesTheFarBordersOfItsLastCell) {
                                               "</td></tr><tr height=20></tr></table>"));
 }
 
+// Also when the merge comes apart from the cell, and whether the cell's format is shared by others or not.
+TEST_F(Exporter, AMergeWithoutACellTakesTheFarBordersOfItsLastCell) {
+    XfRecord& corner = NewFormat();
+    corner.SetBorderStyle(ov::BorderSide::Bottom, ov::LineStyle::Thick);
+    AddFormat(0, NewFormat());
+    AddFormat(1, NewFormat());
+    AddFormat(2, corner);
+    BeginTable(2, 2);
+    SelectRow(0);
+    SetCell({.column = 0, .xfIndex = 1}, Text(u"a"));
+    SetCell({.column = 1, .xfIndex = 1}, Text(u"b"));
+    SelectRow(1);
+    SetCell({.column = 0, .xfIndex = 1}, Text(u"c"));
+    SetCell({.column = 1, .xfIndex = 2}, nullptr);
+    Merge({.lastRow = 1, .lastColumn = 1});
+
+    EXPECT_THAT(FragmentOf(Page()), HasSubstr("border-bottom: 2.67px solid #000000;\">a</td>"));
+}
+
 TEST_F(Exporter, LinksCoverTheirAreaInTheirOwnSheetAndNeverNest) {
     BeginTable(1, 1);
     BeginTable(2, 2);

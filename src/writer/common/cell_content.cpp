@@ -7,15 +7,10 @@ namespace writer {
 
 void WriteCellClass(HtmlNode& cell, const CellStyle& style) {
     cell.SetAttribute(Attr::Class, style.className);
-    if (!style.sharedInlineStyle.IsEmpty()) {
-        // The size of the cell follows, and seldom the borders of a merged area.
-        constexpr size_t kLaterAttributes = 3;
-        HtmlNode& rule = AppendElement(cell, RFNodeID::StyleRule);
-        rule.ReserveAttributes(kLaterAttributes);
-        rule.SetAttribute(Attr::SharedDeclarations, style.sharedInlineStyle);
-    } else if (!style.inlineStyle.empty()) {
+    if (!style.sharedInlineStyle.IsEmpty())
+        cell.SetAttribute(Attr::SharedDeclarations, style.sharedInlineStyle);
+    else if (!style.inlineStyle.empty())
         AppendStyleRule(cell, style.inlineStyle);
-    }
     if (!style.scriptFontClass.IsEmpty())
         SetRun(AppendElement(cell, RFNodeID::Run), 0, style.scriptFontClass);
 }
@@ -30,8 +25,8 @@ void SetRun(HtmlNode& run, int32_t start, WsString fontClass) {
 }
 
 void ReserveCellAttributes(HtmlNode& cell) {
-    // Class, column, value, height and width.
-    constexpr size_t kUsualAttributes = 5;
+    // Class, shared style, column, value, height and width.
+    constexpr size_t kUsualAttributes = 6;
     cell.ReserveAttributes(kUsualAttributes);
 }
 

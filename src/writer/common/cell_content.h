@@ -10,7 +10,8 @@ namespace writer {
 struct CellStyle {
     WsString className;
     CssDeclarations inlineStyle;
-    // The inline style as one text that all the cells share, when it can be; empty when each cell has its own.
+    // The inline style as one text that all the cells share, when it can be; empty when each cell has its own. A
+    // cell holds it in place of a style of its own, and the page gives it the cell's size.
     WsString sharedInlineStyle;
     // A style attribute cannot raise or lower text, so a font that does comes as a run over all of it.
     WsString scriptFontClass;

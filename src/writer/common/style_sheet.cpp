@@ -37,20 +37,6 @@ std::optional<WString> SharedDeclarationsText(const CssDeclarations& declaration
     return text;
 }
 
-void UnshareDeclarations(HtmlNode& style, const CssDeclarations& declarations) {
-    const std::span<const HtmlAttr> attributes = style.Attributes();
-    if (attributes.empty() || attributes.front().id != Attr::SharedDeclarations)
-        return;
-    const std::vector<HtmlAttr> later(attributes.begin() + 1, attributes.end());
-    style.RemoveAttribute(Attr::SharedDeclarations);
-    for (const HtmlAttr& attribute : later)
-        style.RemoveAttribute(attribute.id);
-    for (const auto& [property, value] : declarations)
-        style.SetAttribute(property, value);
-    for (const auto& [id, value] : later)
-        style.SetAttribute(id, value, true);
-}
-
 HtmlNode& AppendSheetRule(RFNode& styleElement, WStringView selector, const CssDeclarations& declarations) {
     HtmlNode& rule = AppendStyleRule(styleElement, declarations);
     rule.SetAttribute(Attr::Name, selector);

@@ -16,9 +16,6 @@ bool IsWrittenAttribute(Attr id);
 // that text: nothing when the declarations hold a size, which the write-time pass gives each cell of its own.
 std::optional<WString> SharedDeclarationsText(const CssDeclarations& declarations);
 
-// Gives a style whose declarations are shared one of its own, made of the declarations, in their place.
-void UnshareDeclarations(HtmlNode& style, const CssDeclarations& declarations);
-
 // Appends a rule of the style sheet. It is written only once it has been marked.
 HtmlNode& AppendSheetRule(RFNode& styleElement, WStringView selector, const CssDeclarations& declarations);
 void MarkRuleUsed(HtmlNode& rule);

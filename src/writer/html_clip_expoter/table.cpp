@@ -109,8 +109,8 @@ void KTable::SetCell(const ExpCellInfo* cell, const ExpRunList* runs, const char
 }
 
 void KTable::AddMergedCells(const ExpMergeRect* rect) {
-    if (rect)
-        grid_.Merge({rect->firstRow, rect->firstColumn, rect->lastRow, rect->lastColumn});
+    if (rect && grid_.Merge({rect->firstRow, rect->firstColumn, rect->lastRow, rect->lastColumn}))
+        mergedCells_.push_back(grid_.Cell(rect->firstRow, rect->firstColumn));
 }
 
 void KTable::AddHyperlink(const ExpHyperlinkInfo* link) {
@@ -138,8 +138,13 @@ int32_t KTable::GetDrawingHandler(IKContentHandler** handler) {
 
 void KTable::EndTable() {
     grid_.Finish();
-    for (const MergePair& pair : mergePairs_)
+    for (HtmlNode* cell : mergedCells_)
+        UnshareCellStyle(cell);
+    for (const MergePair& pair : mergePairs_) {
+        UnshareCellStyle(pair.firstCell);
+        UnshareCellStyle(pair.lastCell);
         CopyMergeBorders(pair);
+    }
 }
 
 uint32_t* KTable::Slot18(uint32_t* value) {
@@ -156,14 +161,17 @@ void KTable::WriteCellSpans(const ExpCellInfo& cell) {
         mergePairs_.push_back({grid_.Cell(area.firstRow, area.firstColumn), grid_.Cell(area.lastRow, area.lastColumn)});
 }
 
-// The borders of single declarations are needed where a merged area takes its last cell's.
-void KTable::UnshareStyle(HtmlNode& style) const {
-    const std::span<const HtmlAttr> attributes = style.Attributes();
-    if (attributes.empty() || attributes.front().id != Attr::SharedDeclarations)
+// A cell of a merged area, and the last cell whose borders it takes, need a style of their own: the write-time pass
+// and the merge add borders to it.
+void KTable::UnshareCellStyle(HtmlNode* cell) const {
+    const HtmlAttr* text = cell ? cell->GetAttribute(Attr::SharedDeclarations) : nullptr;
+    if (!text)
         return;
-    const auto shared = sharedStyles_.find(attributes.front().value.View().data());
-    if (shared != sharedStyles_.end())
-        UnshareDeclarations(style, *shared->second);
+    const auto shared = sharedStyles_.find(text->value.View().data());
+    if (shared == sharedStyles_.end())
+        return;
+    cell->RemoveAttribute(Attr::SharedDeclarations);
+    AppendStyleRule(*cell, *shared->second);
 }
 
 // Every cell notes its column for the write-time pass; the cells of a column share the text.
@@ -182,13 +190,11 @@ void KTable::WriteCellRuns(HtmlNode& cell, const ExpRunList& runs) {
 }
 
 // The right and bottom edges of a merged area belong to its last cell.
-void KTable::CopyMergeBorders(const MergePair& pair) const {
+void KTable::CopyMergeBorders(const MergePair& pair) {
     HtmlNode* firstStyle = FindElement(pair.firstCell, RFNodeID::StyleRule);
-    HtmlNode* lastStyle = FindElement(pair.lastCell, RFNodeID::StyleRule);
+    const HtmlNode* lastStyle = FindElement(pair.lastCell, RFNodeID::StyleRule);
     if (!firstStyle || !lastStyle)
         return;
-    UnshareStyle(*firstStyle);
-    UnshareStyle(*lastStyle);
     for (const Attr side : {Attr::BorderBottom, Attr::BorderRight}) {
         if (const HtmlAttr* border = lastStyle->GetAttribute(side))
             firstStyle->SetAttribute(side, border->value);

@@ -47,14 +47,16 @@ private:
     void WriteCellSpans(const ExpCellInfo& cell);
     void WriteCellRuns(HtmlNode& cell, const ExpRunList& runs);
     const WsString& ColumnText(int32_t column);
-    void UnshareStyle(HtmlNode& style) const;
-    void CopyMergeBorders(const MergePair& pair) const;
+    void UnshareCellStyle(HtmlNode* cell) const;
+    static void CopyMergeBorders(const MergePair& pair);
 
     ExportTarget target_;
     writer::TableGrid grid_;
     int32_t defaultRowHeight_;
     int32_t currentRow_ = -1;
     std::vector<MergePair> mergePairs_;
+    // The first cells of the merges that come without a cell.
+    std::vector<HtmlNode*> mergedCells_;
     std::vector<WsString> columnTexts_;
     // The declarations of each shared inline style, by the place of its text.
     std::unordered_map<const char16_t*, const writer::CssDeclarations*> sharedStyles_;

@@ -9,6 +9,7 @@
 #include "frame/base/names/name_tables.h"
 #include "frame/base/text/format.h"
 #include "writer/common/elements.h"
+#include "writer/common/screen_sizes.h"
 #include "writer/common/style_sheet.h"
 
 namespace {
@@ -89,6 +90,8 @@ private:
         WriteAttributes(element);
         if (const HtmlNode* style = writer::FindElement(&element, RFNodeID::StyleRule))
             WriteStyleAttribute(*style);
+        else if (const HtmlAttr* shared = element.GetAttribute(Attr::SharedDeclarations))
+            WriteSharedStyleAttribute(element, shared->value);
         Put(">", lineBreak);
         for (const RFNode& child : element.Children())
             WriteNode(child, pretty && child.Id() != Html::Td);
@@ -122,13 +125,37 @@ private:
         const auto [entry, isNew] = styleTexts_.try_emplace(styleKey_);
         if (isNew) {
             for (const auto& [id, value] : style.Attributes()) {
-                if (id == Attr::SharedDeclarations) {
-                    AppendUtf8(entry->second, value);
-                } else if (const std::string_view name = NameOf(id); !name.empty()) {
+                if (const std::string_view name = NameOf(id); !name.empty()) {
                     entry->second.append(name).append(":");
                     AppendUtf8(entry->second, value);
                     entry->second.append(value.IsEmpty() ? "" : ";");
                 }
+            }
+        }
+        Put("  style=\"", std::string_view(entry->second), "\"");
+    }
+
+    // A cell whose format's declarations are shared has no style of its own: it is written as that style would be,
+    // with the cell's height and width in points after the declarations, as the write-time pass gives them.
+    void WriteSharedStyleAttribute(const HtmlNode& cell, const WsString& declarations) {
+        constexpr uintptr_t kSharedStyle = UINTPTR_MAX;
+        constexpr Attr kSizes[] = {Attr::Height, Attr::Width};
+        const auto place = [](WStringView text) {
+            return std::pair{reinterpret_cast<uintptr_t>(text.data()), static_cast<uintptr_t>(text.size())};
+        };
+        styleKey_.assign({kSharedStyle, place(declarations).first, place(declarations).second});
+        for (const Attr size : kSizes) {
+            const HtmlAttr* pixels = cell.GetAttribute(size);
+            const auto [at, length] = pixels ? place(pixels->value) : std::pair<uintptr_t, uintptr_t>{};
+            styleKey_.insert(styleKey_.end(), {static_cast<uintptr_t>(size), at, length});
+        }
+        const auto [entry, isNew] = styleTexts_.try_emplace(styleKey_);
+        if (isNew) {
+            AppendUtf8(entry->second, declarations);
+            for (const Attr size : kSizes) {
+                if (cell.GetAttribute(size))
+                    AppendUtf8(entry->second.append(NameOf(size)).append(":"),
+                               PixelsAsPointsText(writer::GetNumber(cell, size)) + u";");
             }
         }
         Put("  style=\"", std::string_view(entry->second), "\"");
