@@ -392,7 +392,8 @@ void KHtmlDispath::EndParse(bool completed) {
 }
 
 void KHtmlDispath::EndDocument() {
-    Require(hasSeenBody_ && std::ranges::none_of(open_, IsCell, &OpenElement::id));
+    // An inline element after the last block may stay, as a row of its own on the document road.
+    Require(hasSeenBody_ && std::ranges::none_of(open_, IsCell, &OpenElement::id) && !beforeLooseInline_);
     while (ok_ && !open_.empty())
         Close();
     open_.clear();

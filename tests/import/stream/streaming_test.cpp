@@ -137,6 +137,7 @@ TEST_F(StreamingTest, GivesUpRatherThanLoseOrMisplaceAnything) {
         kTable + "</body></html>appended",
         kTable + "</body></html>" + kTable,
         kTable + "<div><br></div>",
+        kTable + "<b>",
         "<table></table>" + kTable,
         kTable + "<style>td {mso-number-format:'\\@'}</style>",
         // A style sheet reaches the cells before it too, and so does a conditional comment.
