@@ -43,7 +43,7 @@ TEST(Links, OnlyAValidNameNamesACell) {
         {"Costs", true},     {"_x.y\\z", true},       {"Größe", true}, {"XFE1", true},        {"Rate", true},
         {"RANGE!C1", false}, {"RANGE!A1:W18", false}, {"B7", false},   {"xfd1048576", false}, {"R", false},
         {"c", false},        {"R2C3", false},         {"RC", false},   {"1st", false},        {"two words", false},
-        {".x", false},
+        {".x", false},       {"Done?", true},         {"?x", false},
     };
     for (const auto& [name, valid] : cases) {
         const Model model(Row("<td><a name='" + name + "'>a</a>"));

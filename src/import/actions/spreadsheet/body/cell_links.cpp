@@ -42,7 +42,8 @@ void ParseHyperlinkTarget(SsHpLink& link, WStringView href, const SsSheet& sheet
 }
 
 bool IsNameCharacter(char16_t c) {
-    return IsAsciiLetter(c) || IsAsciiDigit(c) || c == u'_' || c == u'.' || c == u'\\' || (c >= 0x80 && !IsSpace(c));
+    return IsAsciiLetter(c) || IsAsciiDigit(c) || c == u'_' || c == u'.' || c == u'?' || c == u'\\' ||
+           (c >= 0x80 && !IsSpace(c));
 }
 
 // The number that a run of digits or letters stands for, or nothing when it is empty or passes the limit.
@@ -92,7 +93,8 @@ bool IsR1C1Reference(WStringView text) {
 // that cannot be read as a cell reference. A range that a page was published from ("RANGE!A1:W18") is none.
 bool IsValidDefinedName(WStringView text) {
     constexpr size_t kLongestName = 255;
-    if (text.empty() || text.size() > kLongestName || IsAsciiDigit(text.front()) || text.front() == u'.')
+    if (text.empty() || text.size() > kLongestName || IsAsciiDigit(text.front()) || text.front() == u'.' ||
+        text.front() == u'?')
         return false;
     return std::ranges::all_of(text, IsNameCharacter) && !IsA1Reference(text) && !IsR1C1Reference(text);
 }
