@@ -1,6 +1,10 @@
 #include "import/dom/html_node.h"
 
+#include <algorithm>
+#include <new>
+
 #include "css/attribute.h"
+#include "frame/base/check.h"
 #include "frame/base/names/name_tables.h"
 #include "import/dom/document.h"
 
@@ -29,7 +33,55 @@ constexpr bool MayRepeat(Attr id) {
 
 HtmlNode::HtmlNode(RFNodeID id) : RFNode(id) {}
 
-HtmlNode::~HtmlNode() = default;
+HtmlNode::~HtmlNode() {
+    if (attributes_) {
+        DestroyAttributes(0);
+        ::operator delete(attributes_);
+    }
+}
+
+void HtmlNode::DestroyAttributes(size_t from) {
+    HtmlAttr* items = attributes_->Items();
+    for (size_t index = from; index < attributes_->size; ++index)
+        items[index].~HtmlAttr();
+    attributes_->size = static_cast<uint32_t>(from);
+}
+
+void HtmlNode::ResizeAttributeBlock(size_t capacity) {
+    const size_t size = attributes_ ? attributes_->size : 0;
+    CheckOrThrow(capacity <= UINT32_MAX, E_OUTOFMEMORY);
+    auto* block = static_cast<AttributeBlock*>(::operator new(sizeof(AttributeBlock) + capacity * sizeof(HtmlAttr)));
+    block->size = static_cast<uint32_t>(size);
+    block->capacity = static_cast<uint32_t>(capacity);
+    if (attributes_) {
+        HtmlAttr* items = attributes_->Items();
+        for (size_t index = 0; index < size; ++index)
+            new (&block->Items()[index]) HtmlAttr(std::move(items[index]));
+        DestroyAttributes(0);
+        ::operator delete(attributes_);
+    }
+    attributes_ = block;
+}
+
+void HtmlNode::ReserveAttributes(size_t count) {
+    if (count > (attributes_ ? attributes_->capacity : 0))
+        ResizeAttributeBlock(count);
+}
+
+void HtmlNode::RemoveAttribute(Attr id) {
+    if (!attributes_)
+        return;
+    HtmlAttr* items = attributes_->Items();
+    size_t kept = 0;
+    for (size_t index = 0; index < attributes_->size; ++index) {
+        if (items[index].id == id)
+            continue;
+        if (kept != index)
+            items[kept] = std::move(items[index]);
+        ++kept;
+    }
+    DestroyAttributes(kept);
+}
 
 void HtmlNode::SetAttribute(Attr id, WsString value, bool append) {
     hasAttributeList_ = true;
@@ -38,16 +90,21 @@ void HtmlNode::SetAttribute(Attr id, WsString value, bool append) {
     if (id == Attr::Lang && Id() == Html::Html)
         NotePageLanguage(value);
 
+    const size_t size = attributes_ ? attributes_->size : 0;
     if (!append || !MayRepeat(id)) {
-        for (HtmlAttr& attribute : attributes_) {
+        for (HtmlAttr& attribute : std::span(attributes_ ? attributes_->Items() : nullptr, size)) {
             if (attribute.id == id) {
                 attribute.value = std::move(value);
                 return;
             }
         }
     }
-    attributes_.push_back({id, std::move(value)});
-    OnAttributeAdded(id, attributes_.back().value);
+    // The room doubles, as a vector's would.
+    if (size == (attributes_ ? attributes_->capacity : 0))
+        ResizeAttributeBlock(std::max<size_t>(1, size * 2));
+    HtmlAttr* added = new (&attributes_->Items()[size]) HtmlAttr{id, std::move(value)};
+    ++attributes_->size;
+    OnAttributeAdded(id, added->value);
 }
 
 void HtmlNode::SetAttributeByName(WStringView name, WsString value) {

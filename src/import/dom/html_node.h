@@ -23,14 +23,17 @@ public:
     explicit HtmlNode(RFNodeID id);
 
     // In the order in which they were added.
-    std::span<const HtmlAttr> Attributes() const { return attributes_; }
+    std::span<const HtmlAttr> Attributes() const {
+        return attributes_ ? std::span<const HtmlAttr>(attributes_->Items(), attributes_->size)
+                           : std::span<const HtmlAttr>();
+    }
 
     // True once an attribute was set, even one whose name is in no table and which was therefore not kept.
     bool HasAttributeList() const { return hasAttributeList_; }
 
     // The first attribute with the id, or null. The pointer lasts until the next one is added.
     const HtmlAttr* GetAttribute(Attr id) const {
-        for (const HtmlAttr& attribute : attributes_) {
+        for (const HtmlAttr& attribute : Attributes()) {
             if (attribute.id == id)
                 return &attribute;
         }
@@ -46,10 +49,8 @@ public:
     // Replaces the value of an attribute that is there. With `append`, borders and diagonals are added once more.
     void SetAttribute(Attr id, WsString value, bool append = false);
     void SetAttributeByName(WStringView name, WsString value) override;
-    void RemoveAttribute(Attr id) {
-        std::erase_if(attributes_, [id](const HtmlAttr& attribute) { return attribute.id == id; });
-    }
-    void ReserveAttributes(size_t count) { attributes_.reserve(count); }
+    void RemoveAttribute(Attr id);
+    void ReserveAttributes(size_t count);
 
     // Null when the element has none. Equal elements share one record.
     cssengine::Attribute* GetStyle() const { return style_.Get(); }
@@ -64,10 +65,22 @@ protected:
     virtual void OnAttributeAdded(Attr /*id*/, WStringView /*value*/) {}
 
 private:
+    // The attributes in one block: their count and room, then the attributes themselves. A page holds an element
+    // for each of its cells, so an element keeps one pointer where a vector would take three.
+    struct alignas(HtmlAttr) AttributeBlock {
+        uint32_t size;
+        uint32_t capacity;
+
+        HtmlAttr* Items() { return reinterpret_cast<HtmlAttr*>(this + 1); }
+    };
+
     void NotePageLanguage(WStringView tag);
+    // Moves the attributes into a block with room for `capacity`, at least their count.
+    void ResizeAttributeBlock(size_t capacity);
+    void DestroyAttributes(size_t from);
 
     bool hasAttributeList_ = false;
-    std::vector<HtmlAttr> attributes_;
+    AttributeBlock* attributes_ = nullptr;
     RefPtr<cssengine::Attribute> style_;
 };
 

@@ -48,6 +48,34 @@ TEST(HtmlNode, OnlyBordersRepeat) {
     EXPECT_EQ(std::pair(cell->rowSpan, cell->colSpan), std::pair(1, 3));
 }
 
+TEST(HtmlNode, AttributesKeepTheirOrderAndTextsAsTheyGrowAndGo) {
+    const auto cell = MakeRef<HtmlTD>();
+    const auto ids = [&] {
+        std::vector<std::pair<Attr, WString>> seen;
+        for (const HtmlAttr& attribute : cell->Attributes())
+            seen.emplace_back(attribute.id, WString(attribute.value.View()));
+        return seen;
+    };
+    EXPECT_TRUE(cell->Attributes().empty());
+    cell->RemoveAttribute(Attr::Style);
+    cell->ReserveAttributes(2);
+    for (const char16_t* name : {u"border-left", u"style", u"border-left", u"align", u"height", u"width"})
+        cell->SetAttributeByName(name, WString(name) + u"!");
+    cell->SetAttribute(Attr::Style, u"x");
+    cell->ReserveAttributes(1);
+    EXPECT_EQ(cell->Attributes().size(), 6U);
+    cell->RemoveAttribute(Attr::BorderLeft);
+    cell->ReserveAttributes(20);
+    const std::vector<std::pair<Attr, WString>> expected = {
+        {Attr::Style, u"x"}, {Attr::Align, u"align!"}, {Attr::Height, u"height!"}, {Attr::Width, u"width!"}};
+    EXPECT_EQ(ids(), expected);
+    cell->RemoveAttribute(Attr::Width);
+    cell->SetAttribute(Attr::ColSpan, u"2");
+    EXPECT_EQ(cell->AttributeText(Attr::ColSpan), u"2");
+    EXPECT_EQ(cell->colSpan, 2);
+    EXPECT_EQ(cell->Attributes().size(), 4U);
+}
+
 TEST(HtmlNode, TheRootElementGivesThePageItsLanguage) {
     const auto document = MakeRef<RFDocument>();
     HtmlNode& html = document->AppendNew<HtmlDocument>();
