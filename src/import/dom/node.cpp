@@ -31,9 +31,13 @@ RFNode::~RFNode() {
         if (!child->IsShared() && child->first_) {
             for (RFNode& orphan : child->Children())
                 orphan.parent_ = this;
-            child->last_->next_ = first_;
-            (first_ ? first_->previous_ : last_) = std::exchange(child->last_, nullptr);
-            first_ = std::exchange(child->first_, nullptr);
+            RFNode* head = std::exchange(child->first_, nullptr);
+            RFNode* tail = head->previous_;
+            if (first_) {
+                head->previous_ = std::exchange(first_->previous_, tail);
+                tail->next_ = first_;
+            }
+            first_ = head;
         }
         child->Release();
     }
@@ -69,12 +73,21 @@ void RFNode::InsertBefore(RFNode* child, RFNode* before) {
     else
         child->AddRef();
 
-    RFNode*& previous = before ? before->previous_ : last_;
     child->parent_ = this;
-    child->previous_ = previous;
     child->next_ = before;
-    (previous ? previous->next_ : first_) = child;
-    previous = child;
+    if (!first_) {
+        child->previous_ = child;
+        first_ = child;
+    } else if (!before) {
+        child->previous_ = std::exchange(first_->previous_, child);
+        child->previous_->next_ = child;
+    } else {
+        child->previous_ = std::exchange(before->previous_, child);
+        if (before == first_)
+            first_ = child;
+        else
+            child->previous_->next_ = child;
+    }
 }
 
 void RFNode::RemoveChild(RFNode* child) {
@@ -84,7 +97,11 @@ void RFNode::RemoveChild(RFNode* child) {
 }
 
 void RFNode::Unlink(RFNode& child) {
-    (child.previous_ ? child.previous_->next_ : first_) = child.next_;
-    (child.next_ ? child.next_->previous_ : last_) = child.previous_;
+    if (&child == first_)
+        first_ = child.next_;
+    else
+        child.previous_->next_ = child.next_;
+    // The new last child, or the new first one, takes over the link that this one held.
+    (child.next_ ? child.next_->previous_ : first_ ? first_->previous_ : child.previous_) = child.previous_;
     child.parent_ = child.previous_ = child.next_ = nullptr;
 }

@@ -21,10 +21,10 @@ public:
 
     RFNodeID Id() const { return id_; }
     RFNode* Parent() const { return parent_; }
-    RFNode* PreviousSibling() const { return previous_; }
+    RFNode* PreviousSibling() const { return parent_ && parent_->first_ != this ? previous_ : nullptr; }
     RFNode* NextSibling() const { return next_; }
     RFNode* FirstChild() const { return first_; }
-    RFNode* LastChild() const { return last_; }
+    RFNode* LastChild() const { return first_ ? first_->previous_ : nullptr; }
     bool HasChildren() const { return first_ != nullptr; }
 
     // For a range-for. The loop may remove or move the child it stands on, but no other.
@@ -66,10 +66,10 @@ private:
 
     RFNodeID id_;
     RFNode* parent_ = nullptr;
+    // The first child's points to the last, so that a node needs no link of its own to its last child.
     RFNode* previous_ = nullptr;
     RFNode* next_ = nullptr;
     RFNode* first_ = nullptr;
-    RFNode* last_ = nullptr;
 };
 
 class RFNode::ChildRange {

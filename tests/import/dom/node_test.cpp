@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+#include <string>
+
 #include "import/dom/document.h"
 #include "import/dom/html_elements.h"
 #include "import/dom/text_node.h"
@@ -22,6 +26,59 @@ TEST(Node, ChildrenMoveBetweenParents) {
     row->InsertBefore(&second, &first);
     EXPECT_EQ(row->FirstChild(), &second);
     EXPECT_EQ(row->LastChild(), &first);
+}
+
+// The names of the children from first to last, checked against the walk from last to first.
+std::string ChildNames(const RFNode& parent) {
+    std::string forward, backward;
+    for (const RFNode& child : parent.Children())
+        forward += static_cast<char>(NodeCast<RFTextNode>(&child)->GetText().View()[0]);
+    for (const RFNode* child = parent.LastChild(); child; child = child->PreviousSibling())
+        backward.insert(backward.begin(), static_cast<char>(NodeCast<RFTextNode>(child)->GetText().View()[0]));
+    EXPECT_EQ(forward, backward);
+    EXPECT_EQ(parent.FirstChild() == nullptr, forward.empty());
+    return forward;
+}
+
+TEST(Node, SiblingsReadTheSameBothWays) {
+    const auto parent = MakeRef<HtmlNode>(Html::Div);
+    std::map<char, RefPtr<RFTextNode>> nodes;
+    for (const char name : std::string("abcdef"))
+        nodes[name] = MakeRef<RFTextNode>(WString(1, name));
+    const auto insert = [&](char name, char before) {
+        parent->InsertBefore(nodes[name].Get(), before ? nodes[before].Get() : nullptr);
+    };
+    const auto remove = [&](char name, char) { parent->RemoveChild(nodes[name].Get()); };
+    struct Step {
+        std::function<void(char, char)> action;
+        char name, before;
+        std::string expected;
+    };
+    const Step steps[] = {
+        {insert, 'a', 0, "a"},     {insert, 'b', 'a', "ba"},   {insert, 'c', 0, "bac"},  {insert, 'd', 'c', "badc"},
+        {insert, 'b', 0, "adcb"},  {insert, 'c', 'a', "cadb"}, {remove, 'c', 0, "adb"},  {remove, 'b', 0, "ad"},
+        {insert, 'e', 'd', "aed"}, {remove, 'e', 0, "ad"},     {remove, 'a', 0, "d"},    {remove, 'd', 0, ""},
+        {insert, 'f', 0, "f"},     {insert, 'a', 'f', "af"},   {insert, 'f', 'a', "fa"},
+    };
+    for (const Step& step : steps) {
+        step.action(step.name, step.before);
+        EXPECT_EQ(ChildNames(*parent), step.expected) << step.name;
+    }
+    EXPECT_EQ(nodes['c']->Parent(), nullptr);
+    EXPECT_EQ(nodes['c']->PreviousSibling(), nullptr);
+}
+
+TEST(Node, ADyingChildLeavesItsChildrenAmongItsSiblings) {
+    RefPtr<RFNode> root = MakeRef<HtmlNode>(Html::Div);
+    RFNode& first = root->AppendNew<HtmlNode>(Html::Div);
+    root->AppendNew<RFTextNode>(u"z");
+    for (const char16_t* text : {u"a", u"b", u"c"})
+        first.AppendNew<RFTextNode>(text);
+    const RefPtr<RFNode> held = first.FirstChild()->NextSibling();
+    root.Reset();
+    EXPECT_EQ(held->Parent(), nullptr);
+    EXPECT_EQ(held->PreviousSibling(), nullptr);
+    EXPECT_EQ(held->NextSibling(), nullptr);
 }
 
 TEST(Node, ADeepTreeDiesWithoutRecursionAndSparesWhatIsHeld) {
