@@ -19,7 +19,8 @@ bool KHtmlTableTracker::OnTableStart(bool isText) {
 bool KHtmlTableTracker::OnTableEnd() {
     --depth_;
     rowsMayShift_ |= !innermostHasRows_;
-    return innermostHasRows_ || !IsInTable();
+    // A table without rows takes up one on the document road, which the sheet's settings count.
+    return innermostHasRows_;
 }
 
 void KHtmlTableTracker::OnRowStart() {

@@ -139,6 +139,7 @@ TEST_F(StreamingTest, GivesUpRatherThanLoseOrMisplaceAnything) {
         kTable + "<div><br></div>",
         kTable + "<b>",
         "<table></table>" + kTable,
+        kTable + "<table></table>",
         kTable + "<style>td {mso-number-format:'\\@'}</style>",
         // A style sheet reaches the cells before it too, and so does a conditional comment.
         kTable + "<style>td {color:red}</style>" + kTable,
