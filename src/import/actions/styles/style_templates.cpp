@@ -3,6 +3,7 @@
 #include "frame/base/check.h"
 #include "import/dom/html_elements.h"
 #include "import/dom/style_collection.h"
+#include "import/dom/style_properties.h"
 
 namespace {
 
@@ -58,11 +59,14 @@ bool TakesPresentationalAttributes(RFNodeID id) {
     return (id >= Html::P && id <= Html::H6) || std::ranges::find(kElements, id) != std::end(kElements);
 }
 
+// The rule holds only the attributes that fill a style slot, as nothing else is read from it: a cell's value and its
+// class stay on the cell.
 void AppendStyleRule(HtmlNode& element) {
     auto& rule = element.AppendNew<HtmlNode>(RFNodeID::StyleRule);
-    rule.ReserveAttributes(element.Attributes().size() - (element.GetAttribute(Attr::Class) ? 1 : 0));
+    const auto fillsSlot = [](const HtmlAttr& attribute) { return StyleSlotOf(attribute.id).has_value(); };
+    rule.ReserveAttributes(std::ranges::count_if(element.Attributes(), fillsSlot));
     for (const HtmlAttr& attribute : element.Attributes()) {
-        if (attribute.id != Attr::Class)
+        if (fillsSlot(attribute))
             rule.SetAttribute(attribute.id, attribute.value, /*append=*/true);
     }
 }
