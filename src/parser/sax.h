@@ -31,6 +31,8 @@ public:
     virtual void Attribute(WStringView name, WStringView value) = 0;
     // The same, from a reader that has already looked the name up: `id` is GetAttributeId(name).
     virtual void KnownAttribute(Attr /*id*/, WStringView name, WStringView value) { Attribute(name, value); }
+    // How many known attributes the innermost open element is about to get, so that room for them is made at once.
+    virtual void ExpectAttributes(size_t /*count*/) {}
     virtual void Characters(WStringView text) = 0;
     virtual void Comment(WStringView text) = 0;
     // The computed style of the innermost open element. An accepter that keeps it takes a reference of its own.

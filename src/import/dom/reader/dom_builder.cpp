@@ -97,6 +97,11 @@ void KHtmlDomBuilder::KnownAttribute(Attr id, WStringView /*name*/, WStringView 
         element->SetAttribute(id, Shared(value), /*append=*/true);
 }
 
+void KHtmlDomBuilder::ExpectAttributes(size_t count) {
+    if (HtmlNode* element = Addressee())
+        element->ReserveAttributes(count);
+}
+
 void KHtmlDomBuilder::SetNodeStyle(cssengine::Attribute* style) {
     if (HtmlNode* element = Addressee())
         element->SetStyle(style);

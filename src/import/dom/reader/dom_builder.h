@@ -17,6 +17,7 @@ public:
     void EndElement(RFNodeID id) override;
     void Attribute(WStringView name, WStringView value) override;
     void KnownAttribute(Attr id, WStringView name, WStringView value) override;
+    void ExpectAttributes(size_t count) override;
     void Characters(WStringView text) override;
     void Comment(WStringView text) override;
     void SetNodeStyle(cssengine::Attribute* style) override;

@@ -1,5 +1,7 @@
 #include "import/dom/reader/html_parser.h"
 
+#include <algorithm>
+
 #include "import/dom/document.h"
 #include "import/dom/reader/element_styling.h"
 #include "import/dom/reader/page_start.h"
@@ -107,9 +109,15 @@ private:
     }
 
     void ProcessAttributes(const Node& element) {
+        // Office writes the width of its column on every cell, spanning or not.
+        const auto isSent = [&](const AttrValue* attribute) {
+            return element.id != Html::Td || attribute->id != Attr::Width;
+        };
+        target_.ExpectAttributes(std::ranges::count_if(styling_.Attributes(), [&](const AttrValue* attribute) {
+            return isSent(attribute) && attribute->id != Attr::None;
+        }));
         for (const AttrValue* attribute : styling_.Attributes()) {
-            // Office writes the width of its column on every cell, spanning or not.
-            if (element.id != Html::Td || attribute->id != Attr::Width)
+            if (isSent(attribute))
                 target_.KnownAttribute(attribute->id, Widen(name_, attribute->name),
                                        Widen(text_, EffectiveValue(*attribute)));
         }
