@@ -67,9 +67,7 @@ std::optional<UINT> CodePageAfter(std::string_view key, std::string_view text) {
         text.remove_prefix("=3d"sv.size());
     text.remove_prefix(std::min(text.find_first_not_of("= \t\r\n\"'"), text.size()));
     const std::optional<UINT> codePage = CodePageOfCharset(text.substr(0, text.find_first_of(" \t\r\n\"';,/>?")));
-    const bool isWide =
-        codePage == CP_UTF16LE || codePage == CP_UTF16BE || codePage == CP_UTF32LE || codePage == CP_UTF32BE;
-    return isWide ? std::nullopt : codePage;
+    return codePage && IsWideCodePage(*codePage) ? std::nullopt : codePage;
 }
 
 // In a meta element or an XML declaration, or in the MIME header or style rule that comes before any markup.

@@ -8,10 +8,6 @@ namespace {
 
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
-bool IsWide(UINT codePage) {
-    return codePage == CP_UTF16LE || codePage == CP_UTF16BE || codePage == CP_UTF32LE || codePage == CP_UTF32BE;
-}
-
 bool HasByteOrderMark(std::string_view text) {
     return text.starts_with(kUtf8Mark) || text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF");
 }
@@ -53,7 +49,7 @@ std::string WithPartCharset(const Part& part, std::string content) {
     if (!named || !part.MayHoldLinks() || HasByteOrderMark(content) || NamesItsOwnCharset(part, content))
         return content;
     // The reader ranks valid UTF-8 above any charset that a page names, and so does the archive.
-    if (!IsWide(*named) && ValidUtf8Length(content) == content.size())
+    if (!IsWideCodePage(*named) && ValidUtf8Length(content) == content.size())
         return content;
     const std::optional<std::u16string> wide = MultiByteToWideChar(*named, content);
     return wide ? std::string(kUtf8Mark) + WideToUtf8(*wide) : content;

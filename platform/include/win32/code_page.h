@@ -18,6 +18,11 @@ inline constexpr UINT CP_UTF32BE = 12001;
 inline constexpr UINT CP_UTF7 = 65000;
 inline constexpr UINT CP_UTF8 = 65001;
 
+// Whether the code page's text is written in 16- or 32-bit units.
+constexpr bool IsWideCodePage(UINT codePage) {
+    return codePage == CP_UTF16LE || codePage == CP_UTF16BE || codePage == CP_UTF32LE || codePage == CP_UTF32BE;
+}
+
 constexpr UINT GetACP() {
     return CP_UTF8;
 }

@@ -7,6 +7,7 @@
 #include "mht/mht_unpacker.h"
 #include "nvo/download_cache.h"
 #include "parser/decode/encoding_detection.h"
+#include "win32/code_page.h"
 
 namespace cssengine {
 namespace {
@@ -46,7 +47,7 @@ std::optional<SheetText> DecodeSheet(std::string_view bytes, UINT inherited) {
     }
     UINT codePage = OwnCharset(bytes).value_or(inherited);
     // Text in 16- or 32-bit units begins with a mark, and a rule that reads as ASCII cannot be in them either.
-    if (codePage == CP_UTF16LE || codePage == CP_UTF16BE || codePage == CP_UTF32LE || codePage == CP_UTF32BE)
+    if (IsWideCodePage(codePage))
         codePage = CP_UTF8;
     if (std::optional<WString> text = codePage ? MultiByteToWideChar(codePage, bytes) : std::nullopt)
         return SheetText{*std::move(text), codePage};

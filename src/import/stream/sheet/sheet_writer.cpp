@@ -125,13 +125,7 @@ void KHtmlSheetWriter::WriteColumnRecords() {
     for (const layout::GtaColumn& source : grid.columns) {
         const BodyColumnInfo info = layout::ExportColumn(source, digitWidth);
         SsColInfo column;
-        column.firstColumn = info.first;
-        column.lastColumn = info.last;
-        column.width = info.width;
-        column.hidden = info.hidden;
-        column.customWidth = info.widthSetByUser;
-        column.outlineLevel = static_cast<uint8_t>(info.outlineLevel);
-        column.outlineParent = info.outlineParent;
+        spreadsheet::FillColumnRecord(info, column);
         stream::CellFormat* format = formats_.OfClass(info.className.View());
         column.formatIndex = format ? format->model : kSsNoXf;
         if (format)

@@ -26,6 +26,16 @@ void spreadsheet::ImportAutoFilter(int32_t row, int32_t column, const AutoFilter
     filter.value = cell.value;
 }
 
+void spreadsheet::FillColumnRecord(const BodyColumnInfo& source, SsColInfo& column) {
+    column.firstColumn = source.first;
+    column.lastColumn = source.last;
+    column.width = source.width;
+    column.hidden = source.hidden;
+    column.customWidth = source.widthSetByUser;
+    column.outlineLevel = static_cast<uint8_t>(source.outlineLevel);
+    column.outlineParent = source.outlineParent;
+}
+
 namespace {
 
 constexpr int32_t kLastColumn = 16383;
@@ -102,13 +112,7 @@ void ImportRows(const BodyGrid& grid, const SsBook& book, SsSheet& sheet) {
 void ImportColumns(const BodyGrid& grid, const SsBook& book, SsSheet& sheet) {
     for (const BodyColumnInfo& source : grid.columns) {
         SsColInfo& columns = sheet.columns->Add();
-        columns.firstColumn = source.first;
-        columns.lastColumn = source.last;
-        columns.width = source.width;
-        columns.hidden = source.hidden;
-        columns.customWidth = source.widthSetByUser;
-        columns.outlineLevel = static_cast<uint8_t>(source.outlineLevel);
-        columns.outlineParent = source.outlineParent;
+        spreadsheet::FillColumnRecord(source, columns);
         columns.formatIndex = FormatOfSelector(book, source.className);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "import/actions/spreadsheet/body/cell_links.h"
+#include "import/dom/body_grid.h"
 #include "import/model/records/sheet_rules.h"
 #include "import/transform/transformer.h"
 
@@ -15,6 +16,9 @@ struct AutoFilterAttributes {
 
 // Adds the cell's column to the filter, when the cell is in the filter's header.
 void ImportAutoFilter(int32_t row, int32_t column, const AutoFilterAttributes& cell, SsAutoFilterTbl& table);
+
+// Gives the column record the span, width, visibility and outline of the laid-out columns; its format is the caller's.
+void FillColumnRecord(const BodyColumnInfo& source, SsColInfo& column);
 
 }  // namespace spreadsheet
 
