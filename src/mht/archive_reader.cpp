@@ -78,6 +78,24 @@ ArchiveReader::Line ArchiveReader::ReadLine(size_t kept) {
     return {isCut ? whole : TrimEnd(whole), isCut};
 }
 
+// A body is mostly lines that cannot be boundary lines, and they are passed over a buffer at a time.
+void ArchiveReader::SkipToLineStartingWith(char first) {
+    for (bool atLineStart = true; next_ < buffer_.size() || Refill();) {
+        const std::string_view rest = std::string_view(buffer_).substr(next_);
+        if (atLineStart && rest.front() == first)
+            return;
+        size_t feed = rest.find('\n');
+        while (feed != rest.npos && feed + 1 < rest.size() && rest[feed + 1] != first)
+            feed = rest.find('\n', feed + 1);
+        const size_t skipped = feed == rest.npos ? rest.size() : feed + 1;
+        Consumed(rest.substr(0, skipped));
+        next_ += skipped;
+        atLineStart = feed != rest.npos;
+        if (next_ < buffer_.size())
+            return;
+    }
+}
+
 void ArchiveReader::ReadRange(uint64_t start, uint64_t end, const std::function<void(std::string_view)>& take) {
     CheckOrThrow(SUCCEEDED(archive_->Seek(static_cast<int64_t>(start), STREAM_SEEK_SET, nullptr)), E_UNEXPECTED);
     buffer_.clear();

@@ -32,6 +32,8 @@ public:
 
     // Keeps at most `kept` bytes of the line's text, for lines that matter only by their start.
     Line ReadLine(size_t kept = SIZE_MAX);
+    // Passes over whole lines up to the next one that starts with `first`, or to the end. Starts at a line's start.
+    void SkipToLineStartingWith(char first);
 
     // Hands the bytes of [start, end) to `take` in pieces. Lines are read from `end` on afterwards.
     void ReadRange(uint64_t start, uint64_t end, const std::function<void(std::string_view)>& take);

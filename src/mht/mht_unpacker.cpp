@@ -115,8 +115,7 @@ private:
         for (const PartFile& file : files) {
             const Part& part = file.part;
             if (part.MayHoldLinks()) {
-                std::string content = WithPartCharset(
-                    part, DecodePart(archive.ReadRange(part.bodyStart, part.bodyEnd), part.transferEncoding));
+                std::string content = WithPartCharset(part, DecodeWhole(archive, part));
                 if (files.size() > 1)
                     content = RewritePartLinks(part, std::move(content), targets);
                 CheckWritten(part, OutputTree::WritePartFile(file.path, content));
@@ -125,6 +124,17 @@ private:
                                        file.path, [&](IStream& stream) { return DecodeInto(stream, archive, part); }));
             }
         }
+    }
+
+    // Only the decoded text is held, in room that its encoded size bounds.
+    static std::string DecodeWhole(ArchiveReader& archive, const Part& part) {
+        TransferDecoder decoder(part.transferEncoding);
+        std::string decoded;
+        decoded.reserve(decoder.MaxDecodedSize(part.bodyEnd - std::min(part.bodyStart, part.bodyEnd)));
+        archive.ReadRange(part.bodyStart, part.bodyEnd,
+                          [&](std::string_view piece) { decoder.Decode(piece, decoded); });
+        decoder.Finish(decoded);
+        return decoded;
     }
 
     static HRESULT DecodeInto(IStream& stream, ArchiveReader& archive, const Part& part) {

@@ -155,10 +155,11 @@ private:
     // Reads through the next boundary line and answers what stood before it, less the line break that belongs to it.
     Range SkipToDelimiter() {
         const uint64_t start = archive_.Position();
-        while (!archive_.AtEnd()) {
+        const size_t kept = KeptOfBodyLine();
+        while (archive_.SkipToLineStartingWith(kDashes.front()), !archive_.AtEnd()) {
             const uint64_t lineStart = archive_.Position();
             const std::string ending(archive_.BytesBefore());
-            if ((delimiter_ = AsDelimiter(archive_.ReadLine(KeptOfBodyLine())))) {
+            if ((delimiter_ = AsDelimiter(archive_.ReadLine(kept)))) {
                 const uint64_t size = lineStart - start;
                 const bool isCrLf = size >= 2 && ending == "\r\n";
                 return {start, lineStart - (isCrLf ? 2 : size >= 1 && ending.ends_with('\n'))};

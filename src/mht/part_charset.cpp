@@ -12,9 +12,9 @@ bool HasByteOrderMark(std::string_view text) {
     return text.starts_with(kUtf8Mark) || text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF");
 }
 
-// Whether `key` in a lower-case tag is followed by the name of a known charset.
+// Whether `key` in a tag is followed by the name of a known charset, in any letter case.
 bool NamesKnownCharset(std::string_view tag, std::string_view key) {
-    const size_t at = tag.find(key);
+    const size_t at = FindNoCase(tag, key);
     if (at == tag.npos)
         return false;
     tag.remove_prefix(at + key.size());
@@ -24,18 +24,16 @@ bool NamesKnownCharset(std::string_view tag, std::string_view key) {
 
 // What the page's reader goes by before the archive: a meta element or an XML declaration outside comments, or a
 // sheet's @charset rule at its start. The markup is cut as the reader cuts it: a comment ends at "-->", anything else
-// at the next "<" or ">". Each piece is read once.
-bool NamesItsOwnCharset(const Part& part, std::string_view text) {
+// at the next "<" or ">". Each piece is read once, in the letter case of the page.
+bool NamesItsOwnCharset(const Part& part, std::string_view page) {
     if (part.IsStyleSheet())
-        return StartsWithNoCase(text, "@charset ");
-    const std::string lower = ToLowerAscii(text);
-    const std::string_view page(lower);
+        return StartsWithNoCase(page, "@charset ");
     for (size_t at = page.find('<'); at != page.npos; at = page.find('<', at)) {
         const std::string_view rest = page.substr(at);
         const std::string_view markup =
             rest.substr(0, rest.starts_with("<!--") ? rest.find("-->") : rest.find_first_of("<>", 1));
-        if ((markup.starts_with("<meta") && NamesKnownCharset(markup, "charset")) ||
-            (markup.starts_with("<?xml") && NamesKnownCharset(markup, "encoding")))
+        if ((StartsWithNoCase(markup, "<meta") && NamesKnownCharset(markup, "charset")) ||
+            (StartsWithNoCase(markup, "<?xml") && NamesKnownCharset(markup, "encoding")))
             return true;
         at += markup.size();
     }

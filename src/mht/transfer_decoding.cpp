@@ -1,6 +1,8 @@
 #include "mht/transfer_decoding.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -20,20 +22,14 @@ constexpr std::array<int8_t, 256> kBase64Values = [] {
     return values;
 }();
 
-// Appends what a '=' stands for, and answers how many of the bytes after it belong to it.
-size_t DecodeEscape(std::string_view after, std::string& out) {
-    if (after.size() >= 2 && IsHexDigit(after[0]) && IsHexDigit(after[1])) {
-        out += static_cast<char>(HexDigitValue(after[0], 0) << 4 | HexDigitValue(after[1], 0));
-        return 2;
-    }
-    if (after.starts_with("\r\n"))
-        return 2;
-    if (after.starts_with('\r') || after.starts_with('\n'))
-        return 1;
-    if (!after.empty())
-        out += '=';
-    return 0;
-}
+constexpr int8_t kNotHex = -1;
+
+constexpr std::array<int8_t, 256> kHexValues = [] {
+    std::array<int8_t, 256> values{};
+    for (size_t c = 0; c < values.size(); ++c)
+        values[c] = static_cast<int8_t>(HexDigitValue(static_cast<char32_t>(c), kNotHex));
+    return values;
+}();
 
 struct EncodedWord {
     size_t start;
@@ -102,6 +98,11 @@ TransferDecoder::TransferDecoder(std::string_view transferEncoding)
                 : EqualsNoCase(transferEncoding, "quoted-printable") ? Encoding::QuotedPrintable
                                                                      : Encoding::None) {}
 
+size_t TransferDecoder::MaxDecodedSize(uint64_t encoded) const {
+    // Four letters of base64 give three bytes, and a group cut short at most two.
+    return static_cast<size_t>(encoding_ == Encoding::Base64 ? encoded / 4 * 3 + 2 : encoded);
+}
+
 void TransferDecoder::Decode(std::string_view piece, std::string& out) {
     if (encoding_ == Encoding::Base64)
         return DecodeBase64(piece, out);
@@ -120,35 +121,66 @@ void TransferDecoder::Finish(std::string& out) {
 
 // Reads up to the first '='. Characters outside the alphabet are passed over.
 void TransferDecoder::DecodeBase64(std::string_view piece, std::string& out) {
+    if (isEnded_)
+        return;
+    // One byte more for the bits that the piece before left over.
+    const size_t start = out.size();
+    out.resize(start + MaxDecodedSize(piece.size()) + 1);
+    char* write = out.data() + start;
     for (const unsigned char c : piece) {
-        if (isEnded_ || c == '=') {
+        if (c == '=') {
             isEnded_ = true;
-            return;
+            break;
         }
-        if (kBase64Values[c] == kNotBase64)
+        const int8_t value = kBase64Values[c];
+        if (value == kNotBase64)
             continue;
-        bits_ = bits_ << 6 | kBase64Values[c];
+        bits_ = bits_ << 6 | static_cast<uint32_t>(value);
         bitCount_ += 6;
         if (bitCount_ >= 8) {
             bitCount_ -= 8;
-            out += static_cast<char>(bits_ >> bitCount_);
+            *write++ = static_cast<char>(bits_ >> bitCount_);
         }
     }
+    out.resize(static_cast<size_t>(write - out.data()));
 }
 
-// What follows a '=' decides what it means, so an escape that the piece cuts short waits for the next.
+// What follows a '=' decides what it means, so an escape that the piece cuts short waits for the next. The text is
+// copied a run at a time, from one '=' to the next, and never grows in decoding.
 void TransferDecoder::DecodeQuotedPrintable(std::string_view text, bool isLast, std::string& out) {
     constexpr size_t kEscapeBytes = 2;
-    for (size_t at; (at = text.find('=')) != text.npos;) {
-        out += text.substr(0, at);
-        text.remove_prefix(at + 1);
-        if (!isLast && text.size() < kEscapeBytes) {
-            pending_.assign(1, '=').append(text);
-            return;
+    const size_t start = out.size();
+    out.resize(start + text.size());
+    char* write = out.data() + start;
+    const char* read = text.data();
+    const char* const end = read + text.size();
+    while (read < end) {
+        const char* const equals = static_cast<const char*>(std::memchr(read, '=', static_cast<size_t>(end - read)));
+        const char* const runEnd = equals ? equals : end;
+        write = std::copy(read, runEnd, write);
+        if (!equals)
+            break;
+        read = equals + 1;
+        const size_t after = static_cast<size_t>(end - read);
+        if (!isLast && after < kEscapeBytes) {
+            pending_.assign(1, '=').append(read, after);
+            break;
         }
-        text.remove_prefix(DecodeEscape(text, out));
+        const int high = after >= kEscapeBytes ? kHexValues[static_cast<unsigned char>(read[0])] : kNotHex;
+        const int low = after >= kEscapeBytes ? kHexValues[static_cast<unsigned char>(read[1])] : kNotHex;
+        if (high != kNotHex && low != kNotHex) {
+            *write++ = static_cast<char>(high << 4 | low);
+            read += kEscapeBytes;
+        } else if (after >= kEscapeBytes && read[0] == '\r' && read[1] == '\n') {
+            // A soft line break gives nothing.
+            read += kEscapeBytes;
+        } else if (after >= 1 && (read[0] == '\r' || read[0] == '\n')) {
+            ++read;
+        } else if (after >= 1) {
+            *write++ = '=';
+        }
     }
-    out += text;
+    out.resize(static_cast<size_t>(write - out.data()));
 }
 
 std::string DecodeEncodedWords(std::string_view text) {

@@ -20,6 +20,9 @@ class TransferDecoder {
 public:
     explicit TransferDecoder(std::string_view transferEncoding);
 
+    // The most bytes that a body of this many bytes may decode to.
+    size_t MaxDecodedSize(uint64_t encoded) const;
+
     void Decode(std::string_view piece, std::string& out);
     // After the last piece.
     void Finish(std::string& out);

@@ -84,6 +84,21 @@ TEST(MimeMessage, LinesLongerThanAPieceOfTheArchive) {
         EXPECT_EQ(Summary(archive), summary);
 }
 
+// Lines that start as a boundary line would are looked at whole, wherever a piece of the archive cuts them or the line
+// break before them.
+TEST(MimeMessage, BoundaryLinesAtTheEdgeOfAPiece) {
+    constexpr size_t kPiece = 64 << 10;
+    const std::string head = "Content-Type: m; boundary=b\r\n\r\n--b\r\nContent-Location: 1\r\n\r\n";
+    std::string lines;
+    while (head.size() + lines.size() < kPiece - 100)
+        lines += "-b\r\n--c\r\ntext\r\n\r\n";
+    for (size_t delimiter = kPiece - 4; delimiter <= kPiece + 4; ++delimiter) {
+        const std::string body = lines + std::string(delimiter - 2 - head.size() - lines.size(), 'x');
+        EXPECT_EQ(Summary(head + body + "\r\n--b--\r\n"), "1  " + body + "|") << "boundary line at " << delimiter;
+        EXPECT_EQ(Summary(head + body + "\r\n-"), "1  " + body + "\r\n-|") << "a dash at " << delimiter;
+    }
+}
+
 TEST(TransferDecoding, Bodies) {
     const std::tuple<std::string_view, std::string_view, std::string> cases[] = {
         {"AAEC\r\n/w *==ignored", "BASE64", "\0\1\2\xFF"s},
