@@ -7,6 +7,7 @@
 #include "frame/base/check.h"
 #include "frame/base/names/name_tables.h"
 #include "import/dom/document.h"
+#include "import/dom/node_memory.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ HtmlNode::HtmlNode(RFNodeID id) : RFNode(id) {}
 HtmlNode::~HtmlNode() {
     if (attributes_) {
         DestroyAttributes(0);
-        ::operator delete(attributes_);
+        FreeAttributeBlock(attributes_);
     }
 }
 
@@ -50,7 +51,7 @@ void HtmlNode::DestroyAttributes(size_t from) {
 void HtmlNode::ResizeAttributeBlock(size_t capacity) {
     const size_t size = attributes_ ? attributes_->size : 0;
     CheckOrThrow(capacity <= UINT32_MAX, E_OUTOFMEMORY);
-    auto* block = static_cast<AttributeBlock*>(::operator new(sizeof(AttributeBlock) + capacity * sizeof(HtmlAttr)));
+    auto* block = static_cast<AttributeBlock*>(node_memory::Allocate(BytesOfAttributeBlock(capacity)));
     block->size = static_cast<uint32_t>(size);
     block->capacity = static_cast<uint32_t>(capacity);
     if (attributes_) {
@@ -58,9 +59,13 @@ void HtmlNode::ResizeAttributeBlock(size_t capacity) {
         for (size_t index = 0; index < size; ++index)
             new (&block->Items()[index]) HtmlAttr(std::move(items[index]));
         DestroyAttributes(0);
-        ::operator delete(attributes_);
+        FreeAttributeBlock(attributes_);
     }
     attributes_ = block;
+}
+
+void HtmlNode::FreeAttributeBlock(AttributeBlock* block) {
+    node_memory::Free(block, BytesOfAttributeBlock(block->capacity));
 }
 
 void HtmlNode::ReserveAttributes(size_t count) {

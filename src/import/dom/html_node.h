@@ -49,6 +49,7 @@ public:
     // Replaces the value of an attribute that is there. With `append`, borders and diagonals are added once more.
     void SetAttribute(Attr id, WsString value, bool append = false);
     void SetAttributeByName(WStringView name, WsString value) override;
+    HtmlNode* AsHtmlNode() final { return this; }
     void RemoveAttribute(Attr id);
     void ReserveAttributes(size_t count);
 
@@ -73,6 +74,11 @@ private:
 
         HtmlAttr* Items() { return reinterpret_cast<HtmlAttr*>(this + 1); }
     };
+
+    static constexpr size_t BytesOfAttributeBlock(size_t capacity) {
+        return sizeof(AttributeBlock) + capacity * sizeof(HtmlAttr);
+    }
+    static void FreeAttributeBlock(AttributeBlock* block);
 
     void NotePageLanguage(WStringView tag);
     // Moves the attributes into a block with room for `capacity`, at least their count.

@@ -1,9 +1,7 @@
 #include "import/dom/node.h"
 
-#include <new>
-
 #include "frame/base/check.h"
-#include "nvo/memory.h"
+#include "import/dom/node_memory.h"
 
 namespace {
 
@@ -16,12 +14,12 @@ RFNode* FindFrom(RFNode* node, RFNodeID id) {
 }  // namespace
 
 void* RFNode::operator new(size_t size) {
-    void* block = mfxGlobalAlloc(size);
-    return block ? block : throw std::bad_alloc();
+    return node_memory::Allocate(size);
 }
 
-void RFNode::operator delete(void* block) {
-    mfxGlobalFree(block);
+// The size is that of the node's own class, as the destructor is virtual.
+void RFNode::operator delete(void* block, size_t size) {
+    node_memory::Free(block, size);
 }
 
 RFNode::~RFNode() {

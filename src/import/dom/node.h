@@ -1,11 +1,14 @@
 #pragma once
 
 #include <iterator>
+#include <type_traits>
 #include <typeinfo>
 
 #include "frame/base/names/node_id.h"
 #include "frame/base/objects/ref_ptr.h"
 #include "frame/base/text/ws_string.h"
+
+class HtmlNode;
 
 // A node of any of the filter's trees: HTML documents and spreadsheet models. A parent holds a reference on each
 // child; the links to the parent and the siblings are not counted.
@@ -17,7 +20,7 @@ public:
     RFNode& operator=(const RFNode&) = delete;
 
     static void* operator new(size_t size);
-    static void operator delete(void* block);
+    static void operator delete(void* block, size_t size);
 
     RFNodeID Id() const { return id_; }
     RFNode* Parent() const { return parent_; }
@@ -56,6 +59,9 @@ public:
 
     // Only elements keep attributes.
     virtual void SetAttributeByName(WStringView /*name*/, WsString /*value*/) {}
+
+    // The node as an element of a page, or null. Walks ask this of every node, which a dynamic_cast makes costly.
+    virtual HtmlNode* AsHtmlNode() { return nullptr; }
 
 protected:
     explicit RFNode(RFNodeID id) : id_(id) {}
@@ -102,8 +108,17 @@ template <class T>
 T* NodeCast(RFNode* node) {
     if (!node)
         return nullptr;
-    // The exact class is by far the most usual case, and much cheaper to test.
-    return &typeid(*node) == &typeid(T) ? static_cast<T*>(node) : dynamic_cast<T*>(node);
+    if constexpr (std::is_same_v<T, HtmlNode>) {
+        return node->AsHtmlNode();
+    } else {
+        // The exact class is by far the most usual case, and much cheaper to test; a final class has no other.
+        if (&typeid(*node) == &typeid(T))
+            return static_cast<T*>(node);
+        if constexpr (std::is_final_v<T>)
+            return nullptr;
+        else
+            return dynamic_cast<T*>(node);
+    }
 }
 
 template <class T>

@@ -144,4 +144,21 @@ TEST(HtmlNode, TheRootElementGivesThePageItsLanguage) {
     }
 }
 
+// The cast by exact class, by a final class and by the element hook answer as a dynamic_cast would.
+TEST(Node, CastKnowsEachClass) {
+    const auto td = MakeRef<HtmlTD>();
+    const auto th = MakeRef<HtmlTH>();
+    const auto text = MakeRef<RFTextNode>(u"a");
+    const auto comment = MakeRef<RFCommentNode>(u"b");
+    EXPECT_EQ(NodeCast<HtmlNode>(td.Get()), td.Get());
+    EXPECT_EQ(NodeCast<HtmlNode>(th.Get()), th.Get());
+    EXPECT_EQ(NodeCast<HtmlTD>(th.Get()), th.Get());
+    EXPECT_EQ(NodeCast<HtmlNode>(text.Get()), nullptr);
+    EXPECT_EQ(NodeCast<HtmlTH>(td.Get()), nullptr);
+    EXPECT_EQ(NodeCast<HtmlDocument>(td.Get()), nullptr);
+    EXPECT_EQ(NodeCast<RFTextNode>(comment.Get()), comment.Get());
+    EXPECT_EQ(NodeCast<RFCommentNode>(text.Get()), nullptr);
+    EXPECT_EQ(NodeCast<HtmlNode>(static_cast<RFNode*>(nullptr)), nullptr);
+}
+
 }  // namespace
