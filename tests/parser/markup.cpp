@@ -8,7 +8,7 @@ std::string DescribeAttributes(const HtmlLexer& lexer, const Node& node) {
     std::string out;
     for (const AttrValue* record = node.attributes; record; record = record->next) {
         out += out.empty() ? "[" : "|";
-        out += record->serverBlock ? Describe(lexer, *record->serverBlock) : std::string(record->name);
+        out += record->ServerBlock() ? Describe(lexer, *record->ServerBlock()) : std::string(record->name);
         if (record->hasValue)
             out.append("=").append(record->value);
     }

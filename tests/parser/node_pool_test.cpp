@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "parser/html/tree/links.h"
+
 #include <cstring>
 #include <vector>
 
@@ -49,6 +51,68 @@ TEST(BlockPool, GivesChunksBackOnceReleasedBlocksEmptyThem) {
     for (const Block& block : later)
         pool.Free(block.address, block.size);
     EXPECT_EQ(pool.ChunksHeld(), 1u);
+}
+
+Node& Element(html::NodePool& pool, html::TagId id) {
+    Node& element = pool.MakeNode(Node::Type::StartTag);
+    element.tag = &html::TagOf(id);
+    return element;
+}
+
+TEST(AncestorSets, NodesShareTheSetOfWhereTheyStand) {
+    using html::TagId;
+    html::NodePool pool;
+    Node& root = pool.MakeNode(Node::Type::Root);
+    Node& body = Element(pool, TagId::Body);
+    html::AppendChild(pool, root, body);
+    Node& table = Element(pool, TagId::Table);
+    html::AppendChild(pool, body, table);
+    Node& row = Element(pool, TagId::Tr);
+    html::AppendChild(pool, table, row);
+    Node& cell = Element(pool, TagId::Td);
+    html::AppendChild(pool, row, cell);
+    Node& text = pool.MakeNode(Node::Type::Text);
+    html::AppendChild(pool, cell, text);
+
+    // A node never placed, and one under the root, lie within nothing.
+    EXPECT_EQ(Element(pool, TagId::P).ancestors->count(), 0u);
+    EXPECT_EQ(body.ancestors->count(), 0u);
+    EXPECT_TRUE(table.IsWithin(TagId::Body));
+    // What lies outside the table does not count inside it.
+    EXPECT_FALSE(row.IsWithin(TagId::Body));
+    EXPECT_TRUE(text.IsWithin(TagId::Td) && text.IsWithin(TagId::Tr) && text.IsWithin(TagId::Table));
+    EXPECT_FALSE(text.IsWithin(TagId::Body));
+
+    // A second cell stands where the first does, and so does a cell of another row and table.
+    Node& second = Element(pool, TagId::Td);
+    html::AppendChild(pool, row, second);
+    EXPECT_EQ(second.ancestors, cell.ancestors);
+    Node& otherTable = Element(pool, TagId::Table);
+    html::InsertAfter(pool, table, otherTable);
+    Node& otherRow = Element(pool, TagId::Tr);
+    html::AppendChild(pool, otherTable, otherRow);
+    Node& otherCell = Element(pool, TagId::Td);
+    html::AppendChild(pool, otherRow, otherCell);
+    EXPECT_EQ(otherCell.ancestors, cell.ancestors);
+}
+
+TEST(AncestorSets, ManyPathsGiveTheirOwnSets) {
+    using html::TagId;
+    html::NodePool pool;
+    // Nested tags of every kind, more than the store keeps at hand, each met twice.
+    constexpr TagId kKinds[] = {TagId::Div, TagId::Span, TagId::B, TagId::I, TagId::Blockquote, TagId::Center};
+    for (int pass = 0; pass < 2; ++pass) {
+        Node* parent = &pool.MakeNode(Node::Type::Root);
+        for (size_t depth = 0; depth < 200; ++depth) {
+            Node& child = Element(pool, kKinds[(depth * 7 + depth / 6) % std::size(kKinds)]);
+            html::AppendChild(pool, *parent, child);
+            html::TagSet expected = *parent->ancestors;
+            if (parent->tag)
+                expected[static_cast<size_t>(parent->tag->id)] = true;
+            ASSERT_EQ(*child.ancestors, expected) << "depth " << depth;
+            parent = &child;
+        }
+    }
 }
 
 }  // namespace

@@ -313,7 +313,7 @@ Node& HtmlLexer::ImpliedElement(TagId id) {
 }
 
 void HtmlLexer::RetagNode(Node& node, TagId id) {
-    node.formerTag = node.tag;
+    node.formerTag = node.tag ? node.tag->id : TagId::Count;
     AssignTag(node, names_.elements.Find(TagOf(id).name));
     node.type = Node::Type::StartTag;
     node.implicit = true;

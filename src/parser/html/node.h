@@ -12,6 +12,11 @@ inline constexpr int kMaxTreeDepth = 512;
 
 struct Node;
 
+namespace html {
+// What a node that was never placed lies within.
+inline constexpr TagSet kNoAncestors;
+}  // namespace html
+
 // An attribute of a parser node. Texts are UTF-8.
 struct AttrValue {
     // In lower case; empty for a server-side block. Lasts as long as the lexer.
@@ -19,15 +24,22 @@ struct AttrValue {
     // Empty for an attribute without a value. Lasts as long as the node.
     std::string_view value;
     AttrValue* next = nullptr;
-    // Null for a name that HTML does not have.
-    const html::Attribute* attribute = nullptr;
-    // The ASP or PHP block that stood between the attributes.
-    Node* serverBlock = nullptr;
+    // Null for a name that HTML does not have, and for a server-side block.
+    const html::Attribute* Attribute() const { return isServerBlock ? nullptr : known.attribute; }
+    // The ASP or PHP block that stood between the attributes, or null.
+    Node* ServerBlock() const { return isServerBlock ? known.serverBlock : nullptr; }
+
+    // A record is a named attribute or a server-side block, never both, so the two share their place.
+    union Known {
+        const html::Attribute* attribute = nullptr;
+        Node* serverBlock;
+    } known;
     // GetAttributeId(name).
     Attr id = Attr::None;
     // The quote to write the value with, or 0.
     char delimiter = '"';
     bool hasValue = false;
+    bool isServerBlock = false;
 };
 
 // A token, or a node of the repaired tree. Its memory is the lexer's.
@@ -63,7 +75,7 @@ struct Node {
     // True when the tag has any of the bits.
     bool Has(html::ContentModel bits) const { return tag && (tag->model & bits) != 0; }
     // True when an ancestor has the tag. What lies outside the nearest table does not count.
-    bool IsWithin(html::TagId wanted) const { return ancestors[static_cast<size_t>(wanted)]; }
+    bool IsWithin(html::TagId wanted) const { return (*ancestors)[static_cast<size_t>(wanted)]; }
 
     // True for an element that is newer than the dictionary, such as mark or time, as against Office's own.
     bool IsUnknownHtml() const {
@@ -110,13 +122,15 @@ struct Node {
 
     // Null for a node that is no tag.
     const Tag* tag = nullptr;
-    // The tag that the element had before the tree builder gave it another.
-    const Tag* formerTag = nullptr;
-    // These two say where the node was first placed; the root has depth 0 and html 1.
-    html::TagSet ancestors;
-    uint16_t depth = 0;
+    // The ancestors and the depth say where the node was first placed; the root has depth 0 and html 1. A page has
+    // few sets of ancestors, so each is kept once by the node pool.
+    const html::TagSet* ancestors = &html::kNoAncestors;
 
     Type type = Type::Root;
+    // The id of the tag that the element had before the tree builder gave it another; Count when it had none. Only
+    // one tag has each id in a parse, so the id tells the tag.
+    html::TagId formerTag = html::TagId::Count;
+    uint16_t depth : 10 = 0;
     // The element's own end tag was met.
     bool closed : 1 = false;
     // The tree builder made the element: it was inferred, opened again or given another tag.
@@ -133,3 +147,5 @@ struct Node {
     // GetElementId(name), or else GetQualifiedElementId(name).
     RFNodeID id = RFNodeID::None;
 };
+
+static_assert(kMaxTreeDepth < 1 << 10, "Node::depth has ten bits");

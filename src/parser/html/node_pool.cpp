@@ -97,6 +97,11 @@ void* BlockPool::AllocateLarge(size_t size) {
     return address;
 }
 
+const TagSet* AncestorSets::Within(TagSet outer, TagId tag) {
+    outer[static_cast<size_t>(tag)] = true;
+    return &*sets_.insert(outer).first;
+}
+
 template <class T>
 T& NodePool::Make() {
     static_assert(std::is_trivially_destructible_v<T>, "the pool runs no destructors");
@@ -121,10 +126,10 @@ Node& NodePool::CopyElement(const Node& element, bool withAttributes) {
     copy.implicit = true;
     AttrValue** link = &copy.attributes;
     for (const AttrValue* record = element.attributes; record && withAttributes; record = record->next) {
-        if (record->serverBlock)
+        if (record->isServerBlock)
             continue;
         AttrValue& recordCopy = Make<AttrValue>();
-        recordCopy = {record->name, {}, nullptr, record->attribute, nullptr, record->id, record->delimiter};
+        recordCopy = {.name = record->name, .known = record->known, .id = record->id, .delimiter = record->delimiter};
         if (record->hasValue)
             SetValue(recordCopy, record->value);
         *link = &recordCopy;
@@ -143,14 +148,15 @@ void NodePool::Delete(Node& node) {
 AttrValue& NodePool::MakeAttribute(const AttributeName& name) {
     AttrValue& record = Make<AttrValue>();
     record.name = name.text;
-    record.attribute = name.attribute;
+    record.known.attribute = name.attribute;
     record.id = name.id;
     return record;
 }
 
 AttrValue& NodePool::MakeAttribute(Node& serverBlock) {
     AttrValue& record = Make<AttrValue>();
-    record.serverBlock = &serverBlock;
+    record.known.serverBlock = &serverBlock;
+    record.isServerBlock = true;
     return record;
 }
 
@@ -168,8 +174,8 @@ void NodePool::SetValue(AttrValue& record, std::string_view value) {
 void NodePool::Delete(AttrValue& record) {
     if (!record.value.empty())
         blocks_.Free(record.value.data(), record.value.size());
-    if (record.serverBlock)
-        Delete(*record.serverBlock);
+    if (Node* serverBlock = record.ServerBlock())
+        Delete(*serverBlock);
     blocks_.Free(&record, sizeof record);
 }
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -26,7 +27,8 @@ public:
     size_t ChunksHeld() const { return chunks_.size(); }
 
 private:
-    static constexpr size_t kGrain = 16;
+    // Nodes and records need no more than a pointer's alignment, and most values are a few bytes long.
+    static constexpr size_t kGrain = 8;
     static constexpr size_t kLargestPooled = 512;
 
     struct FreeBlock {
@@ -64,6 +66,39 @@ private:
     std::unordered_map<const void*, std::unique_ptr<char[]>> largeBlocks_;
 };
 
+// The sets of tags that the nodes of one parse lie within. A page has few of them, so each is kept once.
+class AncestorSets {
+public:
+    // What a child of the parent lies within. No end tag in a table may close an element around the table.
+    const TagSet* OfChild(const Node& parent) {
+        const TagSet* outer = parent.Is(TagId::Table) ? &kNoAncestors : parent.ancestors;
+        if (!parent.tag)
+            return outer;
+        Recent& recent = recent_[SlotOf(outer, parent.tag->id)];
+        if (recent.outer != outer || recent.tag != parent.tag->id) [[unlikely]]
+            recent = {outer, parent.tag->id, Within(*outer, parent.tag->id)};
+        return recent.inner;
+    }
+
+private:
+    struct Recent {
+        const TagSet* outer = nullptr;
+        TagId tag = TagId::Count;
+        const TagSet* inner = nullptr;
+    };
+
+    static size_t SlotOf(const TagSet* outer, TagId tag) {
+        return (reinterpret_cast<uintptr_t>(outer) / alignof(TagSet) * 31 + static_cast<size_t>(tag)) % kRecent;
+    }
+
+    const TagSet* Within(TagSet outer, TagId tag);
+
+    static constexpr size_t kRecent = 64;
+    std::array<Recent, kRecent> recent_{};
+    // Its elements keep their addresses.
+    std::unordered_set<TagSet> sets_;
+};
+
 // Makes and owns the nodes and attribute records of one parse. Deleting one only makes its memory free for the next.
 class NodePool {
 public:
@@ -81,11 +116,14 @@ public:
     void Delete(AttrValue& record);
     void DeleteAttributes(Node& node);
 
+    AncestorSets& Ancestors() { return ancestors_; }
+
 private:
     template <class T>
     T& Make();
 
     BlockPool blocks_;
+    AncestorSets ancestors_;
 };
 
 }  // namespace html

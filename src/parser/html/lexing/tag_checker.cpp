@@ -68,21 +68,21 @@ private:
 
     void VetTagAttributes() {
         for (AttrValue* record = element_.attributes; record; record = record->next) {
-            if (record->attribute)
+            if (record->Attribute())
                 VetAttribute(*record);
         }
     }
 
     void VetAttribute(AttrValue& record) {
         const bool isLinkTitle = record.id == Attr::Title && (element_.Is(TagId::A) || element_.Is(TagId::Link));
-        if (!(record.attribute->versions & version::kXmlOnly) && !isLinkTitle)
-            page_.Narrow(record.attribute->versions);
+        if (!(record.Attribute()->versions & version::kXmlOnly) && !isLinkTitle)
+            page_.Narrow(record.Attribute()->versions);
         if (record.hasValue)
             VetValue(record);
     }
 
     void VetValue(AttrValue& record) {
-        switch (record.attribute->checker) {
+        switch (record.Attribute()->checker) {
         case ValueChecker::Url:
             return VetUrl(record);
         case ValueChecker::Align:

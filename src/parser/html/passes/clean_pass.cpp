@@ -118,8 +118,8 @@ void ReplacePresentationByClasses(HtmlLexer& lexer, Node& root) {
         return;
     Node& style = lexer.ImpliedElement(TagId::Style);
     lexer.AppendAttribute(style, "type", "text/css");
-    AppendChild(*head, style);
-    AppendChild(style, lexer.MakeNodeWithText(Node::Type::Text, classes.Rules()));
+    AppendChild(lexer.Nodes(), *head, style);
+    AppendChild(lexer.Nodes(), style, lexer.MakeNodeWithText(Node::Type::Text, classes.Rules()));
 }
 
 }  // namespace html

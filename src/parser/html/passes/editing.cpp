@@ -13,7 +13,7 @@ Node* HoistChildren(HtmlLexer& lexer, Node& node) {
     Node* const following = node.firstChild ? node.firstChild : node.next;
     while (Node* child = node.firstChild) {
         Unlink(*child);
-        InsertBefore(node, *child);
+        InsertBefore(lexer.Nodes(), node, *child);
     }
     DeleteElement(lexer, node);
     return following;

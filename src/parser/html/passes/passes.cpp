@@ -18,7 +18,7 @@ int AbsorbBlockquotes(HtmlLexer& lexer, Node& element) {
         Node& chain = *element.firstChild;
         while (Node* child = innermost->firstChild) {
             Unlink(*child);
-            AppendChild(element, *child);
+            AppendChild(lexer.Nodes(), element, *child);
         }
         DeleteElement(lexer, chain);
     }
@@ -73,7 +73,7 @@ bool Declare(HtmlLexer& lexer, Node* declaration, std::string_view publicId) {
         SetXhtmlNamespace(lexer, *html);
     if (!html && !declaration)
         return false;
-    InsertBefore(declaration ? *declaration : *html, MakeDocTypeNode(lexer, publicId));
+    InsertBefore(lexer.Nodes(), declaration ? *declaration : *html, MakeDocTypeNode(lexer, publicId));
     if (declaration)
         DeleteElement(lexer, *declaration);
     return true;

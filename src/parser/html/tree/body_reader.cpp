@@ -44,7 +44,7 @@ void TreeBuilder::MoveObjectsToBody(Node& body) {
         Node& node = *std::exchange(next, next->next);
         if (IsVisibleObject(lexer_, node)) {
             Unlink(node);
-            AppendChild(body, node);
+            AppendChild(lexer_.Nodes(), body, node);
         }
     }
 }

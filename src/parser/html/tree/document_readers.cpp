@@ -11,7 +11,7 @@ void TreeBuilder::ReadHtml(Node& html) {
         Place(html, *head_);
     } else {
         head_ = &lexer_.ImpliedElement(TagId::Head);
-        AppendChild(html, *head_);
+        AppendChild(lexer_.Nodes(), html, *head_);
     }
     ReadContent(*head_, LexerMode::Block);
 
@@ -101,7 +101,7 @@ void TreeBuilder::ReadHead(Node& head) {
     if (endTag)
         Close(head, *endTag);
     if (!hasTitle)
-        AppendChild(head, lexer_.ImpliedElement(TagId::Title));
+        AppendChild(lexer_.Nodes(), head, lexer_.ImpliedElement(TagId::Title));
 }
 
 TreeBuilder::Step TreeBuilder::ReadHeadToken(Node& head, Node& token) {

@@ -150,12 +150,12 @@ TreeBuilder::Step TreeBuilder::SplitHeading(Node*& heading, Node& block) {
     if (block.type == Node::Type::StartEndTag || heading->depth + 1 >= kDeepestTextElement)
         return Drop(block);
     if (!heading->firstChild) {
-        WrapWith(*heading, block);
+        WrapWith(lexer_.Nodes(), *heading, block);
         lexer_.DispatchNode(block);
         return Step::Continue;
     }
     TrimEdgeSpaces(lexer_, *heading);
-    InsertAfter(*heading, block);
+    InsertAfter(lexer_.Nodes(), *heading, block);
     lexer_.DispatchNode(block);
     heading = &inlines_.CopyElement(*heading);
     Place(block, *heading);
@@ -167,9 +167,9 @@ TreeBuilder::Step TreeBuilder::SplitAtRule(Node*& element, Node& rule) {
     Node& divider = element->Is(TagId::Dt) ? lexer_.ImpliedElement(TagId::Dd) : rule;
     const bool isEmpty = !element->firstChild;
     if (isEmpty)
-        InsertBefore(*element, divider);
+        InsertBefore(lexer_.Nodes(), *element, divider);
     else
-        InsertAfter(*element, divider);
+        InsertAfter(lexer_.Nodes(), *element, divider);
     lexer_.DispatchNode(divider);
     if (&divider != &rule)
         Place(divider, rule);
@@ -177,7 +177,7 @@ TreeBuilder::Step TreeBuilder::SplitAtRule(Node*& element, Node& rule) {
         TrimEdgeSpaces(lexer_, *element);
         element = &inlines_.CopyElement(*element);
         element->start = element->end = static_cast<uint32_t>(lexer_.TextSize());
-        InsertAfter(divider, *element);
+        InsertAfter(lexer_.Nodes(), divider, *element);
         lexer_.DispatchNode(*element);
     }
     return Step::Continue;

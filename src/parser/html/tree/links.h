@@ -2,12 +2,12 @@
 
 // The operations on the shape of the tree. A node that is inserted must not be in a tree.
 
-#include "parser/html/node.h"
+#include "parser/html/node_pool.h"
 
 namespace html {
 
 // Inserts the node under `parent`, after `previous` or else as the first child.
-inline void Link(Node& parent, Node* previous, Node& node) {
+inline void Link(AncestorSets& sets, Node& parent, Node* previous, Node& node) {
     node.parent = &parent;
     node.previous = previous;
     node.next = previous ? previous->next : parent.firstChild;
@@ -15,22 +15,19 @@ inline void Link(Node& parent, Node* previous, Node& node) {
     (node.next ? node.next->previous : parent.lastChild) = &node;
 
     node.depth = parent.depth + 1;
-    // No end tag in a table may close an element around the table.
-    node.ancestors = parent.Is(TagId::Table) ? TagSet() : parent.ancestors;
-    if (parent.tag)
-        node.ancestors[static_cast<size_t>(parent.tag->id)] = true;
+    node.ancestors = sets.OfChild(parent);
 }
 
-inline void AppendChild(Node& parent, Node& node) {
-    Link(parent, parent.lastChild, node);
+inline void AppendChild(NodePool& pool, Node& parent, Node& node) {
+    Link(pool.Ancestors(), parent, parent.lastChild, node);
 }
 
-inline void InsertBefore(Node& sibling, Node& node) {
-    Link(*sibling.parent, sibling.previous, node);
+inline void InsertBefore(NodePool& pool, Node& sibling, Node& node) {
+    Link(pool.Ancestors(), *sibling.parent, sibling.previous, node);
 }
 
-inline void InsertAfter(Node& sibling, Node& node) {
-    Link(*sibling.parent, &sibling, node);
+inline void InsertAfter(NodePool& pool, Node& sibling, Node& node) {
+    Link(pool.Ancestors(), *sibling.parent, &sibling, node);
 }
 
 inline void Unlink(Node& node) {
@@ -40,10 +37,10 @@ inline void Unlink(Node& node) {
 }
 
 // The wrapper takes the element's place, with the element as its only child.
-inline void WrapWith(Node& element, Node& wrapper) {
-    InsertBefore(element, wrapper);
+inline void WrapWith(NodePool& pool, Node& element, Node& wrapper) {
+    InsertBefore(pool, element, wrapper);
     Unlink(element);
-    AppendChild(wrapper, element);
+    AppendChild(pool, wrapper, element);
 }
 
 // True when every node under this one agrees with its parent and its siblings about where it stands.

@@ -62,11 +62,11 @@ TreeBuilder::Step TreeBuilder::ReadDefListToken(Node*& list, Node& token) {
     if (token.IsEndTag())
         return EndsAncestor(token, *list) ? PushBack(token) : Drop(token);
     if (token.Is(TagId::Center)) {
-        InsertAfter(*list, token);
+        InsertAfter(lexer_.Nodes(), *list, token);
         if (!list->firstChild)
             DeleteElement(lexer_, *list);
         list = &lexer_.ImpliedElement(TagId::Dl);
-        InsertAfter(token, *list);
+        InsertAfter(lexer_.Nodes(), token, *list);
         lexer_.DispatchNode(token);
         const Scoped blocks(noBlocks_, false);
         ReadContent(token, LexerMode::Block);

@@ -152,7 +152,7 @@ void TreeBuilder::ReadRow(Node& row) {
         if (extendedCell && extendedCell != row.lastChild)
             TrimCell(lexer_, *extendedCell);
         extendedCell = row.lastChild;
-        AppendChild(*extendedCell, token);
+        AppendChild(lexer_.Nodes(), *extendedCell, token);
         lexer_.NoteUnsentContent();
         return Step::Continue;
     });
@@ -199,7 +199,7 @@ TreeBuilder::Step TreeBuilder::PutBeforeTable(Node& element, Node& node) {
     Node* table = &element;
     while (!table->Is(TagId::Table) && (table->parent->Is(TagId::Table) || table->parent->Has(model::kRowGroup)))
         table = table->parent;
-    InsertBefore(*table, node);
+    InsertBefore(lexer_.Nodes(), *table, node);
     lexer_.NoteUnsentContent();
     if (node.IsElement()) {
         node.start = node.end = static_cast<uint32_t>(lexer_.TextSize());

@@ -168,7 +168,7 @@ void TreeBuilder::Place(Node& parent, Node& node) {
     // All the text that an element holds lies beyond this place, which is what lets it be freed with the element.
     if (node.IsElement())
         node.start = node.end = static_cast<uint32_t>(lexer_.TextSize());
-    AppendChild(parent, node);
+    AppendChild(lexer_.Nodes(), parent, node);
     lexer_.DispatchNode(node);
 }
 
@@ -224,7 +224,7 @@ TreeBuilder::Step TreeBuilder::SendToHead(Node& token) {
 }
 
 TreeBuilder::Step TreeBuilder::PutBeforeHtml(Node& docType) {
-    InsertBefore(*html_, docType);
+    InsertBefore(lexer_.Nodes(), *html_, docType);
     lexer_.PinText();
     return Step::Continue;
 }
@@ -272,7 +272,7 @@ void TreeBuilder::ReleaseDispatchedNode(Node& node) {
 }
 
 bool TreeBuilder::Closes(const Node& token, const Node& element) {
-    return token.IsEndTag() && token.tag && (token.tag == element.tag || token.tag == element.formerTag);
+    return token.IsEndTag() && token.tag && (token.tag == element.tag || token.tag->id == element.formerTag);
 }
 
 bool TreeBuilder::EndsAncestor(const Node& token, const Node& element) {

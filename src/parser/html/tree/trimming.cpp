@@ -16,7 +16,7 @@ void KeepSpaceOutside(HtmlLexer& lexer, Node& element, uint32_t space) {
     if (previous->IsText() && previous->end == space)
         ++previous->end;
     else
-        InsertBefore(*outermost, lexer.Nodes().MakeNode(Node::Type::Text, space, space + 1));
+        InsertBefore(lexer.Nodes(), *outermost, lexer.Nodes().MakeNode(Node::Type::Text, space, space + 1));
 }
 
 void TrimTrailingSpace(HtmlLexer& lexer, Node& element) {
