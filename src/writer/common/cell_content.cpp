@@ -1,6 +1,7 @@
 #include "writer/common/cell_content.h"
 
 #include "writer/common/elements.h"
+#include "writer/common/escaping.h"
 #include "writer/common/style_sheet.h"
 
 namespace writer {
@@ -15,8 +16,14 @@ void WriteCellClass(HtmlNode& cell, const CellStyle& style) {
         SetRun(AppendElement(cell, RFNodeID::Run), 0, style.scriptFontClass);
 }
 
+MarkupText::MarkupText(const WsString& rawText) : RFTextNode(EscapeCellText(rawText)) {}
+
 void AppendCellText(HtmlNode& cell, WsString text) {
     cell.AppendNew<RFTextNode>(std::move(text));
+}
+
+void AppendMarkupText(HtmlNode& cell, const WsString& text) {
+    cell.AppendNew<MarkupText>(text);
 }
 
 void SetRun(HtmlNode& run, int32_t start, WsString fontClass) {

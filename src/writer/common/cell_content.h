@@ -2,6 +2,7 @@
 
 // Fills a td. Its text and its runs stay raw until the page is written.
 
+#include "import/dom/text_node.h"
 #include "writer/common/format_css.h"
 
 namespace writer {
@@ -17,8 +18,24 @@ struct CellStyle {
     WsString scriptFontClass;
 };
 
+// A cell's text once it has been escaped.
+class MarkupText final : public RFTextNode {
+public:
+    explicit MarkupText(const WsString& rawText);
+};
+
+// The node as a text, found as AsElement finds an element.
+inline const RFTextNode* AsText(const RFNode* node) {
+    if (node && &typeid(*node) == &typeid(MarkupText))
+        return static_cast<const MarkupText*>(node);
+    return NodeCast<RFTextNode>(node);
+}
+
 void WriteCellClass(HtmlNode& cell, const CellStyle& style);
+// The text stays raw until the page is written, as runs count their places in it.
 void AppendCellText(HtmlNode& cell, WsString text);
+// For the text of a cell that has no runs, which can be escaped at once.
+void AppendMarkupText(HtmlNode& cell, const WsString& text);
 void SetRun(HtmlNode& run, int32_t start, WsString fontClass);
 
 // Makes room at once for the attributes that a filled cell has by the time it is written.

@@ -1,5 +1,8 @@
 #include "writer/html_clip_expoter/table.h"
 
+#include <charconv>
+#include <cmath>
+
 #include "frame/base/check.h"
 #include "nvo/number_format.h"
 #include "writer/common/escaping.h"
@@ -13,10 +16,36 @@ using namespace writer;
 namespace per_imp::ov_html {
 namespace {
 
+constexpr int kSignificantDigits = 16;
+
+// The shortest digits that read back as the number, laid out without an exponent, as the runtime lays out a number
+// of this size that needs no more than the significant digits; nothing for any other number, which the runtime rounds
+// or gives an exponent. Nearly every number of a sheet is of this kind, and takes one conversion in place of three.
+std::optional<WString> PlainNumberText(double number) {
+    constexpr double kSmallestPlain = 1e-4;
+    constexpr double kLargestPlain = 1e15;
+    const double magnitude = std::fabs(number);
+    if (!(magnitude >= kSmallestPlain && magnitude < kLargestPlain))
+        return std::nullopt;
+    char text[32];
+    const char* const end = std::to_chars(std::begin(text), std::end(text), number, std::chars_format::fixed).ptr;
+    // The zeros before the first other digit are not significant; those of a whole number's end are counted, which
+    // at worst leaves a number to the runtime.
+    int digits = 0;
+    for (const char* c = text; c != end; ++c) {
+        if (*c >= '0' && *c <= '9' && (digits > 0 || *c != '0'))
+            ++digits;
+    }
+    if (digits > kSignificantDigits)
+        return std::nullopt;
+    return WString(static_cast<const char*>(text), end);
+}
+
 WString NumberText(const ExecToken& value) {
     if (value.Type() == ov::TokenType::Integer)
         return IntegerToText(value.integer);
-    constexpr int kSignificantDigits = 16;
+    if (std::optional<WString> plain = PlainNumberText(value.number))
+        return *std::move(plain);
     constexpr int kCapacity = 78;
     char16_t text[kCapacity] = {};
     _ftog(value.number, text, kSignificantDigits, kCapacity);
@@ -32,8 +61,9 @@ std::optional<WsString> WriteCellValue(HtmlNode& cell, const ExecToken& value, c
     switch (value.Type()) {
     case ov::TokenType::Integer:
     case ov::TokenType::Double: {
+        // A number's text holds nothing that needs escaping.
         const WString text = NumberText(value);
-        cell.SetAttribute(Attr::XNum, QuoteAttribute(text));
+        cell.SetAttribute(Attr::XNum, u'"' + text + u'"');
         return shown(text);
     }
     case ov::TokenType::Boolean:
@@ -95,15 +125,21 @@ void KTable::SetCell(const ExpCellInfo* cell, const ExpRunList* runs, const char
     ReserveCellAttributes(*element);
 
     // Cells of the first format rely on the style sheet's rule for td.
-    if (const CellStyle* style = cell->xfIndex > 0 ? target_.styles.UseFormat(cell->xfIndex) : nullptr) {
+    const CellStyle* style = cell->xfIndex > 0 ? target_.styles.UseFormat(cell->xfIndex) : nullptr;
+    if (style) {
         WriteCellClass(*element, *style);
         if (!style->sharedInlineStyle.IsEmpty())
             sharedStyles_.try_emplace(style->sharedInlineStyle.View().data(), &style->inlineStyle);
     }
     WriteCellSpans(*cell);
     element->SetAttribute(kCellColumn, ColumnText(cell->column));
-    if (std::optional<WsString> text = cell->value ? WriteCellValue(*element, *cell->value, shownText) : std::nullopt)
-        AppendCellText(*element, *std::move(text));
+    if (std::optional<WsString> text = cell->value ? WriteCellValue(*element, *cell->value, shownText) : std::nullopt) {
+        const bool hasRuns = runs || (style && !style->scriptFontClass.IsEmpty());
+        if (hasRuns)
+            AppendCellText(*element, *std::move(text));
+        else
+            AppendMarkupText(*element, *text);
+    }
     if (runs)
         WriteCellRuns(*element, *runs);
 }

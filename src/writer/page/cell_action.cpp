@@ -8,25 +8,29 @@
 using namespace writer;
 
 void KActionTD::Execute(RFNode& source, RFNode*, ITsfmBuilder&) {
-    auto* cell = NodeCast<HtmlNode>(&source);
+    auto* cell = AsElement(&source);
     if (!cell || IsHidden(*cell))
         return;
-    if (const auto* row = NodeCast<HtmlNode>(cell->Parent()); row && row->Parent())
+    if (const auto* row = AsElement(cell->Parent()); row && row->Parent())
         FitIntoTable(*cell, *row);
     ConvertCellText(*cell);
 }
 
 void KActionTD::FitIntoTable(HtmlNode& cell, const HtmlNode& row) {
-    table_->Select(*row.Parent());
+    SelectTable(*row.Parent());
     const int32_t column = GetNumber(cell, kCellColumn, -1);
-    const bool isInColumn = column >= 0 && column < std::ssize(table_->Columns());
-    if (IsHidden(row) || (isInColumn && IsHidden(*table_->Columns()[column])))
+    const bool isInColumn = column >= 0 && column < std::ssize(columnSizes_);
+    if (&row != singleRow_.row) {
+        const bool isHidden = IsHidden(row);
+        singleRow_ = {&row, isHidden, isHidden ? RowExtent{} : MeasureRows(row, 1)};
+    }
+    if (singleRow_.isHidden || (isInColumn && columnSizes_[column].isHidden))
         return Hide(cell);
 
     const int32_t rowSpan = GetNumber(cell, Attr::RowSpan, 1);
     const int32_t columnSpan = GetNumber(cell, Attr::ColSpan, 1);
     HtmlNode* style = FindElement(&cell, RFNodeID::StyleRule);
-    const RowExtent rows = MeasureRows(row, rowSpan);
+    const RowExtent rows = rowSpan == 1 ? singleRow_.extent : MeasureRows(row, rowSpan);
     SetSize(cell, style, Attr::Height, rows.pixels);
     if (column < 0)
         return;
@@ -39,6 +43,18 @@ void KActionTD::FitIntoTable(HtmlNode& cell, const HtmlNode& row) {
     if (const HtmlNode* lastCell = table_->Cell(*rows.lastRow, columns.lastColumn))
         CopyFarBorders(*style, *lastCell);
     cell.SetAttribute(Attr::FarBordersCopied, {});
+}
+
+// The columns are looked at for every cell, so their sizes are read once for each table.
+void KActionTD::SelectTable(const RFNode& table) {
+    table_->Select(table);
+    if (&table == sizedTable_)
+        return;
+    sizedTable_ = &table;
+    singleRow_ = {};
+    columnSizes_.clear();
+    for (const HtmlNode* column : table_->Columns())
+        columnSizes_.push_back({IsHidden(*column), GetNumber(*column, Attr::Width, kDefaultColumnPixels)});
 }
 
 KActionTD::RowExtent KActionTD::MeasureRows(const HtmlNode& firstRow, int32_t span) {
@@ -54,12 +70,11 @@ KActionTD::RowExtent KActionTD::MeasureRows(const HtmlNode& firstRow, int32_t sp
 }
 
 KActionTD::ColumnExtent KActionTD::MeasureColumns(int32_t firstColumn, int32_t span) const {
-    const std::span<HtmlNode* const> columns = table_->Columns();
     ColumnExtent extent;
-    for (int32_t column = firstColumn; column < std::ssize(columns) && span > 0; ++column) {
-        if (IsHidden(*columns[column]))
+    for (int32_t column = firstColumn; column < std::ssize(columnSizes_) && span > 0; ++column) {
+        if (columnSizes_[column].isHidden)
             continue;
-        extent.pixels += GetNumber(*columns[column], Attr::Width, kDefaultColumnPixels);
+        extent.pixels += columnSizes_[column].pixels;
         extent.lastColumn = column;
         extent.isComplete = --span == 0;
     }
@@ -67,9 +82,15 @@ KActionTD::ColumnExtent KActionTD::MeasureColumns(int32_t firstColumn, int32_t s
 }
 
 void KActionTD::SetSize(HtmlNode& cell, HtmlNode* style, Attr id, int64_t pixels) {
-    SizeTexts& texts = sizeTexts_[pixels];
-    if (texts.pixels.IsEmpty())
-        texts = {IntegerToText(pixels), PixelsAsPointsText(pixels)};
+    // Cells mostly have the size of the one before along the same axis.
+    LastSize& last = id == Attr::Height ? lastHeight_ : lastWidth_;
+    if (!last.texts || last.pixels != pixels) {
+        SizeTexts& texts = sizeTexts_[pixels];
+        if (texts.pixels.IsEmpty())
+            texts = {IntegerToText(pixels), PixelsAsPointsText(pixels)};
+        last = {pixels, &texts};
+    }
+    const SizeTexts& texts = *last.texts;
     cell.SetAttribute(id, texts.pixels);
     if (style)
         style->SetAttribute(id, texts.points);

@@ -30,7 +30,22 @@ private:
         WsString points;
     };
 
+    struct LineSize {
+        bool isHidden = false;
+        int32_t pixels = 0;
+    };
+    struct RowFacts {
+        const HtmlNode* row = nullptr;
+        bool isHidden = false;
+        RowExtent extent;
+    };
+    struct LastSize {
+        int64_t pixels = 0;
+        const SizeTexts* texts = nullptr;
+    };
+
     void FitIntoTable(HtmlNode& cell, const HtmlNode& row);
+    void SelectTable(const RFNode& table);
     static RowExtent MeasureRows(const HtmlNode& firstRow, int32_t span);
     ColumnExtent MeasureColumns(int32_t firstColumn, int32_t span) const;
     void SetSize(HtmlNode& cell, HtmlNode* style, Attr id, int64_t pixels);
@@ -38,6 +53,13 @@ private:
     void IndexRules(const RFNode& nodeInPage);
 
     std::shared_ptr<writer::TableIndex> table_;
+    // Of the table whose cells are being fitted: its columns, and the row of the last cell.
+    const RFNode* sizedTable_ = nullptr;
+    std::vector<LineSize> columnSizes_;
+    RowFacts singleRow_;
+    // The map's elements stay where they are as it grows.
     std::unordered_map<int64_t, SizeTexts> sizeTexts_;
+    LastSize lastHeight_;
+    LastSize lastWidth_;
     std::optional<TextMap<const HtmlNode*>> rulesBySelector_;
 };

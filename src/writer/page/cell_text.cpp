@@ -1,16 +1,10 @@
 #include "writer/page/cell_text.h"
 
+#include "writer/common/cell_content.h"
 #include "writer/common/elements.h"
-#include "writer/common/escaping.h"
 
 namespace writer {
 namespace {
-
-// A text that has been escaped.
-class MarkupText final : public RFTextNode {
-public:
-    explicit MarkupText(const WsString& rawText) : RFTextNode(EscapeCellText(rawText)) {}
-};
 
 struct Run {
     size_t start;
@@ -21,7 +15,7 @@ struct Run {
 std::vector<Run> SortedRuns(const HtmlNode& cell) {
     std::vector<Run> runs;
     for (const RFNode& child : cell.Children()) {
-        if (const auto* run = child.Id() == RFNodeID::Run ? NodeCast<HtmlNode>(&child) : nullptr)
+        if (const auto* run = child.Id() == RFNodeID::Run ? AsElement(&child) : nullptr)
             runs.push_back({Saturate<size_t>(GetNumber(*run, kRunStart)), run->AttributeText(Attr::Class)});
     }
     std::stable_sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.start < b.start; });
@@ -64,7 +58,7 @@ void ConvertCellText(HtmlNode& cell) {
     bool hasText = false;
     for (RFNode& child : cell.Children()) {
         if (IsRawText(child)) {
-            const WsString& piece = NodeCast<RFTextNode>(&child)->GetText();
+            const WsString& piece = AsText(&child)->GetText();
             if (std::exchange(hasText, true))
                 text += piece;
             else

@@ -1,6 +1,7 @@
 #include "writer/page/serializer.h"
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -17,8 +18,7 @@ namespace {
 constexpr size_t kHeaderSize = 105;
 constexpr std::string_view kLineBreak = "\r\n";
 
-int32_t OffsetIn(const BufferedStream& out) {
-    const uint64_t position = out.Tell();
+int32_t OffsetOf(uint64_t position) {
     // The header could not describe the page.
     if (position > INT32_MAX)
         ThrowDiskIoError(STG_E_WRITEFAULT);
@@ -58,18 +58,80 @@ private:
     std::unordered_map<Id, std::string> others_;
 };
 
+int32_t OffsetIn(const BufferedStream& out) {
+    return OffsetOf(out.Tell());
+}
+
+// Gathers the pieces of a page and hands them to the stream in blocks. Text becomes UTF-8 on the way in, and most of
+// it, being ASCII, a unit to a byte.
+class PageBytes {
+public:
+    explicit PageBytes(BufferedStream& out) : out_(out), block_(kBlockSize) {}
+    PageBytes(const PageBytes&) = delete;
+
+    void Put(std::string_view bytes) {
+        if (bytes.size() > block_.size() - used_) {
+            Flush();
+            if (bytes.size() > block_.size())
+                return out_.Write(bytes);
+        }
+        std::memcpy(block_.data() + used_, bytes.data(), bytes.size());
+        used_ += bytes.size();
+    }
+
+    void Put(WStringView text) {
+        constexpr size_t kMostBytesOfUnit = 3;
+        if (text.size() > (block_.size() - used_) / kMostBytesOfUnit) {
+            Flush();
+            if (text.size() > block_.size() / kMostBytesOfUnit)
+                return PutConverted(text);
+        }
+        char* next = block_.data() + used_;
+        for (size_t i = 0; i < text.size(); ++i) {
+            if (text[i] >= 0x80) {
+                used_ = next - block_.data();
+                return PutConverted(text.substr(i));
+            }
+            *next++ = static_cast<char>(text[i]);
+        }
+        used_ = next - block_.data();
+    }
+
+    uint64_t Tell() const { return out_.Tell() + used_; }
+
+    void Flush() { out_.Write({block_.data(), std::exchange(used_, 0)}); }
+
+private:
+    static constexpr size_t kBlockSize = 16384;
+
+    void PutConverted(WStringView text) {
+        converted_.clear();
+        AppendUtf8(converted_, text);
+        Put(std::string_view(converted_));
+    }
+
+    BufferedStream& out_;
+    std::vector<char> block_;
+    size_t used_ = 0;
+    std::string converted_;
+};
+
 class Serializer {
 public:
     explicit Serializer(HtmlWriteState& state) : state_(state), out_(*state.out) {}
+    ~Serializer() = default;
+
+    // Hands the stream what is still gathered.
+    void Finish() { out_.Flush(); }
 
     // `pretty` adds line breaks. Cells have none, as they would show as spaces.
     void WriteNode(const RFNode& node, bool pretty) {
         if (node.Id() == RFNodeID::Text)
-            return Put(NodeCast<RFTextNode>(&node)->GetText());
+            return Put(writer::AsText(&node)->GetText().View());
         if (node.Id() == RFNodeID::Comment)
             return WriteComment(NodeCast<RFCommentNode>(&node)->GetText());
 
-        const auto* element = NodeCast<HtmlNode>(&node);
+        const HtmlNode* element = writer::AsElement(&node);
         if (!element || node.Id() == RFNodeID::None || writer::IsHidden(*element))
             return;
         if (node.Id() == RFNodeID::StyleRule)
@@ -108,8 +170,8 @@ private:
         for (const auto& [id, value] : element.Attributes()) {
             if (id == Attr::XStr && element.Id() == Html::Td && value.IsEmpty())
                 Put(" x:str");
-            else if (const std::string_view name = NameOf(id); !name.empty())
-                Put("  ", name, "=", value);
+            else if (const std::string_view lead = LeadOf(id); !lead.empty())
+                Put(lead, value.View());
         }
     }
 
@@ -187,11 +249,11 @@ private:
 
     void WriteComment(WStringView text) {
         if (text == writer::kEndFragment)
-            state_.endFragment = OffsetIn(out_);
+            state_.endFragment = OffsetOf(out_.Tell());
         Put("<!--", text, "-->");
         if (text == writer::kStartFragment) {
             Put(kLineBreak);
-            state_.startFragment = OffsetIn(out_);
+            state_.startFragment = OffsetOf(out_.Tell());
         }
     }
 
@@ -205,22 +267,24 @@ private:
             id, [id] { return writer::IsWrittenAttribute(id) ? WideToUtf8(GetAttributeName(id)) : std::string(); });
     }
 
+    // What stands before the value of an attribute in a tag; empty for one that is not written.
+    std::string_view LeadOf(Attr id) {
+        return attributeLeads_.Find(id, [this, id] {
+            const std::string_view name = NameOf(id);
+            return name.empty() ? std::string() : "  " + std::string(name) + "=";
+        });
+    }
+
     template <class... Pieces>
     void Put(const Pieces&... pieces) {
         (PutPiece(pieces), ...);
     }
 
-    void PutPiece(std::string_view bytes) { out_.Write(bytes); }
-
-    void PutPiece(WStringView text) {
-        utf8_.clear();
-        AppendUtf8(utf8_, text);
-        out_.Write(utf8_);
-    }
+    void PutPiece(std::string_view bytes) { out_.Put(bytes); }
+    void PutPiece(WStringView text) { out_.Put(text); }
 
     HtmlWriteState& state_;
-    BufferedStream& out_;
-    std::string utf8_;
+    PageBytes out_;
     struct KeyHash {
         size_t operator()(const std::vector<uintptr_t>& key) const {
             size_t hash = key.size();
@@ -235,6 +299,7 @@ private:
     std::vector<uintptr_t> styleKey_;
     std::unordered_map<std::vector<uintptr_t>, std::string, KeyHash> styleTexts_;
     NameCache<Attr> attributeNames_;
+    NameCache<Attr> attributeLeads_;
 };
 
 }  // namespace
@@ -252,7 +317,9 @@ HRESULT WriteHtmlTree(HtmlWriteState& state) {
     const RFNode* html = state.doc->FindChild(Html::Html);
     if (!html)
         return S_FALSE;
-    Serializer(state).WriteNode(*html, true);
+    Serializer serializer(state);
+    serializer.WriteNode(*html, true);
+    serializer.Finish();
     return S_OK;
 }
 
