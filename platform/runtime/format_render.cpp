@@ -136,8 +136,24 @@ std::string ExponentText(int exponent, int width) {
 // General: as many digits as the column holds, the sign among them, and an exponent when the number is too large or
 // too small for them.
 std::u16string GeneralText(double value) {
-    const Decimal decimal = Decimal::Of(std::abs(value));
     std::u16string out;
+    // A number whose shortest digits fit with room to spare, and that needs no exponent, is shown as they are written
+    // without one; that is what the rounding below would come to, and most numbers are of this kind.
+    constexpr double kSmallestPlainMagnitude = 1e-4;
+    const double magnitude = std::abs(value);
+    if (magnitude >= kSmallestPlainMagnitude && std::isfinite(magnitude)) {
+        const int width = kColumnCharacters - (value < 0 ? 1 : 0);
+        char text[32];
+        const char* const end =
+            std::to_chars(std::begin(text), std::end(text), magnitude, std::chars_format::fixed).ptr;
+        if (end - text < width) {
+            if (value < 0)
+                out += u'-';
+            Append(out, std::string_view(text, end));
+            return out;
+        }
+    }
+    const Decimal decimal = Decimal::Of(magnitude);
     if (decimal.IsZero()) {
         Append(out, "0");
         return out;

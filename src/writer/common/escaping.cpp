@@ -1,5 +1,7 @@
 #include "writer/common/escaping.h"
 
+#include <array>
+
 #include "frame/base/text/format.h"
 
 namespace {
@@ -30,6 +32,21 @@ constexpr bool IsPlainCellCharacter(char16_t c) {
     return !BelongsInSpaceRun(c) && c != '\n' && c != kNoBreakSpace && EntityOf(c).empty();
 }
 
+// Every cell's text is tested, so the answers for the characters of markup and of space runs, all of them below '@',
+// stand in a table.
+constexpr char16_t kPastLowCharacters = u'@';
+constexpr auto kPlainLowCharacters = [] {
+    std::array<bool, kPastLowCharacters> plain{};
+    for (char16_t c = 0; c < kPastLowCharacters; ++c)
+        plain[c] = IsPlainCellCharacter(c);
+    return plain;
+}();
+
+bool IsPlainCellText(WStringView text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char16_t c) { return c < kPastLowCharacters ? kPlainLowCharacters[c] : c != kNoBreakSpace; });
+}
+
 void AppendEscaped(WString& out, char16_t c) {
     if (const WStringView entity = EntityOf(c); !entity.empty())
         out += entity;
@@ -55,7 +72,7 @@ constexpr bool CompletesMarkup(char16_t previous, char16_t c) {
 
 WsString EscapeCellText(const WsString& text) {
     const WStringView plain = text;
-    if (std::all_of(plain.begin(), plain.end(), IsPlainCellCharacter))
+    if (IsPlainCellText(plain))
         return text;
 
     constexpr WStringView kOpenRun = u"<span style='mso-spacerun:yes'>";

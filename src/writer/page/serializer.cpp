@@ -1,7 +1,7 @@
 #include "writer/page/serializer.h"
 
+#include <array>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -17,6 +17,7 @@ namespace {
 
 constexpr size_t kHeaderSize = 105;
 constexpr std::string_view kLineBreak = "\r\n";
+constexpr std::string_view kStyleLead = "  style=\"";
 
 int32_t OffsetOf(uint64_t position) {
     // The header could not describe the page.
@@ -75,8 +76,7 @@ public:
             if (bytes.size() > block_.size())
                 return out_.Write(bytes);
         }
-        std::memcpy(block_.data() + used_, bytes.data(), bytes.size());
-        used_ += bytes.size();
+        used_ += bytes.copy(block_.data() + used_, bytes.size());
     }
 
     void Put(WStringView text) {
@@ -146,9 +146,8 @@ public:
 
 private:
     void WriteElement(const HtmlNode& element, bool pretty) {
-        const std::string_view name = NameOf(element.Id());
         const std::string_view lineBreak = pretty ? kLineBreak : std::string_view();
-        Put("<", name);
+        Put(OpenTagOf(element.Id()));
         WriteAttributes(element);
         if (const HtmlNode* style = writer::FindElement(&element, RFNodeID::StyleRule))
             WriteStyleAttribute(*style);
@@ -157,11 +156,11 @@ private:
         Put(">", lineBreak);
         for (const RFNode& child : element.Children())
             WriteNode(child, pretty && child.Id() != Html::Td);
-        Put(lineBreak, "</", name, ">", lineBreak);
+        Put(lineBreak, CloseTagOf(element.Id()), lineBreak);
     }
 
     void WriteVoidElement(const HtmlNode& element) {
-        Put("<", NameOf(element.Id()));
+        Put(OpenTagOf(element.Id()));
         WriteAttributes(element);
         Put(">", kLineBreak);
     }
@@ -186,6 +185,7 @@ private:
         }
         const auto [entry, isNew] = styleTexts_.try_emplace(styleKey_);
         if (isNew) {
+            entry->second = kStyleLead;
             for (const auto& [id, value] : style.Attributes()) {
                 if (const std::string_view name = NameOf(id); !name.empty()) {
                     entry->second.append(name).append(":");
@@ -193,34 +193,32 @@ private:
                     entry->second.append(value.IsEmpty() ? "" : ";");
                 }
             }
+            entry->second += '"';
         }
-        Put("  style=\"", std::string_view(entry->second), "\"");
+        Put(std::string_view(entry->second));
     }
 
     // A cell whose format's declarations are shared has no style of its own: it is written as that style would be,
     // with the cell's height and width in points after the declarations, as the write-time pass gives them.
     void WriteSharedStyleAttribute(const HtmlNode& cell, const WsString& declarations) {
-        constexpr uintptr_t kSharedStyle = UINTPTR_MAX;
         constexpr Attr kSizes[] = {Attr::Height, Attr::Width};
-        const auto place = [](WStringView text) {
-            return std::pair{reinterpret_cast<uintptr_t>(text.data()), static_cast<uintptr_t>(text.size())};
-        };
-        styleKey_.assign({kSharedStyle, place(declarations).first, place(declarations).second});
-        for (const Attr size : kSizes) {
-            const HtmlAttr* pixels = cell.GetAttribute(size);
-            const auto [at, length] = pixels ? place(pixels->value) : std::pair<uintptr_t, uintptr_t>{};
-            styleKey_.insert(styleKey_.end(), {static_cast<uintptr_t>(size), at, length});
+        SharedStyleKey key{declarations.View()};
+        for (size_t size = 0; size < std::size(kSizes); ++size) {
+            if (const HtmlAttr* pixels = cell.GetAttribute(kSizes[size]))
+                key.sizes[size] = pixels->value.View();
         }
-        const auto [entry, isNew] = styleTexts_.try_emplace(styleKey_);
+        const auto [entry, isNew] = sharedStyleTexts_.try_emplace(key);
         if (isNew) {
+            entry->second = kStyleLead;
             AppendUtf8(entry->second, declarations);
             for (const Attr size : kSizes) {
                 if (cell.GetAttribute(size))
                     AppendUtf8(entry->second.append(NameOf(size)).append(":"),
                                PixelsAsPointsText(writer::GetNumber(cell, size)) + u";");
             }
+            entry->second += '"';
         }
-        Put("  style=\"", std::string_view(entry->second), "\"");
+        Put(std::string_view(entry->second));
     }
 
     void WriteStyleElement(const HtmlNode& element) {
@@ -261,6 +259,14 @@ private:
         return elementNames_.Find(id, [id] { return WideToUtf8(GetElementName(id)); });
     }
 
+    std::string_view OpenTagOf(RFNodeID id) {
+        return openTags_.Find(id, [this, id] { return "<" + std::string(NameOf(id)); });
+    }
+
+    std::string_view CloseTagOf(RFNodeID id) {
+        return closeTags_.Find(id, [this, id] { return "</" + std::string(NameOf(id)) + ">"; });
+    }
+
     // Empty for the attributes that are never written: a selector, and the notes that have no name.
     std::string_view NameOf(Attr id) {
         return attributeNames_.Find(
@@ -294,10 +300,34 @@ private:
         }
     };
 
+    // A shared style's text is found by the places of its declarations and of the cell's sizes, which the cells of a
+    // format share with each other.
+    struct SharedStyleKey {
+        WStringView declarations;
+        std::array<WStringView, 2> sizes{};
+
+        bool operator==(const SharedStyleKey& other) const {
+            const auto same = [](WStringView a, WStringView b) { return a.data() == b.data() && a.size() == b.size(); };
+            return same(declarations, other.declarations) && same(sizes[0], other.sizes[0]) &&
+                   same(sizes[1], other.sizes[1]);
+        }
+    };
+    struct SharedStyleHash {
+        size_t operator()(const SharedStyleKey& key) const {
+            size_t hash = 0;
+            for (const WStringView text : {key.declarations, key.sizes[0], key.sizes[1]})
+                hash = (hash ^ reinterpret_cast<uintptr_t>(text.data()) ^ text.size()) * 1099511628211u;
+            return hash;
+        }
+    };
+
     NameCache<RFNodeID> elementNames_;
+    NameCache<RFNodeID> openTags_;
+    NameCache<RFNodeID> closeTags_;
     // Of each style attribute written: its ids and the places and lengths of its values, and its text.
     std::vector<uintptr_t> styleKey_;
     std::unordered_map<std::vector<uintptr_t>, std::string, KeyHash> styleTexts_;
+    std::unordered_map<SharedStyleKey, std::string, SharedStyleHash> sharedStyleTexts_;
     NameCache<Attr> attributeNames_;
     NameCache<Attr> attributeLeads_;
 };
