@@ -69,16 +69,19 @@ void AppendWide(std::u16string& out, std::string_view utf8) {
     const size_t start = out.size();
     out.resize(start + utf8.size());
     char16_t* next = out.data() + start;
-    for (size_t i = 0; i < utf8.size();) {
-        if (!(utf8[i] & 0x80)) {
-            *next++ = utf8[i++];
+    const auto* read = reinterpret_cast<const unsigned char*>(utf8.data());
+    const auto* const end = read + utf8.size();
+    while (read < end) {
+        if (*read < 0x80) {
+            *next++ = *read++;
             continue;
         }
-        const Sequence sequence = DecodeSequence(utf8.substr(i));
+        const Sequence sequence =
+            DecodeSequence({reinterpret_cast<const char*>(read), static_cast<size_t>(end - read)});
         next = Put(next, sequence.code);
-        i += std::max<size_t>(sequence.length, 1);
+        read += std::max<size_t>(sequence.length, 1);
     }
-    out.erase(next - out.data());
+    out.resize(static_cast<size_t>(next - out.data()));
 }
 
 void AppendUtf8(std::string& out, std::u16string_view text) {
