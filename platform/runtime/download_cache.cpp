@@ -2,9 +2,6 @@
 
 #include <unistd.h>
 
-#include <QCryptographicHash>
-#include <algorithm>
-
 #include "win32/code_page.h"
 #include "win32/com_ptr.h"
 #include "win32/file_system.h"
@@ -31,12 +28,6 @@ bool DownloadToFile(const UrlRequest& request, std::u16string_view path) {
 }
 
 }  // namespace
-
-void _XMakeMD5(std::string_view bytes, Md5Digest& digest) {
-    const QByteArray hash = QCryptographicHash::hash(QByteArray::fromRawData(bytes.data(), Saturate<int>(bytes.size())),
-                                                     QCryptographicHash::Md5);
-    std::copy_n(hash.begin(), digest.size(), digest.begin());
-}
 
 bool _XUrlDownloadToCacheFile(const UrlRequest& request, std::u16string& path) {
     const std::u16string folder = GetTempPathW() + u"nvo-cache-" + IntegerToText(geteuid());

@@ -11,11 +11,24 @@
 
 namespace {
 
+// Texts of one block, of one whose padding takes a second, and of two and a half blocks.
 TEST(DownloadCache, MakesTheStandardDigest) {
-    Md5Digest digest;
-    _XMakeMD5("abc", digest);
-    EXPECT_EQ(digest, (Md5Digest{0x90, 0x01, 0x50, 0x98, 0x3C, 0xD2, 0x4F, 0xB0, 0xD6, 0x96, 0x3F, 0x7D, 0x28, 0xE1,
-                                 0x7F, 0x72}));
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"", "d41d8cd98f00b204e9800998ecf8427e"},
+        {"abc", "900150983cd24fb0d6963f7d28e17f72"},
+        {"message digest", "f96b697d7cb7938d525a2f31aaf161d0"},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", "d174ab98d277d9f5a5611c2c9f419d9f"},
+        {"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
+         "57edf4a22be3c955ac49da2e2107b67a"},
+    };
+    for (const auto& [text, hex] : cases) {
+        Md5Digest digest;
+        _XMakeMD5(text, digest);
+        std::string written;
+        for (const uint8_t byte : digest)
+            written += {"0123456789abcdef"[byte >> 4], "0123456789abcdef"[byte & 0xF]};
+        EXPECT_EQ(written, hex) << text;
+    }
 }
 
 TEST(DownloadCache, KeepsOnlyWholeDownloadsAndOnlyInAPrivateFolder) {
