@@ -143,9 +143,13 @@ std::u16string GeneralText(double value) {
     const double magnitude = std::abs(value);
     if (magnitude >= kSmallestPlainMagnitude && std::isfinite(magnitude)) {
         const int width = kColumnCharacters - (value < 0 ? 1 : 0);
+        // A whole number that fits has the digits of the integer, which are much quicker to find.
+        constexpr double kLargestFitting = 1e8;
         char text[32];
         const char* const end =
-            std::to_chars(std::begin(text), std::end(text), magnitude, std::chars_format::fixed).ptr;
+            magnitude < kLargestFitting && magnitude == std::trunc(magnitude)
+                ? std::to_chars(std::begin(text), std::end(text), static_cast<int64_t>(magnitude)).ptr
+                : std::to_chars(std::begin(text), std::end(text), magnitude, std::chars_format::fixed).ptr;
         if (end - text < width) {
             if (value < 0)
                 out += u'-';

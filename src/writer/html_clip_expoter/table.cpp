@@ -1,7 +1,9 @@
 #include "writer/html_clip_expoter/table.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <span>
 
 #include "frame/base/check.h"
 #include "nvo/number_format.h"
@@ -19,38 +21,56 @@ namespace {
 constexpr int kSignificantDigits = 16;
 
 // The shortest digits that read back as the number, laid out without an exponent, as the runtime lays out a number
-// of this size that needs no more than the significant digits; nothing for any other number, which the runtime rounds
-// or gives an exponent. Nearly every number of a sheet is of this kind, and takes one conversion in place of three.
-std::optional<WString> PlainNumberText(double number) {
+// of this size that needs no more than the significant digits; 0 for any other number, which the runtime rounds or
+// gives an exponent. Nearly every number of a sheet is of this kind, and takes one conversion in place of three.
+size_t WritePlainNumber(double number, std::span<char, 32> text) {
     constexpr double kSmallestPlain = 1e-4;
     constexpr double kLargestPlain = 1e15;
     const double magnitude = std::fabs(number);
     if (!(magnitude >= kSmallestPlain && magnitude < kLargestPlain))
-        return std::nullopt;
-    char text[32];
-    const char* const end = std::to_chars(std::begin(text), std::end(text), number, std::chars_format::fixed).ptr;
+        return 0;
+    // A whole number has the digits of the integer, which are much quicker to find.
+    if (number == std::trunc(number))
+        return std::to_chars(text.data(), text.data() + text.size(), static_cast<int64_t>(number)).ptr - text.data();
+    const char* const end = std::to_chars(text.data(), text.data() + text.size(), number, std::chars_format::fixed).ptr;
     // The zeros before the first other digit are not significant; those of a whole number's end are counted, which
     // at worst leaves a number to the runtime.
     int digits = 0;
-    for (const char* c = text; c != end; ++c) {
+    for (const char* c = text.data(); c != end; ++c) {
         if (*c >= '0' && *c <= '9' && (digits > 0 || *c != '0'))
             ++digits;
     }
-    if (digits > kSignificantDigits)
-        return std::nullopt;
-    return WString(static_cast<const char*>(text), end);
+    return digits > kSignificantDigits ? 0 : end - text.data();
 }
 
-WString NumberText(const ExecToken& value) {
-    if (value.Type() == ov::TokenType::Integer)
-        return IntegerToText(value.integer);
-    if (std::optional<WString> plain = PlainNumberText(value.number))
-        return *std::move(plain);
-    constexpr int kCapacity = 78;
-    char16_t text[kCapacity] = {};
-    _ftog(value.number, text, kSignificantDigits, kCapacity);
-    return text;
-}
+// A number's text, and the same between the quotation marks of its attribute: it holds nothing that needs escaping.
+class NumberText {
+public:
+    explicit NumberText(const ExecToken& value) {
+        text_[0] = u'"';
+        std::array<char, 32> digits;
+        size_t length = 0;
+        if (value.Type() == ov::TokenType::Integer)
+            length = std::to_chars(digits.begin(), digits.end(), value.integer).ptr - digits.data();
+        else
+            length = WritePlainNumber(value.number, digits);
+        if (length > 0)
+            length_ = std::copy_n(digits.begin(), length, text_.begin() + 1) - text_.begin();
+        else
+            length_ = 1 + _ftog(value.number, text_.data() + 1, kSignificantDigits, kCapacity);
+        text_[length_++] = u'"';
+    }
+
+    WStringView Quoted() const { return {text_.data(), length_}; }
+    WStringView Text() const { return Quoted().substr(1, length_ - 2); }
+
+private:
+    static constexpr int kCapacity = 78;
+
+    // The runtime's room, and the quotation marks.
+    std::array<char16_t, kCapacity + 2> text_;
+    size_t length_ = 0;
+};
 
 // Sets the attribute that gives the cell its type, and answers the text that the cell shows: the one given, else the
 // value as text; nothing for what is no constant.
@@ -61,10 +81,9 @@ std::optional<WsString> WriteCellValue(HtmlNode& cell, const ExecToken& value, c
     switch (value.Type()) {
     case ov::TokenType::Integer:
     case ov::TokenType::Double: {
-        // A number's text holds nothing that needs escaping.
-        const WString text = NumberText(value);
-        cell.SetAttribute(Attr::XNum, u'"' + text + u'"');
-        return shown(text);
+        const NumberText text(value);
+        cell.SetAttribute(Attr::XNum, text.Quoted());
+        return shown(text.Text());
     }
     case ov::TokenType::Boolean:
         cell.SetAttribute(Attr::XBool, QuoteAttribute(BooleanText(value.BoolValue())));

@@ -70,22 +70,21 @@ public:
     explicit PageBytes(BufferedStream& out) : out_(out), block_(kBlockSize) {}
     PageBytes(const PageBytes&) = delete;
 
+    // Most pieces are a few bytes long: they are copied a byte at a time, which costs less than a call.
     void Put(std::string_view bytes) {
-        if (bytes.size() > block_.size() - used_) {
-            Flush();
-            if (bytes.size() > block_.size())
-                return out_.Write(bytes);
-        }
-        used_ += bytes.copy(block_.data() + used_, bytes.size());
+        constexpr size_t kShortPiece = 16;
+        if (bytes.size() > kShortPiece || bytes.size() > block_.size() - used_)
+            return PutLong(bytes);
+        char* const next = block_.data() + used_;
+        for (size_t i = 0; i < bytes.size(); ++i)
+            next[i] = bytes[i];
+        used_ += bytes.size();
     }
 
     void Put(WStringView text) {
         constexpr size_t kMostBytesOfUnit = 3;
-        if (text.size() > (block_.size() - used_) / kMostBytesOfUnit) {
-            Flush();
-            if (text.size() > block_.size() / kMostBytesOfUnit)
-                return PutConverted(text);
-        }
+        if (text.size() > (block_.size() - used_) / kMostBytesOfUnit)
+            return PutConverted(text);
         char* next = block_.data() + used_;
         for (size_t i = 0; i < text.size(); ++i) {
             if (text[i] >= 0x80) {
@@ -104,10 +103,19 @@ public:
 private:
     static constexpr size_t kBlockSize = 16384;
 
+    void PutLong(std::string_view bytes) {
+        if (bytes.size() > block_.size() - used_) {
+            Flush();
+            if (bytes.size() > block_.size())
+                return out_.Write(bytes);
+        }
+        used_ += bytes.copy(block_.data() + used_, bytes.size());
+    }
+
     void PutConverted(WStringView text) {
         converted_.clear();
         AppendUtf8(converted_, text);
-        Put(std::string_view(converted_));
+        PutLong(converted_);
     }
 
     BufferedStream& out_;
@@ -146,17 +154,19 @@ public:
 
 private:
     void WriteElement(const HtmlNode& element, bool pretty) {
-        const std::string_view lineBreak = pretty ? kLineBreak : std::string_view();
         Put(OpenTagOf(element.Id()));
         WriteAttributes(element);
         if (const HtmlNode* style = writer::FindElement(&element, RFNodeID::StyleRule))
             WriteStyleAttribute(*style);
         else if (const HtmlAttr* shared = element.GetAttribute(Attr::SharedDeclarations))
             WriteSharedStyleAttribute(element, shared->value);
-        Put(">", lineBreak);
+        Put(pretty ? ">\r\n" : ">");
         for (const RFNode& child : element.Children())
             WriteNode(child, pretty && child.Id() != Html::Td);
-        Put(lineBreak, CloseTagOf(element.Id()), lineBreak);
+        if (pretty)
+            Put(kLineBreak, CloseTagOf(element.Id()), kLineBreak);
+        else
+            Put(CloseTagOf(element.Id()));
     }
 
     void WriteVoidElement(const HtmlNode& element) {
