@@ -10,7 +10,11 @@ class ExecTokenPtr {
 public:
     ExecTokenPtr() = default;
     ExecTokenPtr(ExecTokenPtr&& other) noexcept : token_(std::exchange(other.token_, nullptr)) {}
-    ~ExecTokenPtr() { DestroyExecToken(token_); }
+    // Most pointers are empty by the end, having been moved from.
+    ~ExecTokenPtr() {
+        if (token_)
+            DestroyExecToken(token_);
+    }
 
     ExecTokenPtr& operator=(ExecTokenPtr other) noexcept {
         std::swap(token_, other.token_);

@@ -14,12 +14,13 @@ bool EndsDigitGroups(WStringView text, size_t comma) {
     return groupEnd == comma + 1 + kGroupDigits && text.find('.') > comma && text.find_first_of(u"123456789") < comma;
 }
 
-ExecTokenPtr NumberToken(const WsString& text) {
-    const size_t lastComma = text.View().rfind(',');
+// The text of the functions below is followed by a null, which the runtime reads up to.
+ExecTokenPtr NumberToken(WStringView text) {
+    const size_t lastComma = text.rfind(',');
     const bool grouped = lastComma != WStringView::npos && EndsDigitGroups(text, lastComma);
     double value = 0;
     const HRESULT read =
-        grouped ? VDS_TextToDbl(ReplaceAll(text, u",", u"").c_str(), &value) : VDS_TextToDbl(text.CStr(), &value);
+        grouped ? VDS_TextToDbl(ReplaceAll(text, u",", u"").c_str(), &value) : VDS_TextToDbl(text.data(), &value);
     return SUCCEEDED(read) && std::isfinite(value) ? ExecTokenPtr::OfNumber(value) : ExecTokenPtr();
 }
 
@@ -29,12 +30,12 @@ ExecTokenPtr ErrorToken(WStringView text) {
 }
 
 // Null for a text, and for a value that cannot be read.
-ExecTokenPtr TypedToken(SsValueKind kind, const WsString& text) {
+ExecTokenPtr TypedToken(SsValueKind kind, WStringView text) {
     switch (kind) {
     case SsValueKind::Number:
         return NumberToken(text);
     case SsValueKind::Boolean:
-        return ExecTokenPtr::OfBool(text.View().find_first_of(u"1Tt") == 0);
+        return ExecTokenPtr::OfBool(text.find_first_of(u"1Tt") == 0);
     case SsValueKind::Error:
         return ErrorToken(text);
     default:
@@ -42,12 +43,20 @@ ExecTokenPtr TypedToken(SsValueKind kind, const WsString& text) {
     }
 }
 
-}  // namespace
-
-ExecTokenPtr ValueToken(SsValueKind kind, const WsString& text, bool quoted) {
-    if (text.IsEmpty() || text == kIdeographicSpace)
+ExecTokenPtr TerminatedValueToken(SsValueKind kind, WStringView text, bool quoted) {
+    if (text.empty() || text == kIdeographicSpace)
         return {};
     if (ExecTokenPtr typed = TypedToken(kind, text))
         return typed;
-    return ExecTokenPtr::OfString(text.CStr(), quoted);
+    return ExecTokenPtr::OfString(text.data(), quoted);
+}
+
+}  // namespace
+
+ExecTokenPtr ValueToken(SsValueKind kind, const WsString& text, bool quoted) {
+    return TerminatedValueToken(kind, text.View(), quoted);
+}
+
+ExecTokenPtr ValueToken(SsValueKind kind, const WString& text, bool quoted) {
+    return TerminatedValueToken(kind, text, quoted);
 }

@@ -8,3 +8,4 @@ inline constexpr WStringView kIdeographicSpace = u"\u3000";
 
 // The token of a cell's value; none for an empty cell. A number or an error that cannot be read stays the text it is.
 ExecTokenPtr ValueToken(SsValueKind kind, const WsString& text, bool quoted);
+ExecTokenPtr ValueToken(SsValueKind kind, const WString& text, bool quoted);

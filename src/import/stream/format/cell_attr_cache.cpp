@@ -12,9 +12,7 @@ namespace {
 // A page that gives every row an id of its own must not fill the memory with styles that never come again.
 constexpr size_t kMostStyles = 8192;
 
-bool BearsOnStyle(const AttrValue& attribute, const Node& element) {
-    if (element.id == Html::Font)
-        return true;
+bool NameBearsOnStyle(const AttrValue& attribute) {
     switch (attribute.id) {
     case Attr::Class:
     case Attr::Id:
@@ -31,6 +29,25 @@ bool BearsOnStyle(const AttrValue& attribute, const Node& element) {
         return IsPresentationalAttribute(attribute.name) || StyleSlotOf(attribute.id);
     }
 }
+
+}  // namespace
+
+// An attribute with an id has the one name, so what its name says is worked out once.
+bool KHtmlCellAttrCache::BearsOnStyle(const AttrValue& attribute, const Node& element) {
+    if (element.id == Html::Font)
+        return true;
+    const auto index = static_cast<size_t>(attribute.id);
+    if (attribute.id == Attr::None || index >= kMostMemoisedIds)
+        return NameBearsOnStyle(attribute);
+    if (index >= bearsOnStyle_.size())
+        bearsOnStyle_.resize(index + 1, Bearing::Unknown);
+    Bearing& bearing = bearsOnStyle_[index];
+    if (bearing == Bearing::Unknown)
+        bearing = NameBearsOnStyle(attribute) ? Bearing::Bears : Bearing::DoesNot;
+    return bearing == Bearing::Bears;
+}
+
+namespace {
 
 bool MayFormatCells(RFNodeID id) {
     constexpr RFNodeID kElements[] = {Html::Table, Html::Tr, Html::Td,   Html::Th,

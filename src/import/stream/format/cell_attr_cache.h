@@ -27,6 +27,11 @@ public:
     RefPtr<stream::ElementStyle> StyleOf(const Node& element, stream::ElementStyle* parent, const HtmlLexer& lexer);
 
 private:
+    enum class Bearing : uint8_t { Unknown, Bears, DoesNot };
+    // The ids of the attributes that a page may have are far below this.
+    static constexpr size_t kMostMemoisedIds = 4096;
+
+    bool BearsOnStyle(const AttrValue& attribute, const Node& element);
     void BuildKey(const Node& element, const stream::ElementStyle* parent);
     void OpenInEngine(stream::ElementStyle* style, const Node* element, const HtmlLexer& lexer);
     RefPtr<HtmlNode> NodeOf(const Node& element, const stream::ElementStyle& style);
@@ -37,4 +42,6 @@ private:
     std::vector<RefPtr<stream::ElementStyle>> openInEngine_;
     TextMap<RefPtr<stream::ElementStyle>, std::string> known_;
     std::string key_;
+    // By attribute id.
+    std::vector<Bearing> bearsOnStyle_;
 };

@@ -24,13 +24,16 @@ struct ElementStyle : RefCounted {
     // Filled in by CellFormats when it is first asked for.
     CellFormat* format = nullptr;
 
-    // What a cell of this style that states no height of its own asks of its row and column, in a row of that height.
+    // What a cell of this style asks of its row and column, in a row of that height and with that height of its own.
     struct CellSizes {
         layout::RowHeight row;
         int32_t height = kNoGridSize;
         std::optional<layout::Size> width;
+        std::string ownHeight;
     };
+    // For a cell that states no height of its own, and for one that does.
     std::optional<CellSizes> sizes;
+    std::optional<CellSizes> sizesWithHeight;
 
     // What a row of this style says of itself, for the attributes it was last seen with.
     struct RowSettings {

@@ -15,9 +15,15 @@ bool IsValueAttribute(Attr id) {
            id == Attr::XStr;
 }
 
+const AttrValue* AttributeOf(const Node& element, Attr id) {
+    const AttrValue* attribute = element.attributes;
+    while (attribute && attribute->id != id)
+        attribute = attribute->next;
+    return attribute;
+}
+
 // x:num counts in any page, except beside the "###" of a column that was too narrow.
-const AttrValue* ExactNumber(const Node& cell, WStringView text) {
-    const AttrValue* number = cell.AttributeNamed("x:num");
+const AttrValue* ExactNumber(const AttrValue* number, WStringView text) {
     return number && !number->value.empty() && !Contains(text, u"#") ? number : nullptr;
 }
 
@@ -57,17 +63,17 @@ std::optional<WrittenCell> CellValues::Write(const CellPlace& place, const Node&
     }
     Pending pending{position,      std::move(value->token), std::move(value->formula),
                     value->format, place.leavesRowFormat,   place.wrapsInWideRow};
-    if (!pending.formula)
-        pending.runs = content.Runs(TextOf(pending.token).size(), value->format);
+    const RichRunsBuilder* runs =
+        pending.formula ? nullptr : &content.Runs(TextOf(pending.token).size(), value->format);
     const bool hasFormat = value->format && value->format->model > 0;
     const bool holdsContent = pending.token || pending.formula || hasFormat;
-    Emit(std::move(pending));
+    Emit(std::move(pending), runs);
     return WrittenCell{value->format, holdsContent, box};
 }
 
 void CellValues::WriteBlank(ov::CellPosition position, CellFormat* format, bool leavesRowFormat, bool wrapsInWideRow) {
     if (format || leavesRowFormat)
-        Emit({position, {}, {}, format, leavesRowFormat, wrapsInWideRow});
+        Emit({position, {}, {}, format, leavesRowFormat, wrapsInWideRow}, nullptr);
 }
 
 void CellValues::BeginRow(bool mayWrap, bool hasAttributes) {
@@ -81,26 +87,30 @@ void CellValues::NoteCell() {
     if (++cellCount_ != kCellsOfAWideRow)
         return;
     for (const Pending& pending : pending_)
-        Put(pending, /*isWide=*/true);
+        Put(pending, /*isWide=*/true, pending.runs);
     pending_.clear();
 }
 
 void CellValues::EndRow() {
     for (const Pending& pending : pending_)
-        Put(pending, /*isWide=*/false);
+        Put(pending, /*isWide=*/false, pending.runs);
     pending_.clear();
     mayWrap_ = false;
 }
 
-void CellValues::Emit(Pending pending) {
+// The runs are the content's until its next cell, so only a cell that waits keeps a copy.
+void CellValues::Emit(Pending&& pending, const RichRunsBuilder* runs) {
     constexpr int kCellsOfAWideRow = 3;
-    if (mayWrap_ && cellCount_ < kCellsOfAWideRow)
+    if (mayWrap_ && cellCount_ < kCellsOfAWideRow) {
+        if (runs)
+            pending.runs = *runs;
         pending_.push_back(std::move(pending));
-    else
-        Put(pending, mayWrap_);
+    } else {
+        Put(pending, mayWrap_, runs ? *runs : pending.runs);
+    }
 }
 
-void CellValues::Put(const Pending& pending, bool isWide) {
+void CellValues::Put(const Pending& pending, bool isWide, const RichRunsBuilder& runs) {
     constexpr int kNormalFormat = 0;
     CellFormat* format = pending.format;
     if (format && isWide && pending.wrapsInWideRow)
@@ -111,13 +121,13 @@ void CellValues::Put(const Pending& pending, bool isWide) {
         ThrowIfFailed(
             importer_.SetCellFormula(kCellSheet, row, column, pending.formula.Get(), pending.token.Get(), host));
     } else {
-        const RichRuns runs = pending.runs.Record();
-        ThrowIfFailed(importer_.SetCellEx(kCellSheet, row, column, pending.token.Get(), host, &runs));
+        const RichRuns record = runs.Record();
+        ThrowIfFailed(importer_.SetCellEx(kCellSheet, row, column, pending.token.Get(), host, &record));
     }
 }
 
 CellValues::Value CellValues::Recognised(ov::CellPosition position, const Node& cell, const CellContent& content) {
-    const AttrValue* number = ExactNumber(cell, content.Text());
+    const AttrValue* number = ExactNumber(AttributeOf(cell, Attr::XNum), content.Text());
     if (number)
         scratch_ = Utf8ToWide(number->value);
     const WString& text = number ? scratch_ : content.Text();
@@ -150,8 +160,13 @@ std::optional<CellValues::Value> CellValues::Declared(ov::CellPosition position,
     // The parser lists the attributes backwards, and no name twice.
     std::array<const AttrValue*, kValueAttributeCount> attributes;
     size_t count = 0;
+    const AttrValue* number = nullptr;
     for (const AttrValue* attribute = cell.attributes; attribute; attribute = attribute->next) {
-        if (IsValueAttribute(attribute->id) && count < attributes.size())
+        if (!IsValueAttribute(attribute->id))
+            continue;
+        if (attribute->id == Attr::XNum && !number)
+            number = attribute;
+        if (count < attributes.size())
             attributes[count++] = attribute;
     }
     DeclaredValue declared;
@@ -160,20 +175,23 @@ std::optional<CellValues::Value> CellValues::Declared(ov::CellPosition position,
     if (!declared.arrayRange.IsEmpty())
         return std::nullopt;
 
-    WsString text = declared.text.IsEmpty() ? WsString(content.Text()) : declared.text;
-    if (const AttrValue* number = declared.kind == SsValueKind::Number ? nullptr : ExactNumber(cell, text))
-        text = ValueOf(*number);
-    if (declared.quoted && text.View().starts_with(u'\''))
-        text = text.View().substr(1);
+    WString& text = text_;
+    text.assign(declared.text.IsEmpty() ? WStringView(content.Text()) : declared.text.View());
+    if (const AttrValue* exact = declared.kind == SsValueKind::Number ? nullptr : ExactNumber(number, text)) {
+        text.clear();
+        AppendWide(text, exact->value);
+    }
+    if (declared.quoted && text.starts_with(u'\''))
+        text.erase(0, 1);
 
     CellFormat& format = content.Format();
     if (!declared.IsGiven() && rule == ValueRule::ByNumberFormat && format.category)
         declared.kind = KindByNumberFormat(*format.category, text);
 
-    Value value{ValueToken(declared.kind, text, declared.quoted), nullptr, &format, text.IsEmpty()};
+    Value value{ValueToken(declared.kind, text, declared.quoted), nullptr, &format, text.empty()};
     if (!declared.formula.IsEmpty())
         value.formula = Compile(position, declared.formula.CStr());
-    if (value.formula && text == declared.formula)
+    if (value.formula && declared.formula == text)
         value.token = ConstantOf(*value.formula);
     return value;
 }

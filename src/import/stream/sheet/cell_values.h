@@ -70,8 +70,8 @@ private:
         RichRunsBuilder runs;
     };
 
-    void Emit(Pending pending);
-    void Put(const Pending& pending, bool isWide);
+    void Emit(Pending&& pending, const RichRunsBuilder* runs);
+    void Put(const Pending& pending, bool isWide, const RichRunsBuilder& runs);
 
     struct Value {
         ExecTokenPtr token;
@@ -89,6 +89,8 @@ private:
     IKBookImporter& importer_;
     CellFormats& formats_;
     WString scratch_;
+    // The text of the cell's value, kept between cells for its memory.
+    WString text_;
     bool mayWrap_ = false;
     int cellCount_ = 0;
     std::vector<Pending> pending_;

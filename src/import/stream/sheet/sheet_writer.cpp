@@ -29,6 +29,13 @@ int Advance(int position, int count, int limit) {
     return std::min(SaturatingAdd(position, count), limit);
 }
 
+// Whether the text reads the same as the page's UTF-8, which is widened only when it is not ASCII.
+bool IsSameText(WStringView text, std::string_view utf8) {
+    if (std::ranges::any_of(utf8, [](char c) { return (c & 0x80) != 0; }))
+        return text == WStringView(Utf8ToWide(utf8));
+    return std::ranges::equal(text, utf8, [](char16_t wide, char narrow) { return wide == char16_t(narrow); });
+}
+
 }  // namespace
 
 KHtmlSheetWriter::KHtmlSheetWriter(IKBookImporter& importer, const FilterMedium& source, IOVModuleCreateHelper& factory,
@@ -229,19 +236,21 @@ bool KHtmlSheetWriter::EndRow() {
     values_.EndRow();
     WriteRowRecords();
     openRow_.reset();
-    rowCells_.clear();
+    // The cells stay allocated for the next row, which is mostly as wide.
+    std::fill_n(rowCells_.begin(), std::exchange(placedEnd_, 0), PlacedCell{});
     return isFilled;
 }
 
 const KHtmlSheetWriter::PlacedCell* KHtmlSheetWriter::CellAt(int column) const {
     const auto at = static_cast<size_t>(column);
-    return at < rowCells_.size() && rowCells_[at].exists ? &rowCells_[at] : nullptr;
+    return at < placedEnd_ && rowCells_[at].exists ? &rowCells_[at] : nullptr;
 }
 
 void KHtmlSheetWriter::Place(int column, PlacedCell cell) {
     const auto at = static_cast<size_t>(column);
     if (at >= rowCells_.size())
         rowCells_.resize(at + 1);
+    placedEnd_ = std::max(placedEnd_, at + 1);
     cell.exists = true;
     rowCells_[at] = cell;
 }
@@ -280,11 +289,14 @@ void KHtmlSheetWriter::NoteUsed(ov::CellPosition first, ov::CellPosition last) {
 }
 
 // What the cell asks of the height of its row and the width of its column.
-void KHtmlSheetWriter::NoteSizes(const Node& cell, stream::ElementStyle& style, stream::CellSpans spans) {
+// The sizes depend on the style, the cell's own height and the row's, so each style keeps those it last had with and
+// without a height of the cell's own: cells mostly repeat the cell above.
+void KHtmlSheetWriter::NoteSizes(const AttrValue* ownHeight, stream::ElementStyle& style, stream::CellSpans spans) {
     OpenRow& open = *openRow_;
-    const AttrValue* ownHeight = cell.AttributeNamed("height");
-    const bool isKnown = !ownHeight && style.sizes && style.sizes->row.twips == open.height.twips &&
-                         style.sizes->row.isHidden == open.height.isHidden;
+    std::optional<stream::ElementStyle::CellSizes>& known = ownHeight ? style.sizesWithHeight : style.sizes;
+    const bool isKnown = known && known->row.twips == open.height.twips &&
+                         known->row.isHidden == open.height.isHidden &&
+                         (!ownHeight || known->ownHeight == ownHeight->value);
     if (!isKnown) {
         if (!scratchCell_)
             scratchCell_ = MakeRef<HtmlTD>();
@@ -293,13 +305,11 @@ void KHtmlSheetWriter::NoteSizes(const Node& cell, stream::ElementStyle& style, 
         if (ownHeight)
             td.SetAttribute(Attr::Height, WsString(Utf8ToWide(ownHeight->value)));
         td.SetStyle(style.computed.Get());
-        const stream::ElementStyle::CellSizes sizes{open.height, layout::InheritRowHeight(td, open.height),
-                                                    layout::GetBoxSize(td).width};
-        if (ownHeight)
-            return NoteSizes(sizes, spans);
-        style.sizes = sizes;
+        known = stream::ElementStyle::CellSizes{open.height, layout::InheritRowHeight(td, open.height),
+                                                layout::GetBoxSize(td).width,
+                                                ownHeight ? std::string(ownHeight->value) : std::string()};
     }
-    NoteSizes(*style.sizes, spans);
+    NoteSizes(*known, spans);
 }
 
 void KHtmlSheetWriter::NoteSizes(const stream::ElementStyle::CellSizes& sizes, stream::CellSpans spans) {
@@ -329,16 +339,17 @@ void KHtmlSheetWriter::NoteAutoFilter(const Node& cell) {
     spreadsheet::ImportAutoFilter(row_, column_, {filterText, rangeText, valueText}, *sheet_->autoFilter);
 }
 
-bool KHtmlSheetWriter::HasClassOfItsOwn(const Node& cell, int column) const {
-    const AttrValue* attribute = cell.AttributeNamed("class");
-    if (!attribute || attribute->value.empty())
+bool KHtmlSheetWriter::HasClassOfItsOwn(const AttrValue* classAttribute, int column) const {
+    if (!classAttribute || classAttribute->value.empty())
         return false;
-    const WString selector = u"." + Utf8ToWide(attribute->value);
-    if (openRow_->settings->info.className.View() == WStringView(selector))
+    const std::string_view className = classAttribute->value;
+    // The row's class is held as its selector.
+    const WStringView rowSelector = openRow_->settings->info.className.View();
+    if (rowSelector.starts_with(u'.') && IsSameText(rowSelector.substr(1), className))
         return false;
     for (const layout::GtaColumn& columns : columns_) {
         if (static_cast<int>(columns.first) <= column && column <= static_cast<int>(columns.last))
-            return columns.node->AttributeText(Attr::Class) != WStringView(selector).substr(1);
+            return !IsSameText(columns.node->AttributeText(Attr::Class), className);
     }
     return true;
 }
@@ -358,20 +369,28 @@ HRESULT KHtmlSheetWriter::WriteCell(const Node& cell, stream::ElementStyle& styl
         return S_FALSE;
 
     OpenRow& open = *openRow_;
-    const bool hasClass = cell.AttributeNamed("class") != nullptr;
+    const AttrValue* classAttribute = nullptr;
+    const AttrValue* ownHeight = nullptr;
+    for (const AttrValue* attribute = cell.attributes; attribute; attribute = attribute->next) {
+        if (attribute->id == Attr::Class)
+            classAttribute = attribute;
+        else if (attribute->id == Attr::Height)
+            ownHeight = attribute;
+    }
+    const bool hasClass = classAttribute != nullptr;
     const bool isMerged = (spans.columns > 1 && spans.merges) || spans.rows > 1;
     const bool isTd = cell.id == Html::Td;
     const int boxLast = spans.merges ? column_ : Advance(column_, spans.columns, limits_.columnCount) - 1;
-    const stream::CellPlace place{
-        .position = {row_, column_},
-        .emptyDropsFormat = rule_ != stream::ValueRule::Recognise && !isMerged && !HasClassOfItsOwn(cell, column_),
-        .wrapsInWideRow = isTd,
-        .opensBox = boxLast > column_,
-        .leavesRowFormat = open.hasFormat && !hasClass};
+    const stream::CellPlace place{.position = {row_, column_},
+                                  .emptyDropsFormat = rule_ != stream::ValueRule::Recognise && !isMerged &&
+                                                      !HasClassOfItsOwn(classAttribute, column_),
+                                  .wrapsInWideRow = isTd,
+                                  .opensBox = boxLast > column_,
+                                  .leavesRowFormat = open.hasFormat && !hasClass};
     const std::optional<stream::WrittenCell> written = values_.Write(place, cell, content_, rule_);
     if (!written)
         return E_FAIL;
-    NoteSizes(cell, style, spans);
+    NoteSizes(ownHeight, style, spans);
     open.holdsContent |= written->holdsContent;
     Place(column_, {written->format, hasClass, isMerged, isTd, /*isPlaced=*/true, written->box, boxLast});
     for (const stream::CellContent::Link& link : content_.Links())

@@ -73,9 +73,9 @@ private:
 
     HRESULT MergeArea(stream::CellSpans spans, stream::CellFormat* format, bool isTd);
     void NoteUsed(ov::CellPosition first, ov::CellPosition last);
-    void NoteSizes(const Node& cell, stream::ElementStyle& style, stream::CellSpans spans);
+    void NoteSizes(const AttrValue* ownHeight, stream::ElementStyle& style, stream::CellSpans spans);
     void NoteSizes(const stream::ElementStyle::CellSizes& sizes, stream::CellSpans spans);
-    bool HasClassOfItsOwn(const Node& cell, int column) const;
+    bool HasClassOfItsOwn(const AttrValue* classAttribute, int column) const;
     void NoteAutoFilter(const Node& cell);
     void WriteRowRecords();
     const stream::ElementStyle::RowSettings& SettingsOf(const Node& row, stream::ElementStyle& style);
@@ -110,7 +110,9 @@ private:
     const SsBook* modelBook_ = nullptr;
     spreadsheet::DefinedNames definedNames_;
     std::optional<OpenRow> openRow_;
+    // Those before `placedEnd_` belong to the open row; the rest are empty.
     std::vector<PlacedCell> rowCells_;
+    size_t placedEnd_ = 0;
     std::string rowKey_;
     // Rows below the open one that merged cells reach into with a format.
     std::set<int> rowsWithContent_;
