@@ -1,25 +1,14 @@
 #include "import/stream/sheet/cell_values.h"
 
-#include <array>
-
 #include "import/context/value_token.h"
 #include "import/model/cell_value.h"
 
 namespace stream {
 namespace {
 
-constexpr size_t kValueAttributeCount = 6;
-
 bool IsValueAttribute(Attr id) {
     return id == Attr::XNum || id == Attr::XFmla || id == Attr::XArrayRange || id == Attr::XBool || id == Attr::XErr ||
            id == Attr::XStr;
-}
-
-const AttrValue* AttributeOf(const Node& element, Attr id) {
-    const AttrValue* attribute = element.attributes;
-    while (attribute && attribute->id != id)
-        attribute = attribute->next;
-    return attribute;
 }
 
 // x:num counts in any page, except beside the "###" of a column that was too narrow.
@@ -42,11 +31,22 @@ WStringView TextOf(const ExecTokenPtr& token) {
 
 }  // namespace
 
-std::optional<WrittenCell> CellValues::Write(const CellPlace& place, const Node& cell, CellContent& content,
-                                             ValueRule rule) {
+bool ValueAttributes::Note(const AttrValue& attribute) {
+    if (!IsValueAttribute(attribute.id))
+        return false;
+    if (attribute.id == Attr::XNum && !number_)
+        number_ = &attribute;
+    hasText_ |= attribute.id == Attr::XStr;
+    if (first_ > 0)
+        declared_[--first_] = &attribute;
+    return true;
+}
+
+std::optional<WrittenCell> CellValues::Write(const CellPlace& place, const ValueAttributes& attributes,
+                                             CellContent& content, ValueRule rule) {
     const ov::CellPosition position = place.position;
-    std::optional<Value> value =
-        rule == ValueRule::Recognise ? Recognised(position, cell, content) : Declared(position, cell, content, rule);
+    std::optional<Value> value = rule == ValueRule::Recognise ? Recognised(position, attributes, content)
+                                                              : Declared(position, attributes, content, rule);
     if (!value)
         return std::nullopt;
     CellFormat* box = &content.Format();
@@ -126,8 +126,9 @@ void CellValues::Put(const Pending& pending, bool isWide, const RichRunsBuilder&
     }
 }
 
-CellValues::Value CellValues::Recognised(ov::CellPosition position, const Node& cell, const CellContent& content) {
-    const AttrValue* number = ExactNumber(AttributeOf(cell, Attr::XNum), content.Text());
+CellValues::Value CellValues::Recognised(ov::CellPosition position, const ValueAttributes& attributes,
+                                         const CellContent& content) {
+    const AttrValue* number = ExactNumber(attributes.Number(), content.Text());
     if (number)
         scratch_ = Utf8ToWide(number->value);
     const WString& text = number ? scratch_ : content.Text();
@@ -155,28 +156,26 @@ CellValues::Value CellValues::Recognised(ov::CellPosition position, const Node& 
     return value;
 }
 
-std::optional<CellValues::Value> CellValues::Declared(ov::CellPosition position, const Node& cell,
+std::optional<CellValues::Value> CellValues::Declared(ov::CellPosition position, const ValueAttributes& attributes,
                                                       const CellContent& content, ValueRule rule) {
-    // The parser lists the attributes backwards, and no name twice.
-    std::array<const AttrValue*, kValueAttributeCount> attributes;
-    size_t count = 0;
-    const AttrValue* number = nullptr;
-    for (const AttrValue* attribute = cell.attributes; attribute; attribute = attribute->next) {
-        if (!IsValueAttribute(attribute->id))
-            continue;
-        if (attribute->id == Attr::XNum && !number)
-            number = attribute;
-        if (count < attributes.size())
-            attributes[count++] = attribute;
-    }
     DeclaredValue declared;
-    while (count-- > 0)
-        declared.Read(attributes[count]->id, ValueOf(*attributes[count]));
-    if (!declared.arrayRange.IsEmpty())
-        return std::nullopt;
-
     WString& text = text_;
-    text.assign(declared.text.IsEmpty() ? WStringView(content.Text()) : declared.text.View());
+    const std::span<const AttrValue* const> given = attributes.Declared();
+    if (given.size() == 1 && given.front()->id == Attr::XNum) {
+        // Most cells of an Excel page declare a number and nothing else, whose text needs no record of its own.
+        declared.kind = SsValueKind::Number;
+        text.clear();
+        AppendWide(text, given.front()->value);
+        if (text.empty())
+            text = content.Text();
+    } else {
+        for (const AttrValue* attribute : given)
+            declared.Read(attribute->id, ValueOf(*attribute));
+        if (!declared.arrayRange.IsEmpty())
+            return std::nullopt;
+        text.assign(declared.text.IsEmpty() ? WStringView(content.Text()) : declared.text.View());
+    }
+    const AttrValue* number = attributes.Number();
     if (const AttrValue* exact = declared.kind == SsValueKind::Number ? nullptr : ExactNumber(number, text)) {
         text.clear();
         AppendWide(text, exact->value);

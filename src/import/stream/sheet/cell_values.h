@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <span>
+
 #include "import/context/exec_token_ptr.h"
 #include "import/stream/sheet/cell_content.h"
 
@@ -21,7 +24,8 @@ enum class ValueRule {
 // Where a cell goes, and what the document road makes of the format of one that turns out empty.
 struct CellPlace {
     ov::CellPosition position;
-    // An empty cell of an Excel page shows the format of its row or column, unless it has a class of its own.
+    // An empty cell of an Excel page shows the format of its row or column, unless it has a class of its own. Only
+    // asked of a cell that may turn out empty.
     bool emptyDropsFormat = false;
     // A td rather than a th: on a page without the Excel namespace, it wraps its text in a row of more than two.
     bool wrapsInWideRow = false;
@@ -29,6 +33,27 @@ struct CellPlace {
     bool opensBox = false;
     // Without a format of its own, a cell without a class in a row with a class has the look of "Normal".
     bool leavesRowFormat = false;
+};
+
+// The attributes of a cell that declare its value, as one pass over its attributes finds them.
+class ValueAttributes {
+public:
+    // False for an attribute that declares no value.
+    bool Note(const AttrValue& attribute);
+
+    // Those that declare the value, in the order of the page.
+    std::span<const AttrValue* const> Declared() const { return {declared_.data() + first_, declared_.end()}; }
+    const AttrValue* Number() const { return number_; }
+    // An x:str value may be an apostrophe alone, which leaves nothing.
+    bool HasText() const { return hasText_; }
+
+private:
+    static constexpr size_t kCount = 6;
+    // The parser lists the attributes backwards, and no name twice, so they are filled in from the end.
+    std::array<const AttrValue*, kCount> declared_{};
+    size_t first_ = kCount;
+    const AttrValue* number_ = nullptr;
+    bool hasText_ = false;
 };
 
 struct WrittenCell {
@@ -46,7 +71,8 @@ public:
     CellValues(IKBookImporter& importer, CellFormats& formats) : importer_(importer), formats_(formats) {}
 
     // Nothing when the cell cannot be streamed.
-    std::optional<WrittenCell> Write(const CellPlace& place, const Node& cell, CellContent& content, ValueRule rule);
+    std::optional<WrittenCell> Write(const CellPlace& place, const ValueAttributes& attributes, CellContent& content,
+                                     ValueRule rule);
     // A cell that only has a format: one that a merged area covers, or a hole in a row. Null writes nothing.
     void WriteBlank(ov::CellPosition position, CellFormat* format, bool leavesRowFormat, bool wrapsInWideRow);
 
@@ -80,9 +106,9 @@ private:
         bool isEmpty = false;
     };
 
-    Value Recognised(ov::CellPosition position, const Node& cell, const CellContent& content);
-    std::optional<Value> Declared(ov::CellPosition position, const Node& cell, const CellContent& content,
-                                  ValueRule rule);
+    Value Recognised(ov::CellPosition position, const ValueAttributes& attributes, const CellContent& content);
+    std::optional<Value> Declared(ov::CellPosition position, const ValueAttributes& attributes,
+                                  const CellContent& content, ValueRule rule);
     KComPtr<IKTokenVector> Compile(ov::CellPosition position, const char16_t* formula);
     WsString ValueOf(const AttrValue& attribute);
 

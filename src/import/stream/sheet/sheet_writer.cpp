@@ -320,22 +320,12 @@ void KHtmlSheetWriter::NoteSizes(const stream::ElementStyle::CellSizes& sizes, s
         open.tallestCell = std::max(open.tallestCell, sizes.height / (row_ - open.first + 1));
 }
 
-void KHtmlSheetWriter::NoteAutoFilter(const Node& cell) {
-    const AttrValue* filter = nullptr;
-    const AttrValue* range = nullptr;
-    const AttrValue* value = nullptr;
-    for (const AttrValue* attribute = cell.attributes; attribute; attribute = attribute->next) {
-        if (attribute->id == Attr::XAutoFilter)
-            filter = attribute;
-        else if (attribute->id == Attr::XAutoFilterRange)
-            range = attribute;
-        else if (attribute->id == Attr::XAutoFilterValue)
-            value = attribute;
-    }
-    if (!filter && !range && !value)
+void KHtmlSheetWriter::NoteAutoFilter(const AutoFilterAttributes& attributes) {
+    if (!attributes.filter && !attributes.range && !attributes.value)
         return;
     const auto text = [](const AttrValue* attribute) { return attribute ? Utf8ToWide(attribute->value) : WString(); };
-    const WString filterText = text(filter), rangeText = text(range), valueText = text(value);
+    const WString filterText = text(attributes.filter), rangeText = text(attributes.range),
+                  valueText = text(attributes.value);
     spreadsheet::ImportAutoFilter(row_, column_, {filterText, rangeText, valueText}, *sheet_->autoFilter);
 }
 
@@ -371,23 +361,35 @@ HRESULT KHtmlSheetWriter::WriteCell(const Node& cell, stream::ElementStyle& styl
     OpenRow& open = *openRow_;
     const AttrValue* classAttribute = nullptr;
     const AttrValue* ownHeight = nullptr;
+    AutoFilterAttributes filter;
+    stream::ValueAttributes values;
     for (const AttrValue* attribute = cell.attributes; attribute; attribute = attribute->next) {
+        if (values.Note(*attribute))
+            continue;
         if (attribute->id == Attr::Class)
             classAttribute = attribute;
         else if (attribute->id == Attr::Height)
             ownHeight = attribute;
+        else if (attribute->id == Attr::XAutoFilter)
+            filter.filter = attribute;
+        else if (attribute->id == Attr::XAutoFilterRange)
+            filter.range = attribute;
+        else if (attribute->id == Attr::XAutoFilterValue)
+            filter.value = attribute;
     }
     const bool hasClass = classAttribute != nullptr;
     const bool isMerged = (spans.columns > 1 && spans.merges) || spans.rows > 1;
     const bool isTd = cell.id == Html::Td;
     const int boxLast = spans.merges ? column_ : Advance(column_, spans.columns, limits_.columnCount) - 1;
+    // A cell that shows text, or declares some, is not empty.
+    const bool mayBeEmpty = content_.Text().empty() || values.HasText();
     const stream::CellPlace place{.position = {row_, column_},
                                   .emptyDropsFormat = rule_ != stream::ValueRule::Recognise && !isMerged &&
-                                                      !HasClassOfItsOwn(classAttribute, column_),
+                                                      mayBeEmpty && !HasClassOfItsOwn(classAttribute, column_),
                                   .wrapsInWideRow = isTd,
                                   .opensBox = boxLast > column_,
                                   .leavesRowFormat = open.hasFormat && !hasClass};
-    const std::optional<stream::WrittenCell> written = values_.Write(place, cell, content_, rule_);
+    const std::optional<stream::WrittenCell> written = values_.Write(place, values, content_, rule_);
     if (!written)
         return E_FAIL;
     NoteSizes(ownHeight, style, spans);
@@ -396,7 +398,7 @@ HRESULT KHtmlSheetWriter::WriteCell(const Node& cell, stream::ElementStyle& styl
     for (const stream::CellContent::Link& link : content_.Links())
         spreadsheet::AddHyperlink(*sheet_, row_, column_, link.href, link.tip);
     if (rule_ != stream::ValueRule::Recognise)
-        NoteAutoFilter(cell);
+        NoteAutoFilter(filter);
     NoteUsed({row_, column_}, {row_, column_});
     open.end = std::max(open.end, Advance(column_, spans.columns, limits_.columnCount));
     return spans.IsSingle() ? S_OK : MergeArea(spans, written->format, isTd);

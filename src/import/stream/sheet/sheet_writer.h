@@ -76,7 +76,13 @@ private:
     void NoteSizes(const AttrValue* ownHeight, stream::ElementStyle& style, stream::CellSpans spans);
     void NoteSizes(const stream::ElementStyle::CellSizes& sizes, stream::CellSpans spans);
     bool HasClassOfItsOwn(const AttrValue* classAttribute, int column) const;
-    void NoteAutoFilter(const Node& cell);
+    // The attributes of a cell that put a filter on its column; null where it has none.
+    struct AutoFilterAttributes {
+        const AttrValue* filter = nullptr;
+        const AttrValue* range = nullptr;
+        const AttrValue* value = nullptr;
+    };
+    void NoteAutoFilter(const AutoFilterAttributes& attributes);
     void WriteRowRecords();
     const stream::ElementStyle::RowSettings& SettingsOf(const Node& row, stream::ElementStyle& style);
     // The cells of the open row, by column; null for a column that has none yet.
