@@ -235,7 +235,8 @@ void KHtmlDispath::StartEmptyElement(const Node& element) {
         return;
     if (!tables_.IsInTable() || element.depth != open_.size() + 1 || !open_.back().style)
         return Abort();
-    writer_.SetColumns(element, *styles_.StyleOf(element, open_.back().style.Get(), *lexer_)->computed);
+    OpenElement& table = open_.back();
+    writer_.SetColumns(element, *styles_.StyleOf(element, table.style.Get(), *lexer_, table.children++)->computed);
 }
 
 void KHtmlDispath::Open(const Node& element) {
@@ -256,7 +257,8 @@ void KHtmlDispath::Open(const Node& element) {
             return Abort();
         if (parent)
             parent->holdsBlock = true;
-        style = styles_.StyleOf(element, parent ? parent->style.Get() : nullptr, *lexer_);
+        style =
+            styles_.StyleOf(element, parent ? parent->style.Get() : nullptr, *lexer_, parent ? parent->children++ : 0);
         Begin(element, *style);
     }
     open_.push_back({element.id, std::move(style)});

@@ -55,6 +55,8 @@ private:
         RFNodeID id = RFNodeID::None;
         // Null inside a section that is only meant for browsers.
         RefPtr<stream::ElementStyle> style;
+        // The children that have been opened in it so far.
+        size_t children = 0;
         bool isEmpty = true;
         bool holdsBlock = false;
         bool holdsBreak = false;

@@ -33,18 +33,24 @@ bool NameBearsOnStyle(const AttrValue& attribute) {
 }  // namespace
 
 // An attribute with an id has the one name, so what its name says is worked out once.
-bool KHtmlCellAttrCache::BearsOnStyle(const AttrValue& attribute, const Node& element) {
+inline bool KHtmlCellAttrCache::BearsOnStyle(const AttrValue& attribute, const Node& element) {
     if (element.id == Html::Font)
         return true;
     const auto index = static_cast<size_t>(attribute.id);
+    if (index < bearsOnStyle_.size() && bearsOnStyle_[index] != Bearing::Unknown) [[likely]]
+        return bearsOnStyle_[index] == Bearing::Bears;
+    return LearnBearing(attribute);
+}
+
+bool KHtmlCellAttrCache::LearnBearing(const AttrValue& attribute) {
+    const bool bears = NameBearsOnStyle(attribute);
+    const auto index = static_cast<size_t>(attribute.id);
     if (attribute.id == Attr::None || index >= kMostMemoisedIds)
-        return NameBearsOnStyle(attribute);
+        return bears;
     if (index >= bearsOnStyle_.size())
         bearsOnStyle_.resize(index + 1, Bearing::Unknown);
-    Bearing& bearing = bearsOnStyle_[index];
-    if (bearing == Bearing::Unknown)
-        bearing = NameBearsOnStyle(attribute) ? Bearing::Bears : Bearing::DoesNot;
-    return bearing == Bearing::Bears;
+    bearsOnStyle_[index] = bears ? Bearing::Bears : Bearing::DoesNot;
+    return bears;
 }
 
 namespace {
@@ -59,13 +65,18 @@ bool MayFormatCells(RFNodeID id) {
 
 void KHtmlCellAttrCache::AddStyleSheet(WStringView text) {
     engine_->ParseStyleSheet(text);
-    known_.clear();
+    ForgetStyles();
 }
 
 void KHtmlCellAttrCache::FollowLink(const Node& link, const HtmlLexer& lexer) {
     styling_.Open(link, lexer);
     engine_->PopElement();
+    ForgetStyles();
+}
+
+void KHtmlCellAttrCache::ForgetStyles() {
     known_.clear();
+    ++generation_;
 }
 
 RefPtr<cssengine::Attribute> KHtmlCellAttrCache::RuleNamed(WStringView selector) const {
@@ -77,23 +88,82 @@ RefPtr<cssengine::Attribute> KHtmlCellAttrCache::RuleNamed(WStringView selector)
     return nullptr;
 }
 
-// A known style keeps its parent alive, so the parent's address can stand for it.
+// A known style keeps its parent alive, so the parent's address can stand for it. An attribute with an id stands for
+// its name, and the lengths keep one text from running into the next.
 void KHtmlCellAttrCache::BuildKey(const Node& element, const ElementStyle* parent) {
+    struct Mark {
+        Attr id;
+        uint32_t nameLength;
+        uint32_t valueLength;
+    };
+    const auto nameLength = static_cast<uint32_t>(element.name.size());
     key_.assign(reinterpret_cast<const char*>(&parent), sizeof parent);
-    key_ += element.name;
+    key_.append(reinterpret_cast<const char*>(&nameLength), sizeof nameLength).append(element.name);
     for (const AttrValue* attribute = element.attributes; attribute; attribute = attribute->next) {
         if (!BearsOnStyle(*attribute, element))
             continue;
-        key_ += '\0';
-        key_ += attribute->name;
-        key_ += '\0';
+        const std::string_view name = attribute->id == Attr::None ? attribute->name : std::string_view();
         // A link looks the same wherever it leads.
-        if (attribute->id != Attr::Href)
-            key_ += attribute->value;
+        const std::string_view value = attribute->id == Attr::Href ? std::string_view() : attribute->value;
+        const Mark mark{attribute->id, static_cast<uint32_t>(name.size()), static_cast<uint32_t>(value.size())};
+        key_.append(reinterpret_cast<const char*>(&mark), sizeof mark).append(name).append(value);
     }
 }
 
-RefPtr<ElementStyle> KHtmlCellAttrCache::StyleOf(const Node& element, ElementStyle* parent, const HtmlLexer& lexer) {
+// Rows mostly have the attributes of the row before, and cells those of the cell above, which spares building the key.
+RefPtr<ElementStyle> KHtmlCellAttrCache::StyleOf(const Node& element, ElementStyle* parent, const HtmlLexer& lexer,
+                                                 size_t place) {
+    if (!parent)
+        return KnownStyleOf(element, parent, lexer);
+    if (!parent->recentChildren)
+        parent->recentChildren =
+            std::make_unique<std::array<ElementStyle::RecentChild, ElementStyle::kRecentChildren>>();
+    ElementStyle::RecentChild& recent = (*parent->recentChildren)[place % ElementStyle::kRecentChildren];
+    if (IsGivenFor(recent, element))
+        return recent.style;
+    RefPtr<ElementStyle> style = KnownStyleOf(element, parent, lexer);
+    Remember(recent, element, *style);
+    return style;
+}
+
+// The same test as that of the keys.
+bool KHtmlCellAttrCache::IsGivenFor(const ElementStyle::RecentChild& recent, const Node& element) {
+    if (recent.generation != generation_ || recent.name != element.name)
+        return false;
+    size_t matched = 0;
+    for (const AttrValue* attribute = element.attributes; attribute; attribute = attribute->next) {
+        if (!BearsOnStyle(*attribute, element))
+            continue;
+        if (matched == recent.attributes.size())
+            return false;
+        const ElementStyle::RecentChild::Attribute& known = recent.attributes[matched++];
+        if (known.id != attribute->id || (attribute->id == Attr::None && known.name != attribute->name) ||
+            (attribute->id != Attr::Href && known.value != attribute->value))
+            return false;
+    }
+    return matched == recent.attributes.size();
+}
+
+void KHtmlCellAttrCache::Remember(ElementStyle::RecentChild& recent, const Node& element, ElementStyle& style) {
+    recent.style = &style;
+    recent.generation = generation_;
+    recent.name = element.name;
+    size_t count = 0;
+    for (const AttrValue* attribute = element.attributes; attribute; attribute = attribute->next) {
+        if (!BearsOnStyle(*attribute, element))
+            continue;
+        if (count == recent.attributes.size())
+            recent.attributes.emplace_back();
+        ElementStyle::RecentChild::Attribute& known = recent.attributes[count++];
+        known.id = attribute->id;
+        known.name.assign(attribute->id == Attr::None ? attribute->name : std::string_view());
+        known.value.assign(attribute->id == Attr::Href ? std::string_view() : attribute->value);
+    }
+    recent.attributes.resize(count);
+}
+
+RefPtr<ElementStyle> KHtmlCellAttrCache::KnownStyleOf(const Node& element, ElementStyle* parent,
+                                                      const HtmlLexer& lexer) {
     BuildKey(element, parent);
     if (const auto found = known_.find(key_); found != known_.end())
         return found->second;
@@ -108,7 +178,7 @@ RefPtr<ElementStyle> KHtmlCellAttrCache::StyleOf(const Node& element, ElementSty
         style->node = NodeOf(element, *style);
 
     if (known_.size() >= kMostStyles)
-        known_.clear();
+        ForgetStyles();
     known_.emplace(key_, style);
     return style;
 }

@@ -23,8 +23,10 @@ public:
     // The rule of the style sheets with this selector, in any case; null when there is none.
     RefPtr<cssengine::Attribute> RuleNamed(WStringView selector) const;
 
-    // `parent` is the style of the element's parent, null for the root.
-    RefPtr<stream::ElementStyle> StyleOf(const Node& element, stream::ElementStyle* parent, const HtmlLexer& lexer);
+    // `parent` is the style of the element's parent, null for the root. `place` counts the siblings before it, as far
+    // as the caller knows them.
+    RefPtr<stream::ElementStyle> StyleOf(const Node& element, stream::ElementStyle* parent, const HtmlLexer& lexer,
+                                         size_t place = 0);
 
 private:
     enum class Bearing : uint8_t { Unknown, Bears, DoesNot };
@@ -32,6 +34,13 @@ private:
     static constexpr size_t kMostMemoisedIds = 4096;
 
     bool BearsOnStyle(const AttrValue& attribute, const Node& element);
+    bool LearnBearing(const AttrValue& attribute);
+    RefPtr<stream::ElementStyle> KnownStyleOf(const Node& element, stream::ElementStyle* parent,
+                                              const HtmlLexer& lexer);
+    // The styles that were worked out before no longer hold.
+    void ForgetStyles();
+    bool IsGivenFor(const stream::ElementStyle::RecentChild& recent, const Node& element);
+    void Remember(stream::ElementStyle::RecentChild& recent, const Node& element, stream::ElementStyle& style);
     void BuildKey(const Node& element, const stream::ElementStyle* parent);
     void OpenInEngine(stream::ElementStyle* style, const Node* element, const HtmlLexer& lexer);
     RefPtr<HtmlNode> NodeOf(const Node& element, const stream::ElementStyle& style);
@@ -44,4 +53,6 @@ private:
     std::string key_;
     // By attribute id.
     std::vector<Bearing> bearsOnStyle_;
+    // Counts the times that the known styles were forgotten, which ends what each style remembers of its children.
+    uint32_t generation_ = 1;
 };

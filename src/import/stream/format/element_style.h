@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "css/attribute.h"
 #include "frame/base/names/node_id.h"
@@ -45,6 +48,24 @@ struct ElementStyle : RefCounted {
         CellFormat* format = nullptr;
     };
     std::optional<RowSettings> row;
+
+    // The style that the cache last gave a child in a place among its siblings, with the name and the attributes that
+    // it was given for, for as long as the cache holds it, which is while its generation lasts. The child's own rows
+    // and cells mostly repeat those before.
+    struct RecentChild {
+        struct Attribute {
+            Attr id = Attr::None;
+            // Only for an attribute without an id.
+            std::string name;
+            std::string value;
+        };
+        ElementStyle* style = nullptr;
+        uint32_t generation = 0;
+        std::string name;
+        std::vector<Attribute> attributes;
+    };
+    static constexpr size_t kRecentChildren = 16;
+    std::unique_ptr<std::array<RecentChild, kRecentChildren>> recentChildren;
 
     bool IsCell() const { return id == Html::Td || id == Html::Th; }
 };

@@ -27,21 +27,22 @@ bool CellContent::Read(const Node& cell, ElementStyle& style, const HtmlLexer& l
 }
 
 bool CellContent::Gather(const Node& parent, ElementStyle& style) {
+    size_t elements = 0;
     for (const Node* child = parent.firstChild; child; child = child->next) {
         if (child->IsText())
             AppendText(*child, style);
-        else if (child->IsElement() && !GatherElement(*child, style))
+        else if (child->IsElement() && !GatherElement(*child, style, elements++))
             return false;
     }
     return true;
 }
 
-bool CellContent::GatherElement(const Node& element, ElementStyle& parent) {
+bool CellContent::GatherElement(const Node& element, ElementStyle& parent, size_t place) {
     if (element.id == Html::Script)
         return true;
     if (element.id != Html::A && element.id != Html::B && element.id != Html::Span && element.id != Html::Font)
         return false;
-    const RefPtr<ElementStyle> style = styles_.StyleOf(element, &parent, *lexer_);
+    const RefPtr<ElementStyle> style = styles_.StyleOf(element, &parent, *lexer_, place);
     if (ChangesValue(*style))
         return false;
     StartRun(formats_.Of(*style));

@@ -36,7 +36,8 @@ private:
     };
 
     bool Gather(const Node& parent, ElementStyle& style);
-    bool GatherElement(const Node& element, ElementStyle& parent);
+    // `place` counts the elements before it in its parent.
+    bool GatherElement(const Node& element, ElementStyle& parent, size_t place);
     void StartRun(CellFormat& format);
     void NoteLink(const Node& anchor);
     void AppendText(const Node& text, ElementStyle& style);
