@@ -1,5 +1,6 @@
 #include "frame/base/io/paths.h"
 
+#include <dlfcn.h>
 #include <libxml/uri.h>
 
 #include <memory>
@@ -12,8 +13,33 @@ namespace {
 constexpr size_t kEscapeLength = 3;
 constexpr std::string_view kFileScheme = "file:";
 
+// Most pages never join or escape an address, and the library that does, with the libraries that it needs in turn,
+// takes longer to load than a small page takes to read. So it is loaded at the first address, and kept.
+struct UriLibrary {
+    decltype(&xmlURIEscapeStr) escape = nullptr;
+    decltype(&xmlBuildURI) build = nullptr;
+    // Texts that it makes go back to it through this.
+    xmlFreeFunc* free = nullptr;
+};
+
+const UriLibrary& Uri() {
+    static const UriLibrary library = [] {
+        void* const module = dlopen("libxml2.so.2", RTLD_NOW | RTLD_LOCAL);
+        if (!module)
+            return UriLibrary{};
+        const UriLibrary loaded{reinterpret_cast<decltype(&xmlURIEscapeStr)>(dlsym(module, "xmlURIEscapeStr")),
+                                reinterpret_cast<decltype(&xmlBuildURI)>(dlsym(module, "xmlBuildURI")),
+                                static_cast<xmlFreeFunc*>(dlsym(module, "xmlFree"))};
+        if (loaded.escape && loaded.build && loaded.free)
+            return loaded;
+        dlclose(module);
+        return UriLibrary{};
+    }();
+    return library;
+}
+
 struct XmlDeleter {
-    void operator()(xmlChar* text) const { xmlFree(text); }
+    void operator()(xmlChar* text) const { (*Uri().free)(text); }
 };
 using XmlText = std::unique_ptr<xmlChar, XmlDeleter>;
 
@@ -32,7 +58,8 @@ bool StartsWithEscape(std::string_view text) {
 void AppendEscaped(std::string& out, std::string_view text) {
     if (text.empty())
         return;
-    const XmlText escaped(xmlURIEscapeStr(AsXml(std::string(text).c_str()), AsXml(":/?_.#&;=\\")));
+    const UriLibrary& uri = Uri();
+    const XmlText escaped(uri.escape ? uri.escape(AsXml(std::string(text).c_str()), AsXml(":/?_.#&;=\\")) : nullptr);
     if (!escaped)
         throw std::bad_alloc();
     out += AsChars(escaped);
@@ -66,7 +93,9 @@ std::string JoinUrl(std::string_view reference, std::string_view base) {
     std::string escapedBase = EscapeUrl(base);
     NormalizeSlashes(escapedReference);
     NormalizeSlashes(escapedBase);
-    if (const XmlText joined{xmlBuildURI(AsXml(escapedReference.c_str()), AsXml(escapedBase.c_str()))})
+    const UriLibrary& uri = Uri();
+    if (const XmlText joined{uri.build ? uri.build(AsXml(escapedReference.c_str()), AsXml(escapedBase.c_str()))
+                                       : nullptr})
         return AsChars(joined);
     return escapedBase.substr(0, escapedBase.rfind('/') + 1) +
            escapedReference.substr(escapedReference.starts_with('/'));
