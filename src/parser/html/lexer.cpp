@@ -171,9 +171,11 @@ Node* HtmlLexer::ReadMarkup(LexerMode mode) {
     }
 }
 
+static_assert(StreamIn::kReadAhead >= sizeof(uint64_t), "a name that the input gives is read a word at a time");
+
 Node& HtmlLexer::ReadTagName(Node::Type type) {
     Node& node = MakeNode(type, text_.size());
-    AssignTag(node, names_.elements.Find(input_.TakeRun(kNameCharacters), settings_.inputXml));
+    AssignTag(node, names_.elements.FindRead(input_.TakeRun(kNameCharacters), settings_.inputXml));
     if (settings_.inputXml)
         node.tag = &CatchAllTag;
     afterWord_ = afterWord_ && StandsAmongWords(node);

@@ -1,8 +1,11 @@
 #pragma once
 
-#include <array>
+#include <algorithm>
+#include <cstring>
 #include <forward_list>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "frame/base/names/attribute_id.h"
 #include "frame/base/names/node_id.h"
@@ -41,30 +44,76 @@ template <class Name>
 class NameTable {
 public:
     Name& Find(std::string_view spelling, bool keepsCase = false) {
-        if (keepsCase) [[unlikely]]
-            return Intern(std::string(spelling));
-        Recent& recent = recent_[SlotOf(spelling)];
-        if (!recent.name || !IsSameShortText(recent.spelling, spelling)) [[unlikely]]
-            recent = {std::string(spelling), &Intern(ToLowerAscii(spelling))};
-        return *recent.name;
+        uint64_t head = 0;
+        std::memcpy(&head, spelling.data(), std::min(spelling.size(), sizeof head));
+        return Find(spelling, head, keepsCase);
+    }
+
+    // For a name in a buffer that goes on for eight bytes more at least, as the lexer's input does. The lexer looks up
+    // every name that it reads, so this much goes into each place that it does so.
+    [[gnu::always_inline]] Name& FindRead(std::string_view spelling, bool keepsCase = false) {
+        uint64_t head = 0;
+        if (!spelling.empty()) [[likely]] {
+            std::memcpy(&head, spelling.data(), sizeof head);
+            if (spelling.size() < sizeof head)
+                head &= ~uint64_t{0} >> (64 - 8 * spelling.size());
+        }
+        return Find(spelling, head, keepsCase);
     }
 
 private:
-    struct Recent {
-        std::string spelling;
+    // A page uses a few spellings over and over; each keeps a slot, and skips case folding and the map. Most names
+    // fit in their first eight bytes, which then tell them apart in one comparison.
+    struct Spelling {
+        uint64_t head = 0;
+        size_t size = 0;
         Name* name = nullptr;
+        // Only for names longer than the head.
+        std::string text;
     };
 
-    static uint8_t SlotOf(std::string_view spelling) {
-        unsigned hash = 0;
-        for (const char c : spelling)
-            hash = hash * 37 + static_cast<unsigned char>(c);
-        return static_cast<uint8_t>(hash ^ hash >> 8);
+    static constexpr size_t kFirstSlotBits = 6;
+
+    // `head` is the spelling's first eight bytes, padded with zeros.
+    [[gnu::always_inline]] Name& Find(std::string_view spelling, uint64_t head, bool keepsCase) {
+        if (keepsCase) [[unlikely]]
+            return Intern(std::string(spelling));
+        for (size_t slot = SlotOf(head, spelling.size());; slot = (slot + 1) & (spellings_.size() - 1)) {
+            const Spelling& known = spellings_[slot];
+            if (!known.name) [[unlikely]]
+                return AddSpelling(slot, spelling, head);
+            if (known.head == head && known.size == spelling.size() &&
+                (spelling.size() <= sizeof head || IsSameText(known.text, spelling))) [[likely]]
+                return *known.name;
+        }
+    }
+
+    size_t SlotOf(uint64_t head, size_t size) const {
+        return static_cast<size_t>(((head + size) * 0x9E3779B97F4A7C15) >> (64 - slotBits_));
     }
 
     // Names are too short for a call to memcmp to pay.
-    static bool IsSameShortText(std::string_view left, std::string_view right) {
+    static bool IsSameText(std::string_view left, std::string_view right) {
         return std::equal(left.begin(), left.end(), right.begin(), right.end(), std::equal_to<>());
+    }
+
+    [[gnu::noinline]] Name& AddSpelling(size_t slot, std::string_view spelling, uint64_t head) {
+        Name& name = Intern(ToLowerAscii(spelling));
+        spellings_[slot] = {head, spelling.size(), &name, spelling.size() > sizeof head ? std::string(spelling) : ""};
+        // Half full at most, so that a search soon meets an empty slot.
+        if (++spellingCount_ * 2 > spellings_.size()) {
+            std::vector<Spelling> former = std::exchange(spellings_, std::vector<Spelling>(spellings_.size() * 2));
+            ++slotBits_;
+            for (Spelling& entry : former) {
+                if (!entry.name)
+                    continue;
+                size_t free = SlotOf(entry.head, entry.size);
+                while (spellings_[free].name)
+                    free = (free + 1) & (spellings_.size() - 1);
+                spellings_[free] = std::move(entry);
+            }
+        }
+        return name;
     }
 
     Name& Intern(std::string text) {
@@ -72,8 +121,9 @@ private:
         return name ? *name : name.emplace(key);
     }
 
-    // A page uses a few spellings over and over; those skip case folding and the map.
-    std::array<Recent, 256> recent_;
+    std::vector<Spelling> spellings_ = std::vector<Spelling>(size_t{1} << kFirstSlotBits);
+    size_t slotBits_ = kFirstSlotBits;
+    size_t spellingCount_ = 0;
     TextMap<std::optional<Name>, std::string> names_;
 };
 

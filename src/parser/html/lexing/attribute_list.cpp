@@ -59,7 +59,7 @@ AttributeName& HtmlLexer::ReadAttributeName() {
         input_.TakeRun(kRestOfName);
         return names_.attributes.Find("/");
     }
-    AttributeName& name = names_.attributes.Find(input_.TakeRun(kPlainName), settings_.inputXml);
+    AttributeName& name = names_.attributes.FindRead(input_.TakeRun(kPlainName), settings_.inputXml);
     if (!IsQuote(input_.Peek()))
         return name;
     // A slip of the finger: width-"5" for width="5".

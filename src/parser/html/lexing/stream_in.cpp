@@ -159,7 +159,8 @@ char* StreamIn::MakeRoom(size_t rawSize) {
         decodedBefore_ += static_cast<size_t>(next_ - decoded_.data());
         std::memmove(decoded_.data(), next_, unread);
     }
-    const size_t needed = unread + rawSize * std::max(kLongestUtf8Char, tabSize_) + 1;
+    // The text ends in a 0 byte, and after that the room that kReadAhead promises.
+    const size_t needed = unread + rawSize * std::max(kLongestUtf8Char, tabSize_) + 1 + kReadAhead;
     if (decoded_.size() < needed)
         decoded_.resize(needed);
     next_ = decoded_.data();

@@ -22,6 +22,8 @@ struct PageSource {
 class StreamIn {
 public:
     static constexpr int kEnd = -1;
+    // How many bytes past its end a run that TakeRun gives can be read, which lets a name be loaded a word at a time.
+    static constexpr size_t kReadAhead = 8;
 
     StreamIn(PageSource source, const Settings& settings);
     StreamIn(const StreamIn&) = delete;
