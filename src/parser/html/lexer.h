@@ -109,8 +109,9 @@ private:
     TagEnd ReadAttributeList(Node& node);
     html::AttributeName& ReadAttributeName();
     bool ReadAttributeValue(const html::AttributeName& name, AttrValue& record);
-    void ReadQuotedValue(const html::AttributeName& name, char quote);
-    bool ReadUnquotedValue(const html::AttributeName& name);
+    std::string_view ReadQuotedValue(const html::AttributeName& name, char quote);
+    bool ReadUnquotedValue(const html::AttributeName& name, std::string_view& value);
+    bool ReadRestOfUnquotedValue(const html::AttributeName& name);
     char ReadServerValue();
     void ReadAmpersand(const html::AttributeName& name);
 

@@ -81,21 +81,28 @@ bool HtmlLexer::ReadAttributeValue(const AttributeName& name, AttrValue& record)
 
     value_.clear();
     bool tagGoesOn = true;
+    std::string_view value;
     const int first = input_.Peek();
     if (IsQuote(first)) {
         record.delimiter = static_cast<char>(input_.NextChar());
-        ReadQuotedValue(name, record.delimiter);
+        value = ReadQuotedValue(name, record.delimiter);
     } else if (first == '<') {
         record.delimiter = ReadServerValue();
+        value = value_;
     } else {
-        tagGoesOn = ReadUnquotedValue(name);
+        tagGoesOn = ReadUnquotedValue(name, value);
     }
-    if (IsQuote(first) || !value_.empty())
-        nodes_.SetValue(record, value_);
+    if (IsQuote(first) || !value.empty())
+        nodes_.SetValue(record, value);
     return tagGoesOn;
 }
 
-void HtmlLexer::ReadQuotedValue(const AttributeName& name, char quote) {
+// Most values are one plain run up to their quote, which needs no copy of its own.
+std::string_view HtmlLexer::ReadQuotedValue(const AttributeName& name, char quote) {
+    const std::string_view run = input_.TakeRun(kPlainQuoted);
+    if (input_.Consume(quote))
+        return run;
+    value_ = run;
     for (;;) {
         value_ += input_.TakeRun(kPlainQuoted);
         if (input_.Peek() == '&') {
@@ -104,7 +111,7 @@ void HtmlLexer::ReadQuotedValue(const AttributeName& name, char quote) {
         }
         const int c = input_.NextChar();
         if (c == quote || c == StreamIn::kEnd)
-            return;
+            return value_;
         if (c == '\\' && input_.Peek() == '\n')
             continue;
         if (!kWhite.Has(c) || settings_.literalAttributes)
@@ -116,8 +123,19 @@ void HtmlLexer::ReadQuotedValue(const AttributeName& name, char quote) {
     }
 }
 
-// False when it ends at a '<'.
-bool HtmlLexer::ReadUnquotedValue(const AttributeName& name) {
+// False when it ends at a '<'. A value that is one plain run is given without a copy.
+bool HtmlLexer::ReadUnquotedValue(const AttributeName& name, std::string_view& value) {
+    value = input_.TakeRun(kPlainUnquoted);
+    const int next = input_.Peek();
+    if (next != '&' && next != '\\' && next != '/')
+        return next != '<';
+    value_ = value;
+    const bool tagGoesOn = ReadRestOfUnquotedValue(name);
+    value = value_;
+    return tagGoesOn;
+}
+
+bool HtmlLexer::ReadRestOfUnquotedValue(const AttributeName& name) {
     for (;;) {
         value_ += input_.TakeRun(kPlainUnquoted);
         switch (input_.Peek()) {

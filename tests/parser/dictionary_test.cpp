@@ -1,5 +1,7 @@
 #include "parser/html/dictionary/name_table.h"
 
+#include "parser/html/dictionary/entities.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -56,6 +58,24 @@ TEST(NameTable, NamesStayFoundAsTheTableGrows) {
     }
     for (size_t i = 0; i < spellings.size(); ++i)
         ASSERT_EQ(&FindRead(table, spellings[i]), first[i]) << spellings[i];
+}
+
+TEST(Entities, EveryNameFindsItsCharacterAndNoOtherDoes) {
+    struct Entity {
+        std::string_view name;
+        char32_t code;
+    };
+    constexpr Entity kEntities[] = {
+#define HTML_ENTITY(name, code) {name, code},
+#include "parser/html/dictionary/entities.def"
+#undef HTML_ENTITY
+    };
+    for (const Entity& entity : kEntities) {
+        EXPECT_EQ(html::LookupEntity(entity.name), entity.code) << entity.name;
+        EXPECT_EQ(html::LookupEntity(std::string(entity.name) + "x"), 0u) << entity.name;
+    }
+    for (const std::string_view name : {"", "AMP", "Amp", "am", "Euro", "thetasy", "nbs"})
+        EXPECT_EQ(html::LookupEntity(name), 0u) << name;
 }
 
 }  // namespace
