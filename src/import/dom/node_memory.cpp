@@ -1,24 +1,22 @@
 #include "import/dom/node_memory.h"
 
+#include <sanitizer/asan_interface.h>
+
 #include <array>
 #include <cstdint>
 #include <new>
 
+#include "win32/virtual_memory.h"
+
 namespace node_memory {
 namespace {
-
-#if defined(__SANITIZE_ADDRESS__)
-// The address checker can only tell a block used after it was freed when each block comes from the heap.
-constexpr bool kPooled = false;
-#else
-constexpr bool kPooled = true;
-#endif
 
 // Nodes and attribute blocks hold nothing more strictly aligned than a pointer.
 constexpr size_t kGrain = alignof(void*);
 constexpr size_t kLargestPooled = 256;
-// A chunk lies on a multiple of its size, so that a block finds its chunk from its own address.
-constexpr size_t kChunkSize = 256 * 1024;
+// A chunk lies on a multiple of its size, so that a block finds its chunk from its own address. It has pages of its
+// own: the heap would waste what lies before such a boundary, while pages that are never touched cost nothing.
+constexpr size_t kChunkSize = 64 * 1024;
 
 constexpr size_t GrainsOf(size_t size) {
     return (size + kGrain - 1) / kGrain;
@@ -30,6 +28,8 @@ struct FreeBlock {
 
 // The head of a chunk, whose blocks are all of one size. A chunk with room stands in the list of its size.
 struct Chunk {
+    // What the system gave, which holds the chunk.
+    void* pages;
     Chunk* previous = nullptr;
     Chunk* next = nullptr;
     FreeBlock* free = nullptr;
@@ -51,11 +51,13 @@ public:
         Chunk* chunk = withRoom_[grains] ? withRoom_[grains] : AddChunk(grains);
         void* block;
         if (FreeBlock* free = chunk->free) {
+            ASAN_UNPOISON_MEMORY_REGION(free, blockSize);
             chunk->free = free->next;
             block = free;
         } else {
             block = chunk->unused;
             chunk->unused += blockSize;
+            ASAN_UNPOISON_MEMORY_REGION(block, blockSize);
         }
         ++chunk->inUse;
         ++inUse_;
@@ -68,6 +70,8 @@ public:
         const size_t grains = GrainsOf(size);
         auto* chunk = reinterpret_cast<Chunk*>(reinterpret_cast<uintptr_t>(block) & ~(kChunkSize - 1));
         chunk->free = new (block) FreeBlock{chunk->free};
+        // The address checker then tells a node that is used after it was freed.
+        ASAN_POISON_MEMORY_REGION(block, grains * kGrain);
         --chunk->inUse;
         --inUse_;
         if (!chunk->hasRoom)
@@ -76,8 +80,10 @@ public:
         // each time.
         if (chunk->inUse == 0 && (chunk->next || chunk->previous)) {
             Unlink(*chunk, grains);
+            void* pages = chunk->pages;
             chunk->~Chunk();
-            ::operator delete (chunk, std::align_val_t{kChunkSize});
+            ASAN_UNPOISON_MEMORY_REGION(chunk, kChunkSize);
+            VirtualFree(pages, 0, MEM_RELEASE);
         }
     }
 
@@ -85,8 +91,14 @@ public:
 
 private:
     Chunk* AddChunk(size_t grains) {
-        void* memory = ::operator new (kChunkSize, std::align_val_t{kChunkSize});
-        Chunk* chunk = new (memory) Chunk;
+        void* pages = VirtualAlloc(nullptr, 2 * kChunkSize, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+        if (!pages)
+            throw std::bad_alloc();
+        const uintptr_t start = (reinterpret_cast<uintptr_t>(pages) + kChunkSize - 1) & ~(kChunkSize - 1);
+        // Pages that another pool marked before it gave them back may come again.
+        ASAN_UNPOISON_MEMORY_REGION(reinterpret_cast<void*>(start), kChunkSize);
+        Chunk* chunk = new (reinterpret_cast<void*>(start)) Chunk{.pages = pages};
+        ASAN_POISON_MEMORY_REGION(chunk->unused, reinterpret_cast<char*>(start) + kChunkSize - chunk->unused);
         Link(*chunk, grains);
         return chunk;
     }
@@ -124,7 +136,7 @@ Pool& ThePool() {
 }  // namespace
 
 void* Allocate(size_t size) {
-    if (!kPooled || size > kLargestPooled) {
+    if (size > kLargestPooled) {
         void* block = ::operator new(size);
         ++unpooledInUse;
         return block;
@@ -135,7 +147,7 @@ void* Allocate(size_t size) {
 void Free(void* block, size_t size) {
     if (!block)
         return;
-    if (!kPooled || size > kLargestPooled) {
+    if (size > kLargestPooled) {
         --unpooledInUse;
         return ::operator delete(block);
     }
