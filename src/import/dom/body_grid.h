@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "import/dom/node.h"
+#include "import/dom/segmented_list.h"
 
 // The height or width of a row or column that states none.
 inline constexpr int32_t kNoGridSize = -1;
@@ -45,10 +46,13 @@ struct BodyColumnInfo {
     WsString className;
 };
 
+using BodyCells = SegmentedList<BodyCell>;
+
 struct BodyGrid {
     uint32_t columnCount = 0;
-    // By row, then by column. They never overlap, and no node fills two of them.
-    std::vector<BodyCell> cells;
+    // By row, then by column. They never overlap, and no node fills two of them. The import takes them from the
+    // front as it goes.
+    BodyCells cells;
     // One for each row.
     std::vector<BodyRowInfo> rows;
     // From left to right.

@@ -34,6 +34,7 @@ public:
 
     // Empty until the layout has run.
     const BodyGrid& Grid() const { return grid_; }
+    BodyGrid& Grid() { return grid_; }
     void SetGrid(BodyGrid grid) { grid_ = std::move(grid); }
 
 private:
@@ -47,8 +48,6 @@ public:
     // Kept by the writers; the import leaves them alone.
     uint32_t rowCount = 0;
     uint32_t columnCount = 0;
-    // The cells that the reader found in the table's rows, so that the layout can make room for them at once.
-    uint32_t cellsRead = 0;
 };
 
 class HtmlTD : public HtmlNode {

@@ -98,7 +98,7 @@ TEST(Grid, CountedBreaksSplitACell) {
 
 TEST(Grid, APictureOrLinkOfASplitCellIsOnItsOwnLineAlone) {
     const LaidOutPage page(Cell("<a href=x>a</a><br><span><img src=y><br>b</span>"));
-    const std::vector<BodyCell>& lines = page.Grid().cells;
+    const BodyCells& lines = page.Grid().cells;
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(Outline(*lines[0].node), "a('a' rule)");
     EXPECT_EQ(Outline(*lines[1].node), "span(img)");

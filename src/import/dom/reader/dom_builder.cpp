@@ -53,16 +53,6 @@ void KHtmlDomBuilder::StartElement(RFNodeID id) {
     RFNode& parent = open_.empty() ? static_cast<RFNode&>(*document_) : *open_.back();
     parent.AppendChild(element.Get());
     open_.push_back(element.Get());
-    if ((id == Html::Td || id == Html::Th) && parent.Id() == Html::Tr)
-        CountCell(parent);
-}
-
-void KHtmlDomBuilder::CountCell(const RFNode& row) {
-    RFNode* table = row.Parent();
-    if (table && (table->Id() == Html::TBody || table->Id() == Html::THead || table->Id() == Html::TFoot))
-        table = table->Parent();
-    if (auto* html = table && table->Id() == Html::Table ? NodeCast<HtmlTable>(table) : nullptr)
-        html->cellsRead = html->cellsRead < UINT32_MAX ? html->cellsRead + 1 : UINT32_MAX;
 }
 
 void KHtmlDomBuilder::EndElement(RFNodeID id) {

@@ -39,7 +39,6 @@ private:
     // The element that attributes and styles are meant for, if it was built.
     HtmlNode* Addressee() const { return reading_.flattenedElements == 0 ? Innermost() : nullptr; }
     void CloseInnermost();
-    void CountCell(const RFNode& row);
     void Reparse(ParserKind kind, WStringView text);
     WsString Shared(WStringView value);
 

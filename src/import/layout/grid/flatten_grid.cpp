@@ -47,7 +47,7 @@ public:
                 Stretch(cell);
         }
         grid_.columnCount = lefts_.back();
-        grid_.cells = TakeFlatCells(cellCount);
+        grid_.cells = TakeFlatCells();
     }
 
 private:
@@ -144,12 +144,11 @@ private:
         }
     }
 
-    std::vector<GtaCell> TakeFlatCells(size_t count) {
+    SegmentedList<GtaCell> TakeFlatCells() {
         if (grid_.cells.size() == 1)
             return std::move(grid_.cells.front().nested->cells);
 
-        std::vector<GtaCell> cells;
-        cells.reserve(count);
+        SegmentedList<GtaCell> cells;
         for (GtaCell& cell : grid_.cells) {
             if (const std::unique_ptr<GtaGrid> nested = std::move(cell.nested))
                 std::ranges::move(nested->cells, std::back_inserter(cells));

@@ -124,7 +124,7 @@ void ExportGridSizes(BodyGrid& body, GtaGrid& grid) {
 
 // A page with more rows than a sheet is cut off at the end. One that gets there mostly by its spans is refused, as it
 // would seem to open and yet lose what follows them.
-bool SpansPushContentOffSheet(const std::vector<BodyCell>& cells) {
+bool SpansPushContentOffSheet(const BodyCells& cells) {
     const auto hasNode = [](const BodyCell& cell) { return cell.node != nullptr; };
     const auto beyond = std::ranges::lower_bound(cells, kSheetRows, {}, &BodyCell::row);
     return std::any_of(beyond, cells.end(), hasNode) && std::count_if(cells.begin(), beyond, hasNode) < kSheetRows / 2;
@@ -148,15 +148,17 @@ void ComputeColumnWidths(GtaGrid& grid) {
 
 BodyGrid ExportGrid(GtaGrid grid, GridBudget& budget) {
     BodyGrid body{.columnCount = grid.columnCount};
-    body.cells.reserve(grid.cells.size());
-    for (const GtaCell& cell : grid.cells) {
+    // The sizes come from what the cells ask of their rows and columns, which the body's cells no longer hold.
+    ExportGridSizes(body, grid);
+    // Each cell leaves the layout's grid as it joins the body's, so that the two are never held whole at once.
+    for (; !grid.cells.empty(); grid.cells.pop_front()) {
+        const GtaCell& cell = grid.cells.front();
         budget.Cover(uint64_t{cell.rowSpan} * cell.columnSpan);
         body.cells.push_back(cell);
     }
     if (!std::ranges::is_sorted(body.cells, ComesBefore))
         std::ranges::sort(body.cells, ComesBefore);
     CheckOrThrow(!SpansPushContentOffSheet(body.cells), E_OUTOFMEMORY);
-    ExportGridSizes(body, grid);
     return body;
 }
 

@@ -44,7 +44,7 @@ struct GtaGrid {
     // For each row its tr, or null.
     std::vector<const HtmlNode*> rows;
     // They never overlap. Those with a nested grid stand in reading order.
-    std::vector<GtaCell> cells;
+    SegmentedList<GtaCell> cells;
     // From column 0 on, without gaps.
     std::vector<GtaColumn> columns;
 };

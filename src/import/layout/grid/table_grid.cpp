@@ -49,14 +49,7 @@ uint32_t ClipSpan(int32_t span, uint32_t start, uint32_t limit) {
 
 }  // namespace
 
-// A page's table can hold millions of cells, and a list that had to double would hold one and a half times as many
-// while it moved. The reader counted them; a little more is room for the holes and spans that placeholders fill.
-TableGrid::TableGrid(HtmlNode& table, GridBudget& budget) : table_(table), budget_(budget) {
-    if (const auto* read = NodeCast<HtmlTable>(&table); read && read->cellsRead > 0) {
-        constexpr size_t kRoomForPlaceholders = 2;
-        grid_.cells.reserve(size_t{read->cellsRead} + read->cellsRead / 8 + kRoomForPlaceholders);
-    }
-}
+TableGrid::TableGrid(HtmlNode& table, GridBudget& budget) : table_(table), budget_(budget) {}
 
 void TableGrid::AddColumn(const HtmlNode& col) {
     const uint32_t first = grid_.columns.empty() ? 0 : grid_.columns.back().last + 1;

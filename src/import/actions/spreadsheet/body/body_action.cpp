@@ -73,9 +73,11 @@ void ImportAutoFilter(const SsCell& cell, const HtmlNode& element, SsAutoFilterT
         table);
 }
 
-void ImportGrid(const BodyGrid& grid, SsBook& book, SsSheet& sheet, DefinedNames& names) {
+// A laid-out cell goes once it is in the sheet, which then grows into the room that the grid gives up.
+void ImportGrid(BodyGrid& grid, SsBook& book, SsSheet& sheet, DefinedNames& names) {
     CellImporter cells(grid, book, sheet);
-    for (const BodyCell& area : grid.cells) {
+    for (; !grid.cells.empty(); grid.cells.pop_front()) {
+        const BodyCell& area = grid.cells.front();
         if (!area.node) {
             cells.ImportPlaceholder(area);
             continue;
@@ -142,7 +144,7 @@ void KActionSsBody::Execute(RFNode& source, RFNode* target, ITsfmBuilder& /*buil
     if (IsInHead(&body))
         return;
 
-    const BodyGrid& grid = body.Grid();
+    BodyGrid& grid = body.Grid();
     sheet.textTable |= grid.isTextTable;
     if (const StyleCollection* styles = StylesOfPage(&body))
         NamedStylesToXfs(book, *styles);
