@@ -78,21 +78,21 @@ ArchiveReader::Line ArchiveReader::ReadLine(size_t kept) {
     return {isCut ? whole : TrimEnd(whole), isCut};
 }
 
-// A body is mostly lines that cannot be boundary lines, and they are passed over a buffer at a time.
+// A body is mostly lines that cannot be boundary lines, and the byte that such a line starts with is rare elsewhere in
+// most bodies, and never in base64. So the byte is looked for, rather than every line's end.
 void ArchiveReader::SkipToLineStartingWith(char first) {
     for (bool atLineStart = true; next_ < buffer_.size() || Refill();) {
         const std::string_view rest = std::string_view(buffer_).substr(next_);
-        if (atLineStart && rest.front() == first)
-            return;
-        size_t feed = rest.find('\n');
-        while (feed != rest.npos && feed + 1 < rest.size() && rest[feed + 1] != first)
-            feed = rest.find('\n', feed + 1);
-        const size_t skipped = feed == rest.npos ? rest.size() : feed + 1;
-        Consumed(rest.substr(0, skipped));
-        next_ += skipped;
-        atLineStart = feed != rest.npos;
-        if (next_ < buffer_.size())
-            return;
+        for (size_t at = rest.find(first); at != rest.npos; at = rest.find(first, at + 1)) {
+            if (at == 0 ? atLineStart : rest[at - 1] == '\n') {
+                Consumed(rest.substr(0, at));
+                next_ += at;
+                return;
+            }
+        }
+        Consumed(rest);
+        next_ = buffer_.size();
+        atLineStart = rest.back() == '\n';
     }
 }
 

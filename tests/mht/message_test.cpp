@@ -91,11 +91,14 @@ TEST(MimeMessage, BoundaryLinesAtTheEdgeOfAPiece) {
     const std::string head = "Content-Type: m; boundary=b\r\n\r\n--b\r\nContent-Location: 1\r\n\r\n";
     std::string lines;
     while (head.size() + lines.size() < kPiece - 100)
-        lines += "-b\r\n--c\r\ntext\r\n\r\n";
+        lines += "-b\r\n--c\r\ntext-with--b\r\n\r\n";
     for (size_t delimiter = kPiece - 4; delimiter <= kPiece + 4; ++delimiter) {
-        const std::string body = lines + std::string(delimiter - 2 - head.size() - lines.size(), 'x');
+        std::string body = lines;
+        while (body.size() < delimiter - 2 - head.size())
+            body += body.size() % 2 ? '-' : 'x';
         EXPECT_EQ(Summary(head + body + "\r\n--b--\r\n"), "1  " + body + "|") << "boundary line at " << delimiter;
         EXPECT_EQ(Summary(head + body + "\r\n-"), "1  " + body + "\r\n-|") << "a dash at " << delimiter;
+        EXPECT_EQ(Summary(head + body + "--b\r\n--b--"), "1  " + body + "--b|") << "inside a line at " << delimiter;
     }
 }
 
