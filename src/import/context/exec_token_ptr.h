@@ -35,7 +35,10 @@ public:
     }
 
     // Throws when the runtime cannot free the token.
-    void Reset() { ThrowIfFailed(DestroyExecToken(std::exchange(token_, nullptr))); }
+    void Reset() {
+        if (token_)
+            ThrowIfFailed(DestroyExecToken(std::exchange(token_, nullptr)));
+    }
 
     // Empties the pointer and gives its address, for a call that stores a token there.
     ExecToken** Put() {

@@ -117,7 +117,7 @@ CellFormat& CellFormats::Wrapping(CellFormat& format) {
     return *wrapping;
 }
 
-CellFormat& CellFormats::WithImpliedNumberFormat(CellFormat& format, const char16_t* implied, bool isNumber) {
+CellFormat& CellFormats::ImpliedVariantOf(CellFormat& format, const char16_t* implied, bool isNumber) {
     // Text outside any formatted element needs a format too, or a date would show as its serial number.
     if (format.model == kSsNoXf && !implied)
         return format;

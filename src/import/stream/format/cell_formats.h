@@ -43,7 +43,10 @@ public:
     CellFormat& Wrapping(CellFormat& format);
     // The format with a number format that the host's recogniser has found (null for none), unless its own already says
     // enough.
-    CellFormat& WithImpliedNumberFormat(CellFormat& format, const char16_t* implied, bool isNumber);
+    CellFormat& WithImpliedNumberFormat(CellFormat& format, const char16_t* implied, bool isNumber) {
+        CellFormat* known = implied ? nullptr : format.general[isNumber];
+        return known ? *known : ImpliedVariantOf(format, implied, isNumber);
+    }
     // Without the left or the right edge, for the columns of a box that text runs over.
     CellFormat& WithoutVerticalEdges(CellFormat& format, bool left, bool right);
     // That of the named style of a row's or column's class; null for none.
@@ -64,6 +67,7 @@ public:
 
 private:
     CellFormat& Compute(ElementStyle& element);
+    CellFormat& ImpliedVariantOf(CellFormat& format, const char16_t* implied, bool isNumber);
     void EditCellStyle(const ElementStyle& cell);
     CellFormat& OfModel(SsXfIndex index);
     void NoteColors(const cssengine::Attribute& style);

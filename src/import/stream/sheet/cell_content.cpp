@@ -67,16 +67,6 @@ void CellContent::NoteLink(const Node& anchor) {
     }
 }
 
-// A run that no text followed gives way to the next.
-void CellContent::StartRun(CellFormat& format) {
-    if (format.model == kSsNoXf)
-        return;
-    if (!runs_.empty() && runs_.back().start == text_.size())
-        runs_.back().format = &format;
-    else
-        runs_.push_back({text_.size(), &format});
-}
-
 void CellContent::AppendText(const Node& text, ElementStyle& style) {
     StartRun(formats_.Of(style));
     const size_t start = text_.size();

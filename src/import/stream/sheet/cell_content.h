@@ -38,7 +38,15 @@ private:
     bool Gather(const Node& parent, ElementStyle& style);
     // `place` counts the elements before it in its parent.
     bool GatherElement(const Node& element, ElementStyle& parent, size_t place);
-    void StartRun(CellFormat& format);
+    // A run that no text followed gives way to the next.
+    void StartRun(CellFormat& format) {
+        if (format.model == kSsNoXf)
+            return;
+        if (!runs_.empty() && runs_.back().start == text_.size())
+            runs_.back().format = &format;
+        else
+            runs_.push_back({text_.size(), &format});
+    }
     void NoteLink(const Node& anchor);
     void AppendText(const Node& text, ElementStyle& style);
 

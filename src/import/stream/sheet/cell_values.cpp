@@ -45,35 +45,43 @@ bool ValueAttributes::Note(const AttrValue& attribute) {
 std::optional<WrittenCell> CellValues::Write(const CellPlace& place, const ValueAttributes& attributes,
                                              CellContent& content, ValueRule rule) {
     const ov::CellPosition position = place.position;
-    std::optional<Value> value = rule == ValueRule::Recognise ? Recognised(position, attributes, content)
-                                                              : Declared(position, attributes, content, rule);
-    if (!value)
+    Value value;
+    if (rule == ValueRule::Recognise)
+        Recognise(position, attributes, content, value);
+    else if (!Declare(position, attributes, content, rule, value))
         return std::nullopt;
     CellFormat* box = &content.Format();
-    if (value->isEmpty && place.emptyDropsFormat)
-        value->format = box = nullptr;
+    if (value.isEmpty && place.emptyDropsFormat)
+        value.format = box = nullptr;
     if (!place.opensBox || !box || box->model == kSsNoXf)
         box = nullptr;
-    else if (value->format)
-        value->format = &formats_.WithoutVerticalEdges(*value->format, /*left=*/false, /*right=*/true);
+    else if (value.format)
+        value.format = &formats_.WithoutVerticalEdges(*value.format, /*left=*/false, /*right=*/true);
 
-    if (!value->format && !value->formula && !value->token) {
+    if (!value.format && !value.formula && !value.token) {
         WriteBlank(position, nullptr, place.leavesRowFormat, place.wrapsInWideRow);
         return WrittenCell{.box = box};
     }
-    Pending pending{position,      std::move(value->token), std::move(value->formula),
-                    value->format, place.leavesRowFormat,   place.wrapsInWideRow};
-    const RichRunsBuilder* runs =
-        pending.formula ? nullptr : &content.Runs(TextOf(pending.token).size(), value->format);
-    const bool hasFormat = value->format && value->format->model > 0;
-    const bool holdsContent = pending.token || pending.formula || hasFormat;
-    Emit(std::move(pending), runs);
-    return WrittenCell{value->format, holdsContent, box};
+    const Cell cell{position,     value.token.Get(),     value.formula.Get(),
+                    value.format, place.leavesRowFormat, place.wrapsInWideRow};
+    const bool hasFormat = value.format && value.format->model > 0;
+    const bool holdsContent = value.token || value.formula || hasFormat;
+    const RichRunsBuilder& runs = value.formula ? noRuns_ : content.Runs(TextOf(value.token).size(), value.format);
+    if (IsWaiting())
+        pending_.push_back({cell, std::move(value.token), std::move(value.formula), runs});
+    else
+        Put(cell, mayWrap_, runs);
+    return WrittenCell{value.format, holdsContent, box};
 }
 
 void CellValues::WriteBlank(ov::CellPosition position, CellFormat* format, bool leavesRowFormat, bool wrapsInWideRow) {
-    if (format || leavesRowFormat)
-        Emit({position, {}, {}, format, leavesRowFormat, wrapsInWideRow}, nullptr);
+    if (!format && !leavesRowFormat)
+        return;
+    const Cell cell{position, nullptr, nullptr, format, leavesRowFormat, wrapsInWideRow};
+    if (IsWaiting())
+        pending_.push_back({cell});
+    else
+        Put(cell, mayWrap_, noRuns_);
 }
 
 void CellValues::BeginRow(bool mayWrap, bool hasAttributes) {
@@ -82,59 +90,44 @@ void CellValues::BeginRow(bool mayWrap, bool hasAttributes) {
     cellCount_ = hasAttributes ? 1 : 0;
 }
 
-void CellValues::NoteCell() {
-    constexpr int kCellsOfAWideRow = 3;
-    if (++cellCount_ != kCellsOfAWideRow)
-        return;
+void CellValues::PutWaiting() {
     for (const Pending& pending : pending_)
-        Put(pending, /*isWide=*/true, pending.runs);
+        Put(pending.cell, /*isWide=*/true, pending.runs);
     pending_.clear();
 }
 
 void CellValues::EndRow() {
     for (const Pending& pending : pending_)
-        Put(pending, /*isWide=*/false, pending.runs);
+        Put(pending.cell, /*isWide=*/false, pending.runs);
     pending_.clear();
     mayWrap_ = false;
 }
 
-// The runs are the content's until its next cell, so only a cell that waits keeps a copy.
-void CellValues::Emit(Pending&& pending, const RichRunsBuilder* runs) {
-    constexpr int kCellsOfAWideRow = 3;
-    if (mayWrap_ && cellCount_ < kCellsOfAWideRow) {
-        if (runs)
-            pending.runs = *runs;
-        pending_.push_back(std::move(pending));
-    } else {
-        Put(pending, mayWrap_, runs ? *runs : pending.runs);
-    }
-}
-
-void CellValues::Put(const Pending& pending, bool isWide, const RichRunsBuilder& runs) {
+void CellValues::Put(const Cell& cell, bool isWide, const RichRunsBuilder& runs) {
     constexpr int kNormalFormat = 0;
-    CellFormat* format = pending.format;
-    if (format && isWide && pending.wrapsInWideRow)
+    CellFormat* format = cell.format;
+    if (format && isWide && cell.wrapsInWideRow)
         format = &formats_.Wrapping(*format);
-    const int host = format ? formats_.HostIndexOf(*format) : pending.leavesRowFormat ? kNormalFormat : ov::kNoFormat;
-    const auto [row, column] = pending.position;
-    if (pending.formula) {
-        ThrowIfFailed(
-            importer_.SetCellFormula(kCellSheet, row, column, pending.formula.Get(), pending.token.Get(), host));
+    const int host = format ? formats_.HostIndexOf(*format) : cell.leavesRowFormat ? kNormalFormat : ov::kNoFormat;
+    const auto [row, column] = cell.position;
+    if (cell.formula) {
+        ThrowIfFailed(importer_.SetCellFormula(kCellSheet, row, column, cell.formula, cell.token, host));
     } else {
         const RichRuns record = runs.Record();
-        ThrowIfFailed(importer_.SetCellEx(kCellSheet, row, column, pending.token.Get(), host, &record));
+        ThrowIfFailed(importer_.SetCellEx(kCellSheet, row, column, cell.token, host, &record));
     }
 }
 
-CellValues::Value CellValues::Recognised(ov::CellPosition position, const ValueAttributes& attributes,
-                                         const CellContent& content) {
+void CellValues::Recognise(ov::CellPosition position, const ValueAttributes& attributes, const CellContent& content,
+                           Value& value) {
     const AttrValue* number = ExactNumber(attributes.Number(), content.Text());
     if (number)
         scratch_ = Utf8ToWide(number->value);
     const WString& text = number ? scratch_ : content.Text();
-    Value value{.format = &content.Format(), .isEmpty = text.empty()};
+    value.format = &content.Format();
+    value.isEmpty = text.empty();
     if (text.empty())
-        return value;
+        return;
 
     const char16_t* implied = nullptr;
     ThrowIfFailed(
@@ -146,18 +139,17 @@ CellValues::Value CellValues::Recognised(ov::CellPosition position, const ValueA
     } else if (!implied && text.front() == u'=' && !value.format->isText) {
         if ((value.formula = Compile(position, text.c_str())))
             value.token = ConstantOf(*value.formula);
-    } else if (!implied && IsStrToken(value.token.Get()) &&
-               (TextOf(value.token).empty() || TextOf(value.token) == kIdeographicSpace)) {
-        value.token.Reset();
+    } else if (!implied && IsStrToken(value.token.Get())) {
+        if (const WStringView recognised = TextOf(value.token); recognised.empty() || recognised == kIdeographicSpace)
+            value.token.Reset();
     }
     // Text that stays text implies no number format.
     value.format =
         &formats_.WithImpliedNumberFormat(*value.format, staysText ? nullptr : implied, isNumber && !staysText);
-    return value;
 }
 
-std::optional<CellValues::Value> CellValues::Declared(ov::CellPosition position, const ValueAttributes& attributes,
-                                                      const CellContent& content, ValueRule rule) {
+bool CellValues::Declare(ov::CellPosition position, const ValueAttributes& attributes, const CellContent& content,
+                         ValueRule rule, Value& value) {
     DeclaredValue declared;
     WString& text = text_;
     const std::span<const AttrValue* const> given = attributes.Declared();
@@ -172,7 +164,7 @@ std::optional<CellValues::Value> CellValues::Declared(ov::CellPosition position,
         for (const AttrValue* attribute : given)
             declared.Read(attribute->id, ValueOf(*attribute));
         if (!declared.arrayRange.IsEmpty())
-            return std::nullopt;
+            return false;
         text.assign(declared.text.IsEmpty() ? WStringView(content.Text()) : declared.text.View());
     }
     const AttrValue* number = attributes.Number();
@@ -187,12 +179,14 @@ std::optional<CellValues::Value> CellValues::Declared(ov::CellPosition position,
     if (!declared.IsGiven() && rule == ValueRule::ByNumberFormat && format.category)
         declared.kind = KindByNumberFormat(*format.category, text);
 
-    Value value{ValueToken(declared.kind, text, declared.quoted), nullptr, &format, text.empty()};
+    value.token = ValueToken(declared.kind, text, declared.quoted);
+    value.format = &format;
+    value.isEmpty = text.empty();
     if (!declared.formula.IsEmpty())
         value.formula = Compile(position, declared.formula.CStr());
     if (value.formula && declared.formula == text)
         value.token = ConstantOf(*value.formula);
-    return value;
+    return true;
 }
 
 KComPtr<IKTokenVector> CellValues::Compile(ov::CellPosition position, const char16_t* formula) {

@@ -82,33 +82,51 @@ public:
     // attributes.
     void BeginRow(bool mayWrap, bool hasAttributes);
     // Counts a cell of the row.
-    void NoteCell();
+    void NoteCell() {
+        if (++cellCount_ == kCellsOfAWideRow)
+            PutWaiting();
+    }
     void EndRow();
 
 private:
-    struct Pending {
+    static constexpr int kCellsOfAWideRow = 3;
+
+    // The row has turned out wide.
+    void PutWaiting();
+
+    // What the host is told of a cell.
+    struct Cell {
         ov::CellPosition position;
-        ExecTokenPtr token;
-        KComPtr<IKTokenVector> formula;
+        const ExecToken* token = nullptr;
+        IKTokenVector* formula = nullptr;
         CellFormat* format = nullptr;
         bool leavesRowFormat = false;
         bool wrapsInWideRow = false;
+    };
+    // A cell that waits for its row to turn out wide or not, with what it refers to.
+    struct Pending {
+        Cell cell;
+        ExecTokenPtr token;
+        KComPtr<IKTokenVector> formula;
         RichRunsBuilder runs;
     };
 
-    void Emit(Pending&& pending, const RichRunsBuilder* runs);
-    void Put(const Pending& pending, bool isWide, const RichRunsBuilder& runs);
+    // The runs of a cell that is put at once are the content's, which last until its next cell.
+    bool IsWaiting() const { return mayWrap_ && cellCount_ < kCellsOfAWideRow; }
+    void Put(const Cell& cell, bool isWide, const RichRunsBuilder& runs);
 
     struct Value {
         ExecTokenPtr token;
         KComPtr<IKTokenVector> formula;
-        CellFormat* format;
+        CellFormat* format = nullptr;
         bool isEmpty = false;
     };
 
-    Value Recognised(ov::CellPosition position, const ValueAttributes& attributes, const CellContent& content);
-    std::optional<Value> Declared(ov::CellPosition position, const ValueAttributes& attributes,
-                                  const CellContent& content, ValueRule rule);
+    void Recognise(ov::CellPosition position, const ValueAttributes& attributes, const CellContent& content,
+                   Value& value);
+    // False when the cell cannot be streamed.
+    bool Declare(ov::CellPosition position, const ValueAttributes& attributes, const CellContent& content,
+                 ValueRule rule, Value& value);
     KComPtr<IKTokenVector> Compile(ov::CellPosition position, const char16_t* formula);
     WsString ValueOf(const AttrValue& attribute);
 
@@ -120,6 +138,7 @@ private:
     bool mayWrap_ = false;
     int cellCount_ = 0;
     std::vector<Pending> pending_;
+    const RichRunsBuilder noRuns_;
 };
 
 }  // namespace stream

@@ -241,20 +241,6 @@ bool KHtmlSheetWriter::EndRow() {
     return isFilled;
 }
 
-const KHtmlSheetWriter::PlacedCell* KHtmlSheetWriter::CellAt(int column) const {
-    const auto at = static_cast<size_t>(column);
-    return at < placedEnd_ && rowCells_[at].exists ? &rowCells_[at] : nullptr;
-}
-
-void KHtmlSheetWriter::Place(int column, PlacedCell cell) {
-    const auto at = static_cast<size_t>(column);
-    if (at >= rowCells_.size())
-        rowCells_.resize(at + 1);
-    placedEnd_ = std::max(placedEnd_, at + 1);
-    cell.exists = true;
-    rowCells_[at] = cell;
-}
-
 void KHtmlSheetWriter::WriteRowRecords() {
     OpenRow& open = *openRow_;
     const BodyRowInfo& info = open.settings->info;
@@ -276,18 +262,6 @@ void KHtmlSheetWriter::WriteRowRecords() {
     }
 }
 
-void KHtmlSheetWriter::NoteUsed(ov::CellPosition first, ov::CellPosition last) {
-    if (!usedFirst_) {
-        usedFirst_ = first;
-        usedLast_ = last;
-        return;
-    }
-    usedFirst_->row = std::min(usedFirst_->row, first.row);
-    usedFirst_->column = std::min(usedFirst_->column, first.column);
-    usedLast_.row = std::max(usedLast_.row, last.row);
-    usedLast_.column = std::max(usedLast_.column, last.column);
-}
-
 // What the cell asks of the height of its row and the width of its column.
 // The sizes depend on the style, the cell's own height and the row's, so each style keeps those it last had with and
 // without a height of the cell's own: cells mostly repeat the cell above.
@@ -297,22 +271,26 @@ void KHtmlSheetWriter::NoteSizes(const AttrValue* ownHeight, stream::ElementStyl
     const bool isKnown = known && known->row.twips == open.height.twips &&
                          known->row.isHidden == open.height.isHidden &&
                          (!ownHeight || known->ownHeight == ownHeight->value);
-    if (!isKnown) {
-        if (!scratchCell_)
-            scratchCell_ = MakeRef<HtmlTD>();
-        HtmlTD& td = *scratchCell_;
-        td.RemoveAttribute(Attr::Height);
-        if (ownHeight)
-            td.SetAttribute(Attr::Height, WsString(Utf8ToWide(ownHeight->value)));
-        td.SetStyle(style.computed.Get());
-        known = stream::ElementStyle::CellSizes{open.height, layout::InheritRowHeight(td, open.height),
-                                                layout::GetBoxSize(td).width,
-                                                ownHeight ? std::string(ownHeight->value) : std::string()};
-    }
+    if (!isKnown) [[unlikely]]
+        known = SizesOf(ownHeight, style);
     NoteSizes(*known, spans);
 }
 
-void KHtmlSheetWriter::NoteSizes(const stream::ElementStyle::CellSizes& sizes, stream::CellSpans spans) {
+stream::ElementStyle::CellSizes KHtmlSheetWriter::SizesOf(const AttrValue* ownHeight,
+                                                          const stream::ElementStyle& style) {
+    const layout::RowHeight row = openRow_->height;
+    if (!scratchCell_)
+        scratchCell_ = MakeRef<HtmlTD>();
+    HtmlTD& td = *scratchCell_;
+    td.RemoveAttribute(Attr::Height);
+    if (ownHeight)
+        td.SetAttribute(Attr::Height, WsString(Utf8ToWide(ownHeight->value)));
+    td.SetStyle(style.computed.Get());
+    return {row, layout::InheritRowHeight(td, row), layout::GetBoxSize(td).width,
+            ownHeight ? std::string(ownHeight->value) : std::string()};
+}
+
+inline void KHtmlSheetWriter::NoteSizes(const stream::ElementStyle::CellSizes& sizes, stream::CellSpans spans) {
     if (spans.columns <= 1 && sizes.width && column_ < static_cast<int>(layout::kSheetColumns))
         layout::MergeSize(cellWidths_[static_cast<uint32_t>(column_)], *sizes.width);
     OpenRow& open = *openRow_;

@@ -72,9 +72,20 @@ private:
     };
 
     HRESULT MergeArea(stream::CellSpans spans, stream::CellFormat* format, bool isTd);
-    void NoteUsed(ov::CellPosition first, ov::CellPosition last);
+    void NoteUsed(ov::CellPosition first, ov::CellPosition last) {
+        if (!usedFirst_) {
+            usedFirst_ = first;
+            usedLast_ = last;
+            return;
+        }
+        usedFirst_->row = std::min(usedFirst_->row, first.row);
+        usedFirst_->column = std::min(usedFirst_->column, first.column);
+        usedLast_.row = std::max(usedLast_.row, last.row);
+        usedLast_.column = std::max(usedLast_.column, last.column);
+    }
     void NoteSizes(const AttrValue* ownHeight, stream::ElementStyle& style, stream::CellSpans spans);
     void NoteSizes(const stream::ElementStyle::CellSizes& sizes, stream::CellSpans spans);
+    stream::ElementStyle::CellSizes SizesOf(const AttrValue* ownHeight, const stream::ElementStyle& style);
     bool HasClassOfItsOwn(const AttrValue* classAttribute, int column) const;
     // The attributes of a cell that put a filter on its column; null where it has none.
     struct AutoFilterAttributes {
@@ -86,8 +97,18 @@ private:
     void WriteRowRecords();
     const stream::ElementStyle::RowSettings& SettingsOf(const Node& row, stream::ElementStyle& style);
     // The cells of the open row, by column; null for a column that has none yet.
-    const PlacedCell* CellAt(int column) const;
-    void Place(int column, PlacedCell cell);
+    const PlacedCell* CellAt(int column) const {
+        const auto at = static_cast<size_t>(column);
+        return at < placedEnd_ && rowCells_[at].exists ? &rowCells_[at] : nullptr;
+    }
+    void Place(int column, PlacedCell cell) {
+        const auto at = static_cast<size_t>(column);
+        if (at >= rowCells_.size())
+            rowCells_.resize(at + 1);
+        placedEnd_ = std::max(placedEnd_, at + 1);
+        cell.exists = true;
+        rowCells_[at] = cell;
+    }
     void WriteColumnRecords();
 
     IKBookImporter& importer_;
