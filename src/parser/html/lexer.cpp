@@ -42,7 +42,7 @@ void ClassifySpan(Node& span) {
 }
 
 void AssignTag(Node& node, const ElementName& name) {
-    node.name = name.text;
+    node.name = InternedName(name.text);
     node.tag = name.tag;
     node.id = name.id;
 }

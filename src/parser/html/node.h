@@ -6,6 +6,7 @@
 #include "frame/base/names/node_id.h"
 #include "parser/html/dictionary/attributes.h"
 #include "parser/html/dictionary/tags.h"
+#include "parser/html/interned_name.h"
 
 // No node lies deeper than this. What a page nests deeper is kept as the content of the deepest element.
 inline constexpr int kMaxTreeDepth = 512;
@@ -20,7 +21,7 @@ inline constexpr TagSet kNoAncestors;
 // An attribute of a parser node. Texts are UTF-8.
 struct AttrValue {
     // In lower case; empty for a server-side block. Lasts as long as the lexer.
-    std::string_view name;
+    InternedName name;
     // Empty for an attribute without a value. Lasts as long as the node.
     std::string_view value;
     AttrValue* next = nullptr;
@@ -110,7 +111,7 @@ struct Node {
     uint32_t start = 0;
     uint32_t end = 0;
     // Of a tag, in lower case; empty for other nodes. Lasts as long as the lexer.
-    std::string_view name;
+    InternedName name;
     // In the reverse of the page's order, then those that the parser added. No name occurs twice.
     AttrValue* attributes = nullptr;
 

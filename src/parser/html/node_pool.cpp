@@ -147,7 +147,7 @@ void NodePool::Delete(Node& node) {
 
 AttrValue& NodePool::MakeAttribute(const AttributeName& name) {
     AttrValue& record = Make<AttrValue>();
-    record.name = name.text;
+    record.name = InternedName(name.text);
     record.known.attribute = name.attribute;
     record.id = name.id;
     return record;
