@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -70,23 +71,44 @@ public:
     explicit PageBytes(BufferedStream& out) : out_(out), block_(kBlockSize) {}
     PageBytes(const PageBytes&) = delete;
 
-    // Most pieces are a few bytes long: they are copied a byte at a time, which costs less than a call.
+    // Most pieces are a few bytes long. They go in as two words that may overlap, which costs less than a call.
     void Put(std::string_view bytes) {
-        constexpr size_t kShortPiece = 16;
-        if (bytes.size() > kShortPiece || bytes.size() > block_.size() - used_)
+        constexpr size_t kWord = sizeof(uint64_t);
+        const size_t size = bytes.size();
+        if (size > 2 * kWord || size > block_.size() - used_)
             return PutLong(bytes);
         char* const next = block_.data() + used_;
-        for (size_t i = 0; i < bytes.size(); ++i)
-            next[i] = bytes[i];
-        used_ += bytes.size();
+        if (size >= kWord) {
+            CopyWord<uint64_t>(next, bytes.data());
+            CopyWord<uint64_t>(next + size - kWord, bytes.data() + size - kWord);
+        } else if (size >= sizeof(uint32_t)) {
+            CopyWord<uint32_t>(next, bytes.data());
+            CopyWord<uint32_t>(next + size - sizeof(uint32_t), bytes.data() + size - sizeof(uint32_t));
+        } else {
+            for (size_t i = 0; i < size; ++i)
+                next[i] = bytes[i];
+        }
+        used_ += size;
     }
 
+    // ASCII goes in four units at a time.
     void Put(WStringView text) {
         constexpr size_t kMostBytesOfUnit = 3;
+        constexpr size_t kUnitsOfWord = sizeof(uint64_t) / sizeof(char16_t);
+        constexpr uint64_t kAboveAscii = 0xFF80'FF80'FF80'FF80;
         if (text.size() > (block_.size() - used_) / kMostBytesOfUnit)
             return PutConverted(text);
         char* next = block_.data() + used_;
-        for (size_t i = 0; i < text.size(); ++i) {
+        size_t i = 0;
+        for (; i + kUnitsOfWord <= text.size(); i += kUnitsOfWord) {
+            uint64_t units;
+            std::memcpy(&units, text.data() + i, sizeof units);
+            if (units & kAboveAscii)
+                break;
+            for (size_t unit = 0; unit < kUnitsOfWord; ++unit)
+                *next++ = static_cast<char>(units >> (16 * unit));
+        }
+        for (; i < text.size(); ++i) {
             if (text[i] >= 0x80) {
                 used_ = next - block_.data();
                 return PutConverted(text.substr(i));
@@ -102,6 +124,13 @@ public:
 
 private:
     static constexpr size_t kBlockSize = 16384;
+
+    template <class Word>
+    static void CopyWord(char* to, const char* from) {
+        Word word;
+        std::memcpy(&word, from, sizeof word);
+        std::memcpy(to, &word, sizeof word);
+    }
 
     void PutLong(std::string_view bytes) {
         if (bytes.size() > block_.size() - used_) {
