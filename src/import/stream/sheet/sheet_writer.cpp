@@ -235,10 +235,21 @@ bool KHtmlSheetWriter::EndRow() {
     }
     values_.EndRow();
     WriteRowRecords();
+    WriteRowHyperlinks();
     openRow_.reset();
     // The cells stay allocated for the next row, which is mostly as wide.
     std::fill_n(rowCells_.begin(), std::exchange(placedEnd_, 0), PlacedCell{});
     return isFilled;
+}
+
+// The links go to the host with their row, so that the model never holds those of the whole page.
+void KHtmlSheetWriter::WriteRowHyperlinks() {
+    RFArrayNode<SsHpLink>& links = *sheet_->hyperlinks;
+    if (links.empty())
+        return;
+    bookWriter_->WriteHyperlinks(*sheet_, kCellSheet);
+    while (!links.empty())
+        links.RemoveChild(links.Find(static_cast<int64_t>(links.size()) - 1));
 }
 
 void KHtmlSheetWriter::WriteRowRecords() {

@@ -95,6 +95,7 @@ private:
     };
     void NoteAutoFilter(const AutoFilterAttributes& attributes);
     void WriteRowRecords();
+    void WriteRowHyperlinks();
     const stream::ElementStyle::RowSettings& SettingsOf(const Node& row, stream::ElementStyle& style);
     // The cells of the open row, by column; null for a column that has none yet.
     const PlacedCell* CellAt(int column) const {
