@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,21 @@ inline std::u16string FoldCase(std::u16string_view text) {
 inline bool EqualsIgnoringCase(std::u16string_view a, std::u16string_view b) {
     return std::ranges::equal(a, b, {}, ToUpper, ToUpper);
 }
+
+// A few ASCII characters, told apart by one test of a mask rather than by a search of the list.
+class AsciiSet {
+public:
+    constexpr explicit AsciiSet(std::u16string_view characters) {
+        for (const char16_t c : characters)
+            masks_[c / kBits] |= uint64_t{1} << (c % kBits);
+    }
+
+    constexpr bool Contains(char16_t c) const { return c < 2 * kBits && (masks_[c / kBits] >> (c % kBits) & 1); }
+
+private:
+    static constexpr unsigned kBits = 64;
+    uint64_t masks_[2] = {};
+};
 
 // Reads a text from left to right.
 class Scanner {

@@ -17,9 +17,12 @@ constexpr int kUnknownSheet = -1;
 constexpr auto kNotFound = std::u16string_view::npos;
 
 std::u16string_view Trimmed(std::u16string_view text) {
-    const size_t first = text.find_first_not_of(u" \t\r\n");
-    return first == kNotFound ? std::u16string_view()
-                              : text.substr(first, text.find_last_not_of(u" \t\r\n") + 1 - first);
+    constexpr AsciiSet kBlanks(u" \t\r\n");
+    while (!text.empty() && kBlanks.Contains(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && kBlanks.Contains(text.back()))
+        text.remove_suffix(1);
+    return text;
 }
 
 // The position of the "]" that closes the "[" at `open`. An apostrophe in between escapes the next character.
@@ -38,8 +41,9 @@ size_t FindClosingBracket(std::u16string_view text, size_t open) {
 
 // Tells a formula from prose that happens to start with "=", such as "=> next" or a rule of equals signs.
 bool IsWellFormed(std::u16string_view body) {
-    if (body.empty() || std::u16string_view(u"=<>*/^&%,;:)").find(body.front()) != kNotFound ||
-        std::u16string_view(u"=<>*/^&+-,;:").find(body.back()) != kNotFound)
+    constexpr AsciiSet kNeverFirst(u"=<>*/^&%,;:)");
+    constexpr AsciiSet kNeverLast(u"=<>*/^&+-,;:");
+    if (body.empty() || kNeverFirst.Contains(body.front()) || kNeverLast.Contains(body.back()))
         return false;
     size_t depth = 0;
     for (size_t at = 0; at < body.size(); ++at) {

@@ -60,7 +60,8 @@ std::optional<Corner> ReadR1C1Corner(Scanner& scanner, ov::CellPosition base) {
 }
 
 bool MayBeInBareSheetName(char16_t c) {
-    return std::u16string_view(u" !\"#$%&'()*+,/;<=>^{}").find(c) == std::u16string_view::npos;
+    constexpr AsciiSet kOutside(u" !\"#$%&'()*+,/;<=>^{}");
+    return !kOutside.Contains(c);
 }
 
 std::optional<std::u16string> ReadQuotedName(Scanner& scanner) {

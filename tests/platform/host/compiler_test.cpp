@@ -4,6 +4,7 @@
 
 #include "host/book/workbook.h"
 #include "host/formula/reference_text.h"
+#include "host/text.h"
 #include "win32/code_page.h"
 
 namespace host {
@@ -73,6 +74,16 @@ TEST_F(CompilerTest, LeavesProseAlone) {
     for (const char16_t* text : {u"A1", u"-1+2", u"=", u"=====", u"=> next", u"=1+", u"=(a", u"=a)(", u"=\"open"})
         EXPECT_FALSE(Compile(*book, text, {})) << WideToUtf8(text);
     EXPECT_EQ(Compile(*book, u"A1", {.flags = ov::CompileOptions::kDefinition})->Text(), u"=A1");
+}
+
+// The sets of characters that end names and formulas hold ASCII only: a wide character never matches a member that
+// shares its low bits.
+TEST(AsciiSet, HoldsExactlyItsCharacters) {
+    constexpr AsciiSet set(std::u16string_view(u"\0?@\x7F=", 5));
+    for (const char16_t c : {u'\0', u'?', u'@', u'\x7F', u'='})
+        EXPECT_TRUE(set.Contains(c)) << int{c};
+    for (const char16_t c : {u'>', u'A', u'\x7E', u'\x80', u'\xBD', u'\u013D', u'\uFF1D', u'\uFFFF'})
+        EXPECT_FALSE(set.Contains(c)) << int{c};
 }
 
 TEST_F(CompilerTest, EvaluatesOnlyConstants) {
