@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
+#include <optional>
 
 namespace {
 
@@ -66,9 +68,52 @@ bool IsHuge(std::string_view number) {
     return point - firstDigit + static_cast<double>(exponent) > 0;
 }
 
+// Most numbers of a page have few digits and a small exponent. Their digits and the power of ten are then both exact
+// doubles, and one product or quotient of the two is the correctly rounded value, which any reading must give.
+template <class Char>
+std::optional<double> ExactQuotient(std::basic_string_view<Char> number) {
+    constexpr uint64_t kMostExactInteger = uint64_t{1} << 53;
+    constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    constexpr int kMostExactPower = static_cast<int>(std::size(kExactPowers)) - 1;
+    constexpr int kMostExponentDigits = 4;
+    uint64_t digits = 0;
+    int exponent = 0;
+    bool isFraction = false;
+    size_t at = 0;
+    for (; at < number.size() && number[at] != 'e' && number[at] != 'E'; ++at) {
+        const Char c = number[at];
+        if (c == '.') {
+            isFraction = true;
+        } else if (c != ',') {
+            digits = digits * 10 + static_cast<uint64_t>(c - '0');
+            exponent -= isFraction;
+            if (digits > kMostExactInteger)
+                return std::nullopt;
+        }
+    }
+    if (at < number.size()) {
+        const std::basic_string_view<Char> written = number.substr(at + 1);
+        const bool isNegative = written.starts_with('-');
+        const std::basic_string_view<Char> exponentDigits = written.substr(isNegative || written.starts_with('+'));
+        if (exponentDigits.size() > kMostExponentDigits)
+            return std::nullopt;
+        int value = 0;
+        for (const Char c : exponentDigits)
+            value = value * 10 + (c - '0');
+        exponent += isNegative ? -value : value;
+    }
+    if (exponent < -kMostExactPower || exponent > kMostExactPower)
+        return std::nullopt;
+    const auto exact = static_cast<double>(digits);
+    return exponent < 0 ? exact / kExactPowers[-exponent] : exact * kExactPowers[exponent];
+}
+
 // `number` is digits, a point and an exponent, with nothing but commas among them.
 template <class Char>
 NumberPrefix<double> Convert(std::basic_string_view<Char> number, bool negative, size_t length) {
+    if (const std::optional<double> exact = ExactQuotient(number))
+        return {negative ? -*exact : *exact, length};
     char usual[64];
     std::string unusual;
     if (number.size() > sizeof usual)

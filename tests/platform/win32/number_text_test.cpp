@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 
 #include "win32/code_page.h"
@@ -34,6 +36,44 @@ TEST(NumberText, ReadsDecimalPrefixesOnly) {
         const NumberPrefix<double> number = ReadDoublePrefix(Utf8ToWide(c.text));
         EXPECT_EQ(number.value, c.value) << c.text;
         EXPECT_EQ(number.length, c.length) << c.text;
+    }
+}
+
+// Short numbers take a quicker road to their value, which must be the correctly rounded one all the same: the one that
+// the standard reading gives. Among them are the edges of that road: 2^53 and one more, ten to the 22nd and 23rd, and
+// more digits than a double holds.
+TEST(NumberText, ReadsEveryNumberToItsNearestDouble) {
+    std::vector<std::string> texts = {"0",
+                                      "-0",
+                                      "0.1",
+                                      "0.3",
+                                      "123.734375",
+                                      "9007199254740992",
+                                      "9007199254740993",
+                                      "900719925474099.3",
+                                      "1e22",
+                                      "1e23",
+                                      "1.5e-22",
+                                      "1.5e-23",
+                                      "4.35e+0005",
+                                      "0.0000000000000000000000017",
+                                      "3.14159265358979323846264338327950288",
+                                      "12345678901234567890"};
+    for (uint32_t state = 7; texts.size() < 2000;) {
+        const auto next = [&state](uint32_t below) { return (state = state * 1664525 + 1013904223) >> 8 & below; };
+        std::string text = std::to_string(next(0xFFFFFF)) + '.' + std::to_string(next(0xFFFFF));
+        if (next(1))
+            text += 'e' + std::to_string(static_cast<int>(next(31)) - 16);
+        texts.push_back(std::move(text));
+    }
+    for (const std::string& text : texts) {
+        const bool negative = text.starts_with('-');
+        double expected = 0;
+        std::from_chars(text.data() + negative, text.data() + text.size(), expected);
+        const NumberPrefix<double> number = ReadDoublePrefix(text);
+        EXPECT_EQ(std::bit_cast<uint64_t>(number.value), std::bit_cast<uint64_t>(negative ? -expected : expected))
+            << text;
+        EXPECT_EQ(number.length, text.size()) << text;
     }
 }
 
