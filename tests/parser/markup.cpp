@@ -8,7 +8,8 @@ std::string DescribeAttributes(const HtmlLexer& lexer, const Node& node) {
     std::string out;
     for (const AttrValue* record = node.attributes; record; record = record->next) {
         out += out.empty() ? "[" : "|";
-        out += record->ServerBlock() ? Describe(lexer, *record->ServerBlock()) : std::string(record->name);
+        const Node* serverBlock = lexer.Nodes().ServerBlockOf(*record);
+        out += serverBlock ? Describe(lexer, *serverBlock) : std::string(record->name);
         if (record->hasValue)
             out.append("=").append(record->value);
     }

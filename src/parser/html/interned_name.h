@@ -2,17 +2,22 @@
 
 #include <string_view>
 
-// The name of a tag or an attribute in a node. The parse's name table keeps each name once, and a node keeps only
-// where it is: one pointer where a view would take two words, in every node and every attribute record.
+// The name of a tag or an attribute in a node. The parse's name table keeps each name once, with all that follows from
+// it, and a node keeps only where that entry is: one pointer where a view would take two words, in every node and
+// every attribute record. An entry has the name as its `text`.
+template <class Entry>
 class InternedName {
 public:
     static constexpr size_t npos = std::string_view::npos;
 
     InternedName() = default;
-    // `text` must last as long as the node, as the entries of the name table do.
-    explicit InternedName(const std::string_view& text) : text_(&text) {}
+    // The entry must last as long as the node, as those of the name table do.
+    explicit InternedName(const Entry& entry) : entry_(&entry) {}
 
-    std::string_view View() const { return text_ ? *text_ : std::string_view(); }
+    // Null for an empty name.
+    const Entry* Info() const { return entry_; }
+
+    std::string_view View() const { return entry_ ? entry_->text : std::string_view(); }
     operator std::string_view() const { return View(); }
 
     bool empty() const { return View().empty(); }
@@ -31,5 +36,5 @@ public:
     friend bool operator==(InternedName left, InternedName right) { return left.View() == right.View(); }
 
 private:
-    const std::string_view* text_ = nullptr;
+    const Entry* entry_ = nullptr;
 };

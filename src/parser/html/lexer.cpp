@@ -42,7 +42,7 @@ void ClassifySpan(Node& span) {
 }
 
 void AssignTag(Node& node, const ElementName& name) {
-    node.name = InternedName(name.text);
+    node.name = InternedName(name);
     node.tag = name.tag;
     node.id = name.id;
 }

@@ -79,6 +79,7 @@ public:
 
     Node& MutableRoot() { return *root_; }
     html::NodePool& Nodes() { return nodes_; }
+    const html::NodePool& Nodes() const { return nodes_; }
     html::Settings& Options() { return settings_; }
     html::Conformance& Conformance() { return conformance_; }
 

@@ -5,6 +5,7 @@
 #include "frame/base/names/attribute_id.h"
 #include "frame/base/names/node_id.h"
 #include "parser/html/dictionary/attributes.h"
+#include "parser/html/dictionary/name_table.h"
 #include "parser/html/dictionary/tags.h"
 #include "parser/html/interned_name.h"
 
@@ -21,25 +22,19 @@ inline constexpr TagSet kNoAncestors;
 // An attribute of a parser node. Texts are UTF-8.
 struct AttrValue {
     // In lower case; empty for a server-side block. Lasts as long as the lexer.
-    InternedName name;
+    InternedName<html::AttributeName> name;
     // Empty for an attribute without a value. Lasts as long as the node.
     std::string_view value;
     AttrValue* next = nullptr;
     // Null for a name that HTML does not have, and for a server-side block.
-    const html::Attribute* Attribute() const { return isServerBlock ? nullptr : known.attribute; }
-    // The ASP or PHP block that stood between the attributes, or null.
-    Node* ServerBlock() const { return isServerBlock ? known.serverBlock : nullptr; }
+    const html::Attribute* Attribute() const { return name.Info() ? name.Info()->attribute : nullptr; }
 
-    // A record is a named attribute or a server-side block, never both, so the two share their place.
-    union Known {
-        const html::Attribute* attribute = nullptr;
-        Node* serverBlock;
-    } known;
     // GetAttributeId(name).
     Attr id = Attr::None;
     // The quote to write the value with, or 0.
     char delimiter = '"';
     bool hasValue = false;
+    // The record stands for the ASP or PHP block between the attributes, which NodePool::ServerBlockOf gives.
     bool isServerBlock = false;
 };
 
@@ -111,7 +106,7 @@ struct Node {
     uint32_t start = 0;
     uint32_t end = 0;
     // Of a tag, in lower case; empty for other nodes. Lasts as long as the lexer.
-    InternedName name;
+    InternedName<html::ElementName> name;
     // In the reverse of the page's order, then those that the parser added. No name occurs twice.
     AttrValue* attributes = nullptr;
 

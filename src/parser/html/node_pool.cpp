@@ -129,7 +129,7 @@ Node& NodePool::CopyElement(const Node& element, bool withAttributes) {
         if (record->isServerBlock)
             continue;
         AttrValue& recordCopy = Make<AttrValue>();
-        recordCopy = {.name = record->name, .known = record->known, .id = record->id, .delimiter = record->delimiter};
+        recordCopy = {.name = record->name, .id = record->id, .delimiter = record->delimiter};
         if (record->hasValue)
             SetValue(recordCopy, record->value);
         *link = &recordCopy;
@@ -147,16 +147,15 @@ void NodePool::Delete(Node& node) {
 
 AttrValue& NodePool::MakeAttribute(const AttributeName& name) {
     AttrValue& record = Make<AttrValue>();
-    record.name = InternedName(name.text);
-    record.known.attribute = name.attribute;
+    record.name = InternedName(name);
     record.id = name.id;
     return record;
 }
 
 AttrValue& NodePool::MakeAttribute(Node& serverBlock) {
     AttrValue& record = Make<AttrValue>();
-    record.known.serverBlock = &serverBlock;
     record.isServerBlock = true;
+    serverBlocks_.emplace(&record, &serverBlock);
     return record;
 }
 
@@ -174,9 +173,19 @@ void NodePool::SetValue(AttrValue& record, std::string_view value) {
 void NodePool::Delete(AttrValue& record) {
     if (!record.value.empty())
         blocks_.Free(record.value.data(), record.value.size());
-    if (Node* serverBlock = record.ServerBlock())
-        Delete(*serverBlock);
+    if (record.isServerBlock) [[unlikely]] {
+        const auto serverBlock = serverBlocks_.find(&record);
+        Delete(*serverBlock->second);
+        serverBlocks_.erase(serverBlock);
+    }
     blocks_.Free(&record, sizeof record);
+}
+
+Node* NodePool::ServerBlockOf(const AttrValue& record) const {
+    if (!record.isServerBlock)
+        return nullptr;
+    const auto serverBlock = serverBlocks_.find(&record);
+    return serverBlock != serverBlocks_.end() ? serverBlock->second : nullptr;
 }
 
 void NodePool::DeleteAttributes(Node& node) {

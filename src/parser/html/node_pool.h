@@ -115,6 +115,8 @@ public:
     void SetValue(AttrValue& record, std::string_view value);
     void Delete(AttrValue& record);
     void DeleteAttributes(Node& node);
+    // The block that a server-side record stands for, or null for any other record.
+    Node* ServerBlockOf(const AttrValue& record) const;
 
     AncestorSets& Ancestors() { return ancestors_; }
 
@@ -124,6 +126,8 @@ private:
 
     BlockPool blocks_;
     AncestorSets ancestors_;
+    // Few pages have any, so they are kept aside rather than in every record.
+    std::unordered_map<const AttrValue*, Node*> serverBlocks_;
 };
 
 }  // namespace html
