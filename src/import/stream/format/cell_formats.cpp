@@ -156,12 +156,18 @@ int CellFormats::HostIndexOf(CellFormat& format) {
     return format.hostIndex;
 }
 
-XfFont CellFormats::RunFont(const CellFormat* format) const {
-    XfFont font = writer_->NormalFont();
-    const SsXf* model = format ? book_->formats->Find(format->model) : nullptr;
-    if (const SsFont* own = model ? FontOf(*model, *book_) : nullptr)
-        FontToXfFont(*own, font);
-    return font;
+// A format of the model does not change, and so neither does the font of its runs.
+const XfFont& CellFormats::RunFont(CellFormat* format) const {
+    if (!format)
+        return writer_->NormalFont();
+    if (!format->runFont) {
+        XfFont font = writer_->NormalFont();
+        const SsXf* model = book_->formats->Find(format->model);
+        if (const SsFont* own = model ? FontOf(*model, *book_) : nullptr)
+            FontToXfFont(*own, font);
+        format->runFont = font;
+    }
+    return *format->runFont;
 }
 
 }  // namespace stream

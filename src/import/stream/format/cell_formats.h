@@ -27,6 +27,8 @@ struct CellFormat {
     // What it becomes for text that implies no number format, and for such a number.
     CellFormat* general[2] = {};
     CellFormat* wrapping = nullptr;
+    // The font of a run that has the format, once it is asked for.
+    std::optional<XfFont> runFont;
 };
 
 // Works out the formats of rows, cells and runs as the document road does, in the model that the document road made
@@ -63,7 +65,7 @@ public:
 
     int HostIndexOf(CellFormat& format);
     // The font of a run that has the format, as the document road fills it in. Null is the font of "Normal".
-    XfFont RunFont(const CellFormat* format) const;
+    const XfFont& RunFont(CellFormat* format) const;
 
 private:
     CellFormat& Compute(ElementStyle& element);

@@ -80,16 +80,16 @@ CellFormat& CellContent::Format() const {
     return runs_.empty() ? formats_.None() : *runs_.front().format;
 }
 
-const RichRunsBuilder& CellContent::Runs(size_t textLength, const CellFormat* cellFormat) {
+const RichRunsBuilder& CellContent::Runs(size_t textLength, CellFormat* cellFormat) {
     hostRuns_.Clear();
     if (runs_.size() < 2)
         return hostRuns_;
-    XfFont fontBefore = formats_.RunFont(cellFormat);
+    const XfFont* fontBefore = &formats_.RunFont(cellFormat);
     for (auto run = runs_.begin() + 1; run != runs_.end() && run->start < textLength; ++run) {
-        const XfFont font = formats_.RunFont(run->format);
-        if (font != fontBefore)
+        const XfFont& font = formats_.RunFont(run->format);
+        if (font != *fontBefore)
             hostRuns_.Add(run->start, font);
-        fontBefore = font;
+        fontBefore = &font;
     }
     return hostRuns_;
 }

@@ -19,7 +19,7 @@ public:
     CellFormat& Format() const;
     // Where the font changes after the start of a cell of that format, within a text of that length; valid until the
     // next call.
-    const RichRunsBuilder& Runs(size_t textLength, const CellFormat* cellFormat);
+    const RichRunsBuilder& Runs(size_t textLength, CellFormat* cellFormat);
     // The targets and tips of the links in the cell, outermost first.
     struct Link {
         WString href;
