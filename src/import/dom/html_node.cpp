@@ -8,6 +8,7 @@
 #include "frame/base/names/name_tables.h"
 #include "import/dom/document.h"
 #include "import/dom/node_memory.h"
+#include "import/dom/style_properties.h"
 
 namespace {
 
@@ -25,6 +26,10 @@ constexpr LanguageTag kLanguageTags[] = {
 
 constexpr size_t kLanguageTagLength = 2;
 
+bool FillsSlot(const HtmlAttr& attribute) {
+    return StyleSlotOf(attribute.id).has_value();
+}
+
 constexpr bool MayRepeat(Attr id) {
     return id == Attr::MsoDiagonalUp || id == Attr::MsoDiagonalDown ||
            (id >= Attr::BorderLeft && id <= Attr::BorderBottom);
@@ -35,6 +40,13 @@ constexpr bool MayRepeat(Attr id) {
 HtmlNode::HtmlNode(RFNodeID id) : RFNode(id) {}
 
 HtmlNode::~HtmlNode() {
+    // A rule that someone else still holds outlives the attributes that it reads.
+    if (lendsSlots_) {
+        for (RFNode& child : Children()) {
+            if (HtmlNode* rule = child.AsHtmlNode(); rule && rule->readsParentSlots_ && rule->IsShared())
+                rule->CopySlotsOfParent();
+        }
+    }
     if (attributes_) {
         DestroyAttributes(0);
         FreeAttributeBlock(attributes_);
@@ -68,12 +80,53 @@ void HtmlNode::FreeAttributeBlock(AttributeBlock* block) {
     node_memory::Free(block, BytesOfAttributeBlock(block->capacity));
 }
 
+void HtmlNode::ReadSlotsOfParent() {
+    auto* parent = NodeCast<HtmlNode>(Parent());
+    CheckOrThrow(parent && !attributes_ && !parent->readsParentSlots_, E_UNEXPECTED);
+    readsParentSlots_ = true;
+    parent->lendsSlots_ = true;
+}
+
+bool HtmlNode::ParentFillsSlots() const {
+    return std::ranges::any_of(AttributesWithSlots(), FillsSlot);
+}
+
+// The copies are made as they were when the rule began to read them, as the parent's have not changed since.
+void HtmlNode::CopySlotsOfParent() {
+    readsParentSlots_ = false;
+    const std::span<const HtmlAttr> lent = static_cast<const HtmlNode*>(Parent())->OwnAttributes();
+    ReserveAttributes(std::ranges::count_if(lent, FillsSlot));
+    for (const HtmlAttr& attribute : lent) {
+        if (FillsSlot(attribute))
+            SetAttribute(attribute.id, attribute.value, /*append=*/true);
+    }
+}
+
+void HtmlNode::PrepareToChange() {
+    if (readsParentSlots_)
+        CopySlotsOfParent();
+    if (lendsSlots_) {
+        lendsSlots_ = false;
+        for (RFNode& child : Children()) {
+            if (HtmlNode* rule = child.AsHtmlNode(); rule && rule->readsParentSlots_)
+                rule->CopySlotsOfParent();
+        }
+    }
+}
+
+void HtmlNode::BeforeLeavingParent() {
+    if (readsParentSlots_)
+        CopySlotsOfParent();
+}
+
 void HtmlNode::ReserveAttributes(size_t count) {
+    PrepareToChange();
     if (count > (attributes_ ? attributes_->capacity : 0))
         ResizeAttributeBlock(count);
 }
 
 void HtmlNode::RemoveAttribute(Attr id) {
+    PrepareToChange();
     if (!attributes_)
         return;
     HtmlAttr* items = attributes_->Items();
@@ -89,6 +142,7 @@ void HtmlNode::RemoveAttribute(Attr id) {
 }
 
 void HtmlNode::SetAttribute(Attr id, WsString value, bool append) {
+    PrepareToChange();
     hasAttributeList_ = true;
     if (id == Attr::None)
         return;

@@ -24,12 +24,24 @@ public:
 
     // In the order in which they were added.
     std::span<const HtmlAttr> Attributes() const {
-        return attributes_ ? std::span<const HtmlAttr>(attributes_->Items(), attributes_->size)
-                           : std::span<const HtmlAttr>();
+        if (readsParentSlots_)
+            const_cast<HtmlNode*>(this)->CopySlotsOfParent();
+        return OwnAttributes();
+    }
+
+    // The attributes from which a reader takes those that fill a style slot, and no others: a style rule that reads
+    // its parent's gives the parent's, without taking copies of them.
+    std::span<const HtmlAttr> AttributesWithSlots() const {
+        return readsParentSlots_ ? static_cast<const HtmlNode*>(Parent())->OwnAttributes() : OwnAttributes();
     }
 
     // True once an attribute was set, even one whose name is in no table and which was therefore not kept.
-    bool HasAttributeList() const { return hasAttributeList_; }
+    bool HasAttributeList() const { return readsParentSlots_ ? ParentFillsSlots() : hasAttributeList_; }
+
+    // Makes this style rule, a child of an element, read that element's attributes that fill a style slot rather than
+    // hold copies of them: a page has such a rule for each of its cells. The copies are taken as soon as either list
+    // is about to change, the rule leaves its parent, or anything else asks for its attributes.
+    void ReadSlotsOfParent();
 
     // The first attribute with the id, or null. The pointer lasts until the next one is added.
     const HtmlAttr* GetAttribute(Attr id) const {
@@ -50,6 +62,7 @@ public:
     void SetAttribute(Attr id, WsString value, bool append = false);
     void SetAttributeByName(WStringView name, WsString value) override;
     HtmlNode* AsHtmlNode() final { return this; }
+    void BeforeLeavingParent() final;
     void RemoveAttribute(Attr id);
     void ReserveAttributes(size_t count);
 
@@ -80,12 +93,24 @@ private:
     }
     static void FreeAttributeBlock(AttributeBlock* block);
 
+    std::span<const HtmlAttr> OwnAttributes() const {
+        return attributes_ ? std::span<const HtmlAttr>(attributes_->Items(), attributes_->size)
+                           : std::span<const HtmlAttr>();
+    }
+    bool ParentFillsSlots() const;
+    void CopySlotsOfParent();
+    // Before this element's attributes or a rule's own change.
+    void PrepareToChange();
+
     void NotePageLanguage(WStringView tag);
     // Moves the attributes into a block with room for `capacity`, at least their count.
     void ResizeAttributeBlock(size_t capacity);
     void DestroyAttributes(size_t from);
 
     bool hasAttributeList_ = false;
+    bool readsParentSlots_ = false;
+    // Some style-rule child reads this element's attributes.
+    bool lendsSlots_ = false;
     AttributeBlock* attributes_ = nullptr;
     RefPtr<cssengine::Attribute> style_;
 };

@@ -66,10 +66,12 @@ void RFNode::AppendChild(RFNode* child) {
 
 void RFNode::InsertBefore(RFNode* child, RFNode* before) {
     CheckOrThrow(child && child != this && child != before && (!before || before->parent_ == this), E_INVALIDARG);
-    if (child->parent_)
+    if (child->parent_) {
+        child->BeforeLeavingParent();
         child->parent_->Unlink(*child);
-    else
+    } else {
         child->AddRef();
+    }
 
     child->parent_ = this;
     child->next_ = before;
@@ -90,6 +92,7 @@ void RFNode::InsertBefore(RFNode* child, RFNode* before) {
 
 void RFNode::RemoveChild(RFNode* child) {
     CheckOrThrow(child && child->parent_ == this, E_INVALIDARG);
+    child->BeforeLeavingParent();
     Unlink(*child);
     child->Release();
 }

@@ -60,6 +60,9 @@ public:
     // Only elements keep attributes.
     virtual void SetAttributeByName(WStringView /*name*/, WsString /*value*/) {}
 
+    // Called before the node is taken from its parent, to be moved or dropped.
+    virtual void BeforeLeavingParent() {}
+
     // The node as an element of a page, or null. Walks ask this of every node, which a dynamic_cast makes costly.
     virtual HtmlNode* AsHtmlNode() { return nullptr; }
 

@@ -73,7 +73,7 @@ StyleProperties::StyleProperties(const RFNode& node) {
     const auto* element = NodeCast<HtmlNode>(&node);
     if (!element)
         return;
-    for (const HtmlAttr& attribute : element->Attributes()) {
+    for (const HtmlAttr& attribute : element->AttributesWithSlots()) {
         if (const std::optional<StyleSlot> slot = StyleSlotOf(attribute.id))
             Set(*slot, attribute.value);
     }

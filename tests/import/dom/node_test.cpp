@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "frame/base/names/name_tables.h"
 #include "import/dom/document.h"
 #include "import/dom/html_elements.h"
 #include "import/dom/text_node.h"
@@ -159,6 +160,53 @@ TEST(Node, CastKnowsEachClass) {
     EXPECT_EQ(NodeCast<RFTextNode>(comment.Get()), comment.Get());
     EXPECT_EQ(NodeCast<RFCommentNode>(text.Get()), nullptr);
     EXPECT_EQ(NodeCast<HtmlNode>(static_cast<RFNode*>(nullptr)), nullptr);
+}
+
+// Ids and values of the attributes, in order.
+std::u16string Listed(std::span<const HtmlAttr> attributes) {
+    std::u16string listed;
+    for (const HtmlAttr& attribute : attributes)
+        listed.append(GetAttributeName(attribute.id)).append(u"=").append(attribute.value.View()).append(u";");
+    return listed;
+}
+
+// A style rule that reads its cell's attributes shows the ones that fill a style slot, as copies would, and keeps
+// them as they were when the cell's change, when it moves to another element, and when its own change.
+TEST(Node, StyleRuleReadsItsCellUntilEitherChanges) {
+    const auto row = MakeRef<HtmlNode>(Html::Tr);
+    HtmlTD& cell = row->AppendNew<HtmlTD>();
+    cell.SetAttribute(Attr::Class, u"xl24", true);
+    cell.SetAttribute(Attr::Align, u"right", true);
+    cell.SetAttribute(Attr::BorderLeft, u"1px", true);
+    cell.SetAttribute(Attr::BorderLeft, u"2px", true);
+    HtmlNode& rule = cell.AppendNew<HtmlNode>(RFNodeID::StyleRule);
+    rule.ReadSlotsOfParent();
+    EXPECT_TRUE(rule.HasAttributeList());
+    EXPECT_EQ(rule.AttributesWithSlots().size(), 4u);
+
+    cell.SetAttribute(Attr::Align, u"left");
+    EXPECT_EQ(cell.AttributeText(Attr::Align), u"left");
+    const std::u16string copied = Listed(rule.Attributes());
+    EXPECT_EQ(copied, u"align=right;border-left=1px;border-left=2px;");
+
+    // Asking for the attributes takes the copies too, and moving keeps them.
+    HtmlTD& other = row->AppendNew<HtmlTD>();
+    HtmlNode& moved = other.AppendNew<HtmlNode>(RFNodeID::StyleRule);
+    other.SetAttribute(Attr::Height, u"17", true);
+    moved.ReadSlotsOfParent();
+    cell.AppendChild(&moved);
+    other.RemoveAttribute(Attr::Height);
+    EXPECT_EQ(Listed(moved.Attributes()), u"height=17;");
+
+    // A cell without slot attributes gives a rule without an attribute list, as an empty copy would be.
+    HtmlTD& plain = row->AppendNew<HtmlTD>();
+    plain.SetAttribute(Attr::Class, u"xl25", true);
+    HtmlNode& empty = plain.AppendNew<HtmlNode>(RFNodeID::StyleRule);
+    empty.ReadSlotsOfParent();
+    EXPECT_FALSE(empty.HasAttributeList());
+    empty.SetAttribute(Attr::Align, u"center");
+    EXPECT_EQ(Listed(empty.Attributes()), u"align=center;");
+    EXPECT_EQ(Listed(plain.Attributes()), u"class=xl25;");
 }
 
 }  // namespace

@@ -59,16 +59,10 @@ bool TakesPresentationalAttributes(RFNodeID id) {
     return (id >= Html::P && id <= Html::H6) || std::ranges::find(kElements, id) != std::end(kElements);
 }
 
-// The rule holds only the attributes that fill a style slot, as nothing else is read from it: a cell's value and its
-// class stay on the cell.
+// The rule stands for the attributes that fill a style slot, as nothing else is read from it: a cell's value and its
+// class stay on the cell. It reads them from the element until one of the two changes.
 void AppendStyleRule(HtmlNode& element) {
-    auto& rule = element.AppendNew<HtmlNode>(RFNodeID::StyleRule);
-    const auto fillsSlot = [](const HtmlAttr& attribute) { return StyleSlotOf(attribute.id).has_value(); };
-    rule.ReserveAttributes(std::ranges::count_if(element.Attributes(), fillsSlot));
-    for (const HtmlAttr& attribute : element.Attributes()) {
-        if (fillsSlot(attribute))
-            rule.SetAttribute(attribute.id, attribute.value, /*append=*/true);
-    }
+    element.AppendNew<HtmlNode>(RFNodeID::StyleRule).ReadSlotsOfParent();
 }
 
 void BuildFmtArrTemplates(TsfmConfig& config, StyleCollection*& slot) {

@@ -48,7 +48,7 @@ void DescribeRules(const HtmlNode& element, WString& out) {
         const HtmlNode* rule = child.Id() == RFNodeID::StyleRule ? NodeCast<HtmlNode>(&child) : nullptr;
         if (!rule)
             continue;
-        for (const HtmlAttr& attribute : rule->Attributes()) {
+        for (const HtmlAttr& attribute : rule->AttributesWithSlots()) {
             if (const std::optional<StyleSlot> slot = StyleSlotOf(attribute.id); slot && AffectsFormat(*slot)) {
                 const size_t length = attribute.value.Length();
                 out +=
