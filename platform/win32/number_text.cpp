@@ -77,23 +77,26 @@ std::optional<double> ExactQuotient(std::basic_string_view<Char> number) {
                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     constexpr int kMostExactPower = static_cast<int>(std::size(kExactPowers)) - 1;
     constexpr int kMostExponentDigits = 4;
+    const auto isDigit = [](Char c) { return c >= '0' && c <= '9'; };
     uint64_t digits = 0;
     int exponent = 0;
-    bool isFraction = false;
-    size_t at = 0;
-    for (; at < number.size() && number[at] != 'e' && number[at] != 'E'; ++at) {
-        const Char c = number[at];
-        if (c == '.') {
-            isFraction = true;
-        } else if (c != ',') {
-            digits = digits * 10 + static_cast<uint64_t>(c - '0');
-            exponent -= isFraction;
-            if (digits > kMostExactInteger)
+    const Char* read = number.data();
+    const Char* const end = read + number.size();
+    // The whole part, where thousands commas may stand, then the decimals.
+    for (; read < end && (isDigit(*read) || *read == ','); ++read) {
+        if (*read != ',' && (digits = digits * 10 + static_cast<uint64_t>(*read - '0')) > kMostExactInteger)
+            return std::nullopt;
+    }
+    if (read < end && *read == '.') {
+        for (++read; read < end && isDigit(*read); ++read, --exponent) {
+            if ((digits = digits * 10 + static_cast<uint64_t>(*read - '0')) > kMostExactInteger)
                 return std::nullopt;
         }
     }
-    if (at < number.size()) {
-        const std::basic_string_view<Char> written = number.substr(at + 1);
+    if (read < end) {
+        if (*read != 'e' && *read != 'E')
+            return std::nullopt;
+        const std::basic_string_view<Char> written(read + 1, end);
         const bool isNegative = written.starts_with('-');
         const std::basic_string_view<Char> exponentDigits = written.substr(isNegative || written.starts_with('+'));
         if (exponentDigits.size() > kMostExponentDigits)
