@@ -70,6 +70,29 @@ TEST(StreamedFormats, RunsStartFromTheCellsFontAndReturnToIt) {
     EXPECT_TRUE(book->SheetAt(0)->Data().cells.RunsOf(0, 1).empty());
 }
 
+// Cells mostly repeat the attributes of the cell above, but one that does not must not take its style.
+TEST(StreamedFormats, ACellTakesTheStyleOfItsOwnAttributesRatherThanThatOfTheCellAbove) {
+    const auto book = Stream(
+        "<table>"
+        "<tr><td class=a>x</td><td align=left>x</td><td><font color=red>x</font></td></tr>"
+        "<tr><td class=b>x</td><td align=right>x</td><td><font color=blue>x</font></td></tr>"
+        "<tr><td class=a>x</td><td>x</td><td><font>x</font></td></tr>"
+        "<tr><td class=a>x</td><td align=left>x</td><td><font color=red>x</font></td></tr>"
+        "</table>",
+        ".a {font-style:italic} .b {font-weight:700}");
+    EXPECT_TRUE(FormatAt(*book, "A1").font.italic);
+    EXPECT_TRUE(FormatAt(*book, "A2").font.bold);
+    EXPECT_FALSE(FormatAt(*book, "A2").font.italic);
+    for (const char* column : {"A", "B", "C"}) {
+        SCOPED_TRACE(column);
+        const auto at = [&](int row) { return CellAt(*book, column + std::to_string(row)).format; };
+        EXPECT_NE(at(1), at(2));
+        EXPECT_EQ(at(4), at(1));
+    }
+    EXPECT_NE(CellAt(*book, "B3").format, CellAt(*book, "B1").format);
+    EXPECT_NE(FormatAt(*book, "C1").font.color, FormatAt(*book, "C2").font.color);
+}
+
 TEST(StreamedFormats, EqualFormatsReachTheHostOnceEvenWhenNoTwoRowsAreAlike) {
     std::string rows;
     int formatsOfTwoRows = 0;
