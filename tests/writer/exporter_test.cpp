@@ -122,6 +122,24 @@ TEST_F(Exporter, NoTextEscapesEscaping) {
                                               "<a href=\"#'A&quot;'!B2\" title=\"&lt;e&gt;\">&lt;d&gt;</a></td>"));
 }
 
+// A cell that is filled more than once shows all its texts as one, with the runs of the last over all of them.
+TEST_F(Exporter, TheTextsOfACellAreEscapedAsOne) {
+    XfFont font;
+    styles_->AddFonts(&font, 1);
+    const uint16_t start = 3;
+    const ExpRunList runs{.count = 1, .starts = &start, .fonts = &font};
+    BeginTable(1, 2);
+    SelectRow(0);
+    SetCell({.column = 0}, Text(u"a "));
+    SetCell({.column = 0}, Text(u" b"));
+    SetCell({.column = 1}, Text(u"<c"));
+    SetCell({.column = 1}, Text(u"d>"), &runs);
+
+    EXPECT_THAT(FragmentOf(Page()),
+                HasSubstr(">a<span style='mso-spacerun:yes'>\u00A0\u00A0</span>b</td>"
+                          "<td x:str height=20 width=100>&lt;cd<span class=font0>&gt;</span></td>"));
+}
+
 TEST_F(Exporter, RunsAreSortedAndClippedToTheText) {
     XfFont fonts[6];
     for (uint16_t font = 0; font < 6; ++font)

@@ -16,14 +16,31 @@ void WriteCellClass(HtmlNode& cell, const CellStyle& style) {
         SetRun(AppendElement(cell, RFNodeID::Run), 0, style.scriptFontClass);
 }
 
-MarkupText::MarkupText(const WsString& rawText) : RFTextNode(EscapeCellText(rawText)) {}
+MarkupText::MarkupText(const WsString& rawText) : RFTextNode(EscapeCellText(rawText)), rawText_(rawText) {}
 
 void AppendCellText(HtmlNode& cell, WsString text) {
     cell.AppendNew<RFTextNode>(std::move(text));
 }
 
-void AppendMarkupText(HtmlNode& cell, const WsString& text) {
-    cell.AppendNew<MarkupText>(text);
+void AppendSoleCellText(HtmlNode& cell, const WsString& text, bool hasRuns) {
+    bool isJoined = false;
+    for (const RFNode& child : cell.Children())
+        isJoined = isJoined || child.Id() == RFNodeID::Text || child.Id() == RFNodeID::Run;
+    if (hasRuns || isJoined)
+        AppendCellText(cell, text);
+    else
+        cell.AppendNew<MarkupText>(text);
+}
+
+void ReopenCell(HtmlNode& cell) {
+    if (!cell.HasChildren())
+        return;
+    for (RFNode& child : cell.Children()) {
+        if (const auto* markup = NodeCast<MarkupText>(&child)) {
+            cell.InsertBefore(MakeRef<RFTextNode>(markup->RawText()).Get(), &child);
+            cell.RemoveChild(&child);
+        }
+    }
 }
 
 void SetRun(HtmlNode& run, int32_t start, WsString fontClass) {

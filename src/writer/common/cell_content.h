@@ -22,6 +22,11 @@ struct CellStyle {
 class MarkupText final : public RFTextNode {
 public:
     explicit MarkupText(const WsString& rawText);
+
+    const WsString& RawText() const { return rawText_; }
+
+private:
+    WsString rawText_;
 };
 
 // The node as a text, found as AsElement finds an element.
@@ -34,8 +39,11 @@ inline const RFTextNode* AsText(const RFNode* node) {
 void WriteCellClass(HtmlNode& cell, const CellStyle& style);
 // The text stays raw until the page is written, as runs count their places in it.
 void AppendCellText(HtmlNode& cell, WsString text);
-// For the text of a cell that has no runs, which can be escaped at once.
-void AppendMarkupText(HtmlNode& cell, const WsString& text);
+// Escapes the text at once when nothing can be joined to it: it has no runs, and the cell has no other text.
+void AppendSoleCellText(HtmlNode& cell, const WsString& text, bool hasRuns);
+// Makes the escaped text of a cell that is filled once more raw again, so that all its texts and runs are joined as
+// they would have been.
+void ReopenCell(HtmlNode& cell);
 void SetRun(HtmlNode& run, int32_t start, WsString fontClass);
 
 // Makes room at once for the attributes that a filled cell has by the time it is written.

@@ -142,23 +142,18 @@ void KTable::SetCell(const ExpCellInfo* cell, const ExpRunList* runs, const char
     if (!element)
         return;
     ReserveCellAttributes(*element);
+    ReopenCell(*element);
 
     // Cells of the first format rely on the style sheet's rule for td.
-    const CellStyle* style = cell->xfIndex > 0 ? target_.styles.UseFormat(cell->xfIndex) : nullptr;
-    if (style) {
+    if (const CellStyle* style = cell->xfIndex > 0 ? target_.styles.UseFormat(cell->xfIndex) : nullptr) {
         WriteCellClass(*element, *style);
         if (!style->sharedInlineStyle.IsEmpty())
             sharedStyles_.try_emplace(style->sharedInlineStyle.View().data(), &style->inlineStyle);
     }
     WriteCellSpans(*cell);
     element->SetAttribute(kCellColumn, ColumnText(cell->column));
-    if (std::optional<WsString> text = cell->value ? WriteCellValue(*element, *cell->value, shownText) : std::nullopt) {
-        const bool hasRuns = runs || (style && !style->scriptFontClass.IsEmpty());
-        if (hasRuns)
-            AppendCellText(*element, *std::move(text));
-        else
-            AppendMarkupText(*element, *text);
-    }
+    if (std::optional<WsString> text = cell->value ? WriteCellValue(*element, *cell->value, shownText) : std::nullopt)
+        AppendSoleCellText(*element, *text, runs != nullptr);
     if (runs)
         WriteCellRuns(*element, *runs);
 }
