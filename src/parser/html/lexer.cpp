@@ -63,7 +63,9 @@ Node* HtmlLexer::NextToken(LexerMode mode) {
     if (pushedBack_)
         return std::exchange(pushedBack_, nullptr);
     ++tokenCount_;
-    Node* token = ReadText(mode);
+    // Most tokens start right at their markup, where no text, not even an owed space, can come first.
+    const bool standsAtMarkup = !insertSpace_ && input_.Peek() == '<' && StartsMarkup(mode);
+    Node* token = standsAtMarkup ? nullptr : ReadText(mode);
     while (!token && input_.Peek() != StreamIn::kEnd) {
         token = ReadMarkup(mode);
         if (!token)

@@ -173,12 +173,15 @@ void NodePool::SetValue(AttrValue& record, std::string_view value) {
 void NodePool::Delete(AttrValue& record) {
     if (!record.value.empty())
         blocks_.Free(record.value.data(), record.value.size());
-    if (record.isServerBlock) [[unlikely]] {
-        const auto serverBlock = serverBlocks_.find(&record);
-        Delete(*serverBlock->second);
-        serverBlocks_.erase(serverBlock);
-    }
+    if (record.isServerBlock) [[unlikely]]
+        DeleteServerBlock(record);
     blocks_.Free(&record, sizeof record);
+}
+
+void NodePool::DeleteServerBlock(const AttrValue& record) {
+    const auto serverBlock = serverBlocks_.find(&record);
+    Delete(*serverBlock->second);
+    serverBlocks_.erase(serverBlock);
 }
 
 Node* NodePool::ServerBlockOf(const AttrValue& record) const {

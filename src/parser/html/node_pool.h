@@ -123,6 +123,7 @@ public:
 private:
     template <class T>
     T& Make();
+    [[gnu::noinline]] void DeleteServerBlock(const AttrValue& record);
 
     BlockPool blocks_;
     AncestorSets ancestors_;
