@@ -1,5 +1,7 @@
 #include "import/stream/format/cell_attr_cache.h"
 
+#include <type_traits>
+
 #include "import/actions/styles/style_templates.h"
 #include "import/dom/html_elements.h"
 #include "import/dom/reader/presentational_attributes.h"
@@ -30,6 +32,12 @@ bool NameBearsOnStyle(const AttrValue& attribute) {
     }
 }
 
+bool MayFormatCells(RFNodeID id) {
+    constexpr RFNodeID kElements[] = {Html::Table, Html::Tr, Html::Td,   Html::Th,
+                                      Html::A,     Html::B,  Html::Span, Html::Font};
+    return std::ranges::find(kElements, id) != std::end(kElements);
+}
+
 }  // namespace
 
 // An attribute with an id has the one name, so what its name says is worked out once.
@@ -52,16 +60,6 @@ bool KHtmlCellAttrCache::LearnBearing(const AttrValue& attribute) {
     bearsOnStyle_[index] = bears ? Bearing::Bears : Bearing::DoesNot;
     return bears;
 }
-
-namespace {
-
-bool MayFormatCells(RFNodeID id) {
-    constexpr RFNodeID kElements[] = {Html::Table, Html::Tr, Html::Td,   Html::Th,
-                                      Html::A,     Html::B,  Html::Span, Html::Font};
-    return std::ranges::find(kElements, id) != std::end(kElements);
-}
-
-}  // namespace
 
 void KHtmlCellAttrCache::AddStyleSheet(WStringView text) {
     engine_->ParseStyleSheet(text);
@@ -96,6 +94,8 @@ void KHtmlCellAttrCache::BuildKey(const Node& element, const ElementStyle* paren
         uint32_t nameLength;
         uint32_t valueLength;
     };
+    // Bytes of padding would make equal keys differ.
+    static_assert(std::has_unique_object_representations_v<Mark>);
     const auto nameLength = static_cast<uint32_t>(element.name.size());
     key_.assign(reinterpret_cast<const char*>(&parent), sizeof parent);
     key_.append(reinterpret_cast<const char*>(&nameLength), sizeof nameLength).append(element.name);
@@ -126,7 +126,7 @@ RefPtr<ElementStyle> KHtmlCellAttrCache::StyleOf(const Node& element, ElementSty
     return style;
 }
 
-// The same test as that of the keys.
+// Whether the child was given its style for the same name and the same attributes, as equal keys would say.
 bool KHtmlCellAttrCache::IsGivenFor(const ElementStyle::RecentChild& recent, const Node& element) {
     if (recent.generation != generation_ || recent.name != element.name)
         return false;

@@ -50,8 +50,8 @@ struct ElementStyle : RefCounted {
     std::optional<RowSettings> row;
 
     // The style that the cache last gave a child in a place among its siblings, with the name and the attributes that
-    // it was given for, for as long as the cache holds it, which is while its generation lasts. The child's own rows
-    // and cells mostly repeat those before.
+    // it was given for, for as long as the cache holds it, which is while its generation lasts. A table's rows and a
+    // row's cells mostly repeat those before them, and so find their style without a key.
     struct RecentChild {
         struct Attribute {
             Attr id = Attr::None;

@@ -44,7 +44,7 @@ public:
     // Those that declare the value, in the order of the page.
     std::span<const AttrValue* const> Declared() const { return {declared_.data() + first_, declared_.end()}; }
     const AttrValue* Number() const { return number_; }
-    // An x:str value may be an apostrophe alone, which leaves nothing.
+    // It declares a text, which leaves the cell empty when it is an apostrophe alone.
     bool HasText() const { return hasText_; }
 
 private:
