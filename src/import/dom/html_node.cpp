@@ -47,10 +47,25 @@ HtmlNode::~HtmlNode() {
                 rule->CopySlotsOfParent();
         }
     }
-    if (attributes_) {
+    if (attributes_)
+        ReleaseAttributeBlock();
+}
+
+void HtmlNode::ReleaseAttributeBlock() {
+    if (--attributes_->references == 0) {
         DestroyAttributes(0);
         FreeAttributeBlock(attributes_);
     }
+    attributes_ = nullptr;
+}
+
+void HtmlNode::ShareAttributesOf(const HtmlNode& equal) {
+    if (equal.attributes_ == attributes_ || !equal.attributes_)
+        return;
+    if (attributes_)
+        ReleaseAttributeBlock();
+    attributes_ = equal.attributes_;
+    ++attributes_->references;
 }
 
 void HtmlNode::DestroyAttributes(size_t from) {
@@ -66,12 +81,18 @@ void HtmlNode::ResizeAttributeBlock(size_t capacity) {
     auto* block = static_cast<AttributeBlock*>(node_memory::Allocate(BytesOfAttributeBlock(capacity)));
     block->size = static_cast<uint32_t>(size);
     block->capacity = static_cast<uint32_t>(capacity);
+    block->references = 1;
     if (attributes_) {
+        // A shared list is copied; one of this element's own is moved.
         HtmlAttr* items = attributes_->Items();
-        for (size_t index = 0; index < size; ++index)
-            new (&block->Items()[index]) HtmlAttr(std::move(items[index]));
-        DestroyAttributes(0);
-        FreeAttributeBlock(attributes_);
+        const bool isShared = attributes_->references > 1;
+        for (size_t index = 0; index < size; ++index) {
+            if (isShared)
+                new (&block->Items()[index]) HtmlAttr(items[index]);
+            else
+                new (&block->Items()[index]) HtmlAttr(std::move(items[index]));
+        }
+        ReleaseAttributeBlock();
     }
     attributes_ = block;
 }
@@ -103,6 +124,8 @@ void HtmlNode::CopySlotsOfParent() {
 }
 
 void HtmlNode::PrepareToChange() {
+    if (attributes_ && attributes_->references > 1)
+        ResizeAttributeBlock(attributes_->capacity);
     if (readsParentSlots_)
         CopySlotsOfParent();
     if (lendsSlots_) {

@@ -43,6 +43,10 @@ public:
     // is about to change, the rule leaves its parent, or anything else asks for its attributes.
     void ReadSlotsOfParent();
 
+    // Takes the attributes of an element whose attributes are equal to this one's by sharing them: the cells of a
+    // table repeat a few lists over and over. Either element copies the list before its attributes change.
+    void ShareAttributesOf(const HtmlNode& equal);
+
     // The first attribute with the id, or null. The pointer lasts until the next one is added.
     const HtmlAttr* GetAttribute(Attr id) const {
         for (const HtmlAttr& attribute : Attributes()) {
@@ -80,10 +84,13 @@ protected:
 
 private:
     // The attributes in one block: their count and room, then the attributes themselves. A page holds an element
-    // for each of its cells, so an element keeps one pointer where a vector would take three.
+    // for each of its cells, so an element keeps one pointer where a vector would take three, and elements with equal
+    // attributes may share one block.
     struct alignas(HtmlAttr) AttributeBlock {
         uint32_t size;
         uint32_t capacity;
+        // The elements that share the block.
+        uint32_t references;
 
         HtmlAttr* Items() { return reinterpret_cast<HtmlAttr*>(this + 1); }
     };
@@ -92,6 +99,8 @@ private:
         return sizeof(AttributeBlock) + capacity * sizeof(HtmlAttr);
     }
     static void FreeAttributeBlock(AttributeBlock* block);
+    // Drops this element's share of its block.
+    void ReleaseAttributeBlock();
 
     std::span<const HtmlAttr> OwnAttributes() const {
         return attributes_ ? std::span<const HtmlAttr>(attributes_->Items(), attributes_->size)

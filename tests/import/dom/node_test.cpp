@@ -209,4 +209,35 @@ TEST(Node, StyleRuleReadsItsCellUntilEitherChanges) {
     EXPECT_EQ(Listed(plain.Attributes()), u"class=xl25;");
 }
 
+// Elements that share one list of attributes each copy it before theirs change, and a list outlives the element that
+// made it; a rule that reads a shared list keeps what it read.
+TEST(Node, SharedAttributesAreCopiedBeforeAChange) {
+    const auto row = MakeRef<HtmlNode>(Html::Tr);
+    HtmlTD& first = row->AppendNew<HtmlTD>();
+    first.SetAttribute(Attr::Class, u"xl24", true);
+    first.SetAttribute(Attr::Align, u"right", true);
+    auto second = MakeRef<HtmlTD>();
+    second->SetAttribute(Attr::Class, u"xl24", true);
+    second->SetAttribute(Attr::Align, u"right", true);
+    second->ShareAttributesOf(first);
+    EXPECT_EQ(second->Attributes().data(), first.Attributes().data());
+    HtmlNode& rule = second->AppendNew<HtmlNode>(RFNodeID::StyleRule);
+    rule.ReadSlotsOfParent();
+
+    first.SetAttribute(Attr::Align, u"left");
+    EXPECT_EQ(Listed(first.Attributes()), u"class=xl24;align=left;");
+    EXPECT_EQ(Listed(second->Attributes()), u"class=xl24;align=right;");
+
+    const auto third = MakeRef<HtmlTD>();
+    third->SetAttribute(Attr::Class, u"xl24", true);
+    third->SetAttribute(Attr::Align, u"right", true);
+    third->ShareAttributesOf(*second);
+    second->RemoveAttribute(Attr::Class);
+    EXPECT_EQ(Listed(rule.Attributes()), u"align=right;");
+    EXPECT_EQ(Listed(second->Attributes()), u"align=right;");
+    second.Reset();
+    EXPECT_EQ(Listed(third->Attributes()), u"class=xl24;align=right;");
+    EXPECT_EQ(third->AttributeText(Attr::Align), u"right");
+}
+
 }  // namespace

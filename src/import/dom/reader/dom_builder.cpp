@@ -2,6 +2,7 @@
 
 #include "css/css_parser.h"
 #include "frame/base/names/name_tables.h"
+#include "frame/base/text/text_map.h"
 #include "import/dom/html_elements.h"
 #include "import/dom/reader/conditional_comment.h"
 #include "import/dom/reader/reader_factory.h"
@@ -41,6 +42,7 @@ void KHtmlDomBuilder::Abort() {
     session_ = nullptr;
     open_.clear();
     reading_ = {};
+    recentLists_ = {};
 }
 
 void KHtmlDomBuilder::StartElement(RFNodeID id) {
@@ -72,9 +74,29 @@ void KHtmlDomBuilder::EndElement(RFNodeID id) {
 }
 
 void KHtmlDomBuilder::CloseInnermost() {
-    if (HtmlNode& element = *open_.back(); !element.GetStyle() && reading_.engine)
+    HtmlNode& element = *open_.back();
+    if (!element.GetStyle() && reading_.engine)
         ComputeStyle(element, *reading_.engine);
+    ShareAttributes(element);
     open_.pop_back();
+}
+
+// An element gets no further attributes once it is closed.
+void KHtmlDomBuilder::ShareAttributes(HtmlNode& element) {
+    const std::span<const HtmlAttr> attributes = element.Attributes();
+    if (attributes.empty())
+        return;
+    size_t hash = attributes.size();
+    for (const HtmlAttr& attribute : attributes)
+        hash = HashCombine(HashCombine(hash, static_cast<size_t>(attribute.id)), TextHash()(attribute.value.View()));
+    RefPtr<HtmlNode>& recent = recentLists_[hash % recentLists_.size()];
+    const auto isEqual = [](const HtmlAttr& left, const HtmlAttr& right) {
+        return left.id == right.id && left.value == right.value;
+    };
+    if (recent && std::ranges::equal(recent->Attributes(), attributes, isEqual))
+        element.ShareAttributesOf(*recent);
+    else
+        recent = &element;
 }
 
 void KHtmlDomBuilder::Attribute(WStringView name, WStringView value) {
