@@ -43,6 +43,7 @@ void KHtmlDomBuilder::Abort() {
     open_.clear();
     reading_ = {};
     recentLists_ = {};
+    recentTexts_ = {};
 }
 
 void KHtmlDomBuilder::StartElement(RFNodeID id) {
@@ -126,7 +127,7 @@ void KHtmlDomBuilder::Characters(WStringView text) {
     if (parent->Id() == Html::Style)
         Reparse(ParserKind::Css, text);
     else
-        parent->AppendNew<RFTextNode>(text);
+        parent->AppendNew<RFTextNode>(SharedText(text));
 }
 
 void KHtmlDomBuilder::Comment(WStringView text) {
@@ -160,6 +161,17 @@ void KHtmlDomBuilder::Reparse(ParserKind kind, WStringView text) {
         throw;
     }
     reading_ = outer;
+}
+
+// The white space between a table's cells, and the short texts that its columns repeat, are kept once.
+WsString KHtmlDomBuilder::SharedText(WStringView text) {
+    constexpr size_t kLongestShared = 16;
+    if (text.size() > kLongestShared)
+        return WsString(text);
+    WsString& recent = recentTexts_[TextHash()(text) % recentTexts_.size()];
+    if (recent != text)
+        recent = text;
+    return recent;
 }
 
 WsString KHtmlDomBuilder::Shared(WStringView value) {

@@ -41,6 +41,7 @@ private:
     void CloseInnermost();
     void Reparse(ParserKind kind, WStringView text);
     WsString Shared(WStringView value);
+    WsString SharedText(WStringView text);
     void ShareAttributes(HtmlNode& element);
 
     SaxParseSession* session_ = nullptr;
@@ -49,6 +50,7 @@ private:
     Reading reading_;
     // Recent attribute values by their hash: the cells of a table repeat a few of them over and over.
     std::array<WsString, 256> recentValues_;
+    std::array<WsString, 256> recentTexts_;
     // Recent elements by the hash of their attributes, whose lists the next elements with equal ones share.
     std::array<RefPtr<HtmlNode>, 1024> recentLists_;
 };
