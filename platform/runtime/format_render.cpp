@@ -33,6 +33,36 @@ struct Decimal {
         Decimal decimal;
         if (!(magnitude > 0) || !std::isfinite(magnitude))
             return decimal;
+        if (OfFewDigits(magnitude, decimal))
+            return decimal;
+        return OfDigitsWritten(magnitude);
+    }
+
+    // A magnitude that is exactly a decimal of at most the shown digits, as most in a sheet are, has these for its
+    // shortest digits too: no other decimal that short lies within half a unit of its last place. They are the digits
+    // of the integer that a power of ten makes of it, and the fused multiply tells whether that product is exact, as
+    // it leaves nothing over.
+    static bool OfFewDigits(double magnitude, Decimal& decimal) {
+        constexpr double kMostShownInteger = 1e15;
+        constexpr int kMostDecimals = 15;
+        double power = 1;
+        for (int decimals = 0; decimals <= kMostDecimals; ++decimals, power *= 10) {
+            const double scaled = magnitude * power;
+            if (scaled >= kMostShownInteger)
+                return false;
+            if (scaled != std::trunc(scaled) || std::fma(magnitude, power, -scaled) != 0)
+                continue;
+            char text[24];
+            decimal.digits.assign(text, std::to_chars(text, std::end(text), static_cast<uint64_t>(scaled)).ptr);
+            decimal.point = static_cast<int>(decimal.digits.size()) - decimals;
+            decimal.Trim();
+            return true;
+        }
+        return false;
+    }
+
+    static Decimal OfDigitsWritten(double magnitude) {
+        Decimal decimal;
         // The digits of the exact value rounded as "%.*e" rounds them. While the shortest digits that read back as
         // the number are no more than a normal double always tells apart, they are those same digits.
         char text[32];
