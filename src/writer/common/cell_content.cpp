@@ -16,7 +16,7 @@ void WriteCellClass(HtmlNode& cell, const CellStyle& style) {
         SetRun(AppendElement(cell, RFNodeID::Run), 0, style.scriptFontClass);
 }
 
-MarkupText::MarkupText(const WsString& rawText) : RFTextNode(EscapeCellText(rawText)), rawText_(rawText) {}
+MarkupText::MarkupText(const WsString& rawText) : RFTextNode(EscapeCellText(rawText)) {}
 
 void AppendCellText(HtmlNode& cell, WsString text) {
     cell.AppendNew<RFTextNode>(std::move(text));
@@ -26,21 +26,23 @@ void AppendSoleCellText(HtmlNode& cell, const WsString& text, bool hasRuns) {
     bool isJoined = false;
     for (const RFNode& child : cell.Children())
         isJoined = isJoined || child.Id() == RFNodeID::Text || child.Id() == RFNodeID::Run;
-    if (hasRuns || isJoined)
+    auto* sheetCell = NodeCast<SheetCell>(&cell);
+    if (hasRuns || isJoined || !sheetCell || sheetCell->SoleText())
         AppendCellText(cell, text);
     else
-        cell.AppendNew<MarkupText>(text);
+        sheetCell->SetSoleText(text);
 }
 
 void ReopenCell(HtmlNode& cell) {
-    if (!cell.HasChildren())
-        return;
-    for (RFNode& child : cell.Children()) {
-        if (const auto* markup = NodeCast<MarkupText>(&child)) {
-            cell.InsertBefore(MakeRef<RFTextNode>(markup->RawText()).Get(), &child);
-            cell.RemoveChild(&child);
-        }
-    }
+    auto* sheetCell = NodeCast<SheetCell>(&cell);
+    if (std::optional<WsString> text = sheetCell ? sheetCell->TakeSoleText() : std::nullopt)
+        AppendCellText(cell, *std::move(text));
+}
+
+void PlaceSoleText(HtmlNode& cell) {
+    auto* sheetCell = NodeCast<SheetCell>(&cell);
+    if (std::optional<WsString> text = sheetCell ? sheetCell->TakeSoleText() : std::nullopt)
+        cell.InsertBefore(MakeRef<MarkupText>(*text).Get(), cell.FirstChild());
 }
 
 void SetRun(HtmlNode& run, int32_t start, WsString fontClass) {

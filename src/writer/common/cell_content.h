@@ -2,6 +2,9 @@
 
 // Fills a td. Its text and its runs stay raw until the page is written.
 
+#include <optional>
+
+#include "import/dom/html_elements.h"
 #include "import/dom/text_node.h"
 #include "writer/common/format_css.h"
 
@@ -22,14 +25,21 @@ struct CellStyle {
 class MarkupText final : public RFTextNode {
 public:
     explicit MarkupText(const WsString& rawText);
-
-    const WsString& RawText() const { return rawText_; }
-
-private:
-    WsString rawText_;
 };
 
-// The node as a text, found as AsElement finds an element.
+// A td of a sheet's table. Most cells hold one text without runs: it stays here, raw, and takes no node of its own
+// unless the cell is filled once more or a link comes around it.
+class SheetCell final : public HtmlTD {
+public:
+    const std::optional<WsString>& SoleText() const { return soleText_; }
+    void SetSoleText(const WsString& text) { soleText_ = text; }
+    std::optional<WsString> TakeSoleText() { return std::exchange(soleText_, std::nullopt); }
+
+private:
+    std::optional<WsString> soleText_;
+};
+
+// The node as a text. Cells hold the most of them, so their class is tried before the class tree is searched.
 inline const RFTextNode* AsText(const RFNode* node) {
     if (node && &typeid(*node) == &typeid(MarkupText))
         return static_cast<const MarkupText*>(node);
@@ -39,11 +49,12 @@ inline const RFTextNode* AsText(const RFNode* node) {
 void WriteCellClass(HtmlNode& cell, const CellStyle& style);
 // The text stays raw until the page is written, as runs count their places in it.
 void AppendCellText(HtmlNode& cell, WsString text);
-// Escapes the text at once when nothing can be joined to it: it has no runs, and the cell has no other text.
+// Keeps the text in a sheet's cell when nothing can be joined to it: it has no runs, and the cell has no other text.
 void AppendSoleCellText(HtmlNode& cell, const WsString& text, bool hasRuns);
-// Makes the escaped text of a cell that is filled once more raw again, so that all its texts and runs are joined as
-// they would have been.
+// Gives the sole text of a cell that is filled once more a node, so that all its texts and runs are joined as one.
 void ReopenCell(HtmlNode& cell);
+// Gives the sole text a node at the front of the cell, where it would have been, for what moves the cell's content.
+void PlaceSoleText(HtmlNode& cell);
 void SetRun(HtmlNode& run, int32_t start, WsString fontClass);
 
 // Makes room at once for the attributes that a filled cell has by the time it is written.

@@ -22,24 +22,12 @@ inline constexpr Attr kLinkColumnExtent = Attr::ColSpan;
 inline constexpr char16_t kStartFragment[] = u"StartFragment";
 inline constexpr char16_t kEndFragment[] = u"EndFragment";
 
-// The node as an element. A page is mostly cells, and a search of the class tree for each would cost more than all
-// else that is done with it, so their class is tried first.
-inline HtmlNode* AsElement(RFNode* node) {
-    if (node && &typeid(*node) == &typeid(HtmlTD))
-        return static_cast<HtmlTD*>(node);
-    return NodeCast<HtmlNode>(node);
-}
-
-inline const HtmlNode* AsElement(const RFNode* node) {
-    return AsElement(const_cast<RFNode*>(node));
-}
-
 inline HtmlNode& AppendElement(RFNode& parent, RFNodeID id) {
     return parent.AppendNew<HtmlNode>(id);
 }
 
 inline HtmlNode* FindElement(const RFNode* parent, RFNodeID id) {
-    return parent ? AsElement(parent->FindChild(id)) : nullptr;
+    return parent ? NodeCast<HtmlNode>(parent->FindChild(id)) : nullptr;
 }
 
 inline void SetNumber(HtmlNode& element, Attr id, int64_t value) {

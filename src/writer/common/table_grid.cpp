@@ -1,5 +1,6 @@
 #include "writer/common/table_grid.h"
 
+#include "writer/common/cell_content.h"
 #include "writer/common/elements.h"
 
 namespace writer {
@@ -39,7 +40,7 @@ bool TableGrid::GrowTo(int64_t rows, int64_t columns) {
         if (cells.empty())
             cells.reserve(columns);
         while (std::ssize(cells) < columns)
-            cells.push_back(&rows_.Element(row)->AppendNew<HtmlTD>());
+            cells.push_back(&rows_.Element(row)->AppendNew<SheetCell>());
     }
     table_->rowCount = rows_.Count();
     table_->columnCount = columns_.Count();

@@ -8,10 +8,10 @@
 using namespace writer;
 
 void KActionTD::Execute(RFNode& source, RFNode*, ITsfmBuilder&) {
-    auto* cell = AsElement(&source);
+    auto* cell = NodeCast<HtmlNode>(&source);
     if (!cell || IsHidden(*cell))
         return;
-    if (const auto* row = AsElement(cell->Parent()); row && row->Parent())
+    if (const auto* row = NodeCast<HtmlNode>(cell->Parent()); row && row->Parent())
         FitIntoTable(*cell, *row);
     ConvertCellText(*cell);
 }

@@ -15,7 +15,7 @@ struct Run {
 std::vector<Run> SortedRuns(const HtmlNode& cell) {
     std::vector<Run> runs;
     for (const RFNode& child : cell.Children()) {
-        if (const auto* run = child.Id() == RFNodeID::Run ? AsElement(&child) : nullptr)
+        if (const auto* run = child.Id() == RFNodeID::Run ? NodeCast<HtmlNode>(&child) : nullptr)
             runs.push_back({Saturate<size_t>(GetNumber(*run, kRunStart)), run->AttributeText(Attr::Class)});
     }
     std::stable_sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.start < b.start; });

@@ -1,5 +1,6 @@
 #include "writer/page/link_action.h"
 
+#include "writer/common/cell_content.h"
 #include "writer/common/elements.h"
 #include "writer/common/escaping.h"
 #include "writer/common/table_grid.h"
@@ -21,6 +22,7 @@ std::vector<HtmlAttr> LinkAttributes(const HtmlNode& record) {
 
 // Links cannot be nested, so one that the cell already has is given the new target.
 void WrapContent(HtmlNode& cell, const std::vector<HtmlAttr>& attributes) {
+    PlaceSoleText(cell);
     HtmlNode* earlierLink = FindElement(&cell, Html::A);
     HtmlNode& link = earlierLink ? *earlierLink : AppendElement(cell, Html::A);
     for (const Attr id : kLinkAttributes)

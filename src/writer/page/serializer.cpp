@@ -10,7 +10,9 @@
 #include "frame/base/check.h"
 #include "frame/base/names/name_tables.h"
 #include "frame/base/text/format.h"
+#include "writer/common/cell_content.h"
 #include "writer/common/elements.h"
+#include "writer/common/escaping.h"
 #include "writer/common/screen_sizes.h"
 #include "writer/common/style_sheet.h"
 
@@ -168,7 +170,7 @@ public:
         if (node.Id() == RFNodeID::Comment)
             return WriteComment(NodeCast<RFCommentNode>(&node)->GetText());
 
-        const HtmlNode* element = writer::AsElement(&node);
+        const HtmlNode* element = NodeCast<HtmlNode>(&node);
         if (!element || node.Id() == RFNodeID::None || writer::IsHidden(*element))
             return;
         if (node.Id() == RFNodeID::StyleRule)
@@ -190,6 +192,9 @@ private:
         else if (const HtmlAttr* shared = element.GetAttribute(Attr::SharedDeclarations))
             WriteSharedStyleAttribute(element, shared->value);
         Put(pretty ? ">\r\n" : ">");
+        // A cell's sole text comes before all that is in it.
+        if (const auto* cell = NodeCast<writer::SheetCell>(&element); cell && cell->SoleText())
+            Put(EscapeCellText(*cell->SoleText()).View());
         for (const RFNode& child : element.Children())
             WriteNode(child, pretty && child.Id() != Html::Td);
         if (pretty)
