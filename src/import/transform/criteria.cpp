@@ -18,6 +18,7 @@ public:
     bool Match(const RFNodePath& path) const override {
         return StepMatches(id_, path.Ids().empty() ? RFNodeID::Document : path.Ids().back());
     }
+    RFNodeID NodeId() const override { return id_; }
     void MarkUsed() override { used_ = true; }
     bool IsUsed() const override { return used_; }
 
@@ -43,6 +44,8 @@ public:
             ids = ids.last(steps_.size());
         return std::equal(steps_.begin(), steps_.end(), ids.begin(), ids.end(), StepMatches);
     }
+    // A prefix matches below its last step too.
+    RFNodeID NodeId() const override { return mode_ == Mode::Prefix ? RFNodeID::AnyNode : steps_.back(); }
 
 private:
     Mode mode_;

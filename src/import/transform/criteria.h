@@ -10,6 +10,8 @@ public:
     virtual ~ITsfmTemplCriteria() = default;
 
     virtual bool Match(const RFNodePath& path) const = 0;
+    // The id that the node itself must have for a match, or AnyNode; Document for the root.
+    virtual RFNodeID NodeId() const = 0;
 
     // A used criteria is passed over for as long as it lives.
     virtual void MarkUsed() {}

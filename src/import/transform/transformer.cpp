@@ -57,7 +57,10 @@ private:
     }
 
     ITsfmTemplAction* ChooseAction() const {
+        const RFNodeID id = path_.Ids().empty() ? RFNodeID::Document : path_.Ids().back();
         for (const TsfmTemplate& candidate : config_.Templates()) {
+            if (candidate.nodeId != RFNodeID::AnyNode && candidate.nodeId != id)
+                continue;
             if (!candidate.criteria->Match(path_) || candidate.criteria->IsUsed())
                 continue;
             if (!path_.Ids().empty() && std::ranges::count(kOnceOnlyIds, path_.Ids().back()) > 0)
@@ -87,7 +90,8 @@ RefPtr<RFDocument> NewDocumentLike(const RFNode& source) {
 void TsfmConfig::AddTemplate(RFNodePath pattern, std::unique_ptr<ITsfmTemplAction> action) {
     std::unique_ptr<ITsfmTemplCriteria> criteria = CreateCriteria(std::move(pattern));
     CheckOrThrow(criteria && action, E_INVALIDARG);
-    templates_.push_back({std::move(criteria), std::move(action)});
+    const RFNodeID nodeId = criteria->NodeId();
+    templates_.push_back({std::move(criteria), std::move(action), nodeId});
 }
 
 RefPtr<RFNode> RunTemplates(RFNode& source, TsfmConfig& config) {

@@ -31,6 +31,8 @@ public:
 struct TsfmTemplate {
     std::unique_ptr<ITsfmTemplCriteria> criteria;
     std::unique_ptr<ITsfmTemplAction> action;
+    // As the criteria tells it, so that a walk passes over the templates of other elements at once.
+    RFNodeID nodeId = RFNodeID::AnyNode;
 };
 
 enum class TsfmMode { InPlace, NewDocument };
