@@ -694,8 +694,10 @@ std::u16string RenderValue(const ov::NumberFormat& format, double value) {
         return GeneralText(choice.keepsSign ? value : std::abs(value));
     if (section.isDate)
         return RenderDate(section, choice.keepsSign ? value : std::abs(value));
-    std::u16string out = value < 0 && choice.keepsSign ? u"-" : u"";
-    return out + RenderNumber(section, std::abs(value));
+    std::u16string out = RenderNumber(section, std::abs(value));
+    if (value < 0 && choice.keepsSign)
+        out.insert(out.begin(), u'-');
+    return out;
 }
 
 std::u16string RenderText(const ov::NumberFormat& format, std::u16string_view text) {
