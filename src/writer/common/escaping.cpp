@@ -74,11 +74,23 @@ WsString EscapeCellText(const WsString& text) {
     const WStringView plain = text;
     if (IsPlainCellText(plain))
         return text;
+    WString out;
+    AppendEscapedCellText(out, plain);
+    return out;
+}
 
+WStringView EscapeCellTextInto(WStringView text, WString& room) {
+    if (IsPlainCellText(text))
+        return text;
+    room.clear();
+    AppendEscapedCellText(room, text);
+    return room;
+}
+
+void AppendEscapedCellText(WString& out, WStringView plain) {
     constexpr WStringView kOpenRun = u"<span style='mso-spacerun:yes'>";
     constexpr WStringView kCloseRun = u"</span>";
-    WString out;
-    out.reserve(plain.size() + kOpenRun.size() + kCloseRun.size());
+    out.reserve(out.size() + plain.size() + kOpenRun.size() + kCloseRun.size());
     bool inRun = false;
     for (const char16_t c : plain) {
         if (BelongsInSpaceRun(c) != inRun) {
@@ -96,7 +108,6 @@ WsString EscapeCellText(const WsString& text) {
     }
     if (inRun)
         out += kCloseRun;
-    return out;
 }
 
 namespace writer {

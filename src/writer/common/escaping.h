@@ -6,6 +6,10 @@
 
 // The text as the content of a cell. White space goes into spans that tell a reader to keep it.
 WsString EscapeCellText(const WsString& text);
+// The same for a page that is being written: the text itself when it needs no escaping, else the escaped text in
+// `room`, which is reused from cell to cell.
+WStringView EscapeCellTextInto(WStringView text, WString& room);
+void AppendEscapedCellText(WString& out, WStringView text);
 
 namespace writer {
 

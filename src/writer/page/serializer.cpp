@@ -194,7 +194,7 @@ private:
         Put(pretty ? ">\r\n" : ">");
         // A cell's sole text comes before all that is in it.
         if (const auto* cell = NodeCast<writer::SheetCell>(&element); cell && cell->SoleText())
-            Put(EscapeCellText(*cell->SoleText()).View());
+            Put(EscapeCellTextInto(cell->SoleText()->View(), escaped_));
         for (const RFNode& child : element.Children())
             WriteNode(child, pretty && child.Id() != Html::Td);
         if (pretty)
@@ -335,6 +335,7 @@ private:
 
     HtmlWriteState& state_;
     PageBytes out_;
+    WString escaped_;
     struct KeyHash {
         size_t operator()(const std::vector<uintptr_t>& key) const {
             size_t hash = key.size();
