@@ -1,6 +1,8 @@
 #include "import/transform/transformer.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 #include "frame/base/check.h"
 #include "import/dom/document.h"
@@ -10,9 +12,53 @@ namespace {
 // A template that has matched a node with one of these ids matches nothing more.
 constexpr RFNodeID kOnceOnlyIds[] = {RFNodeID{606}, RFNodeID{755}, RFNodeID{758}};
 
+// The templates that may match a node, by the node's id: those whose criteria end in that id and those that end in
+// any, in the order of the pass. A node is thus never offered the templates of other elements.
+class TemplateIndex {
+public:
+    explicit TemplateIndex(std::span<const TsfmTemplate> templates) {
+        for (const TsfmTemplate& candidate : templates)
+            everyTemplate_.push_back(&candidate);
+        lists_.push_back(Ending(RFNodeID::AnyNode));
+        for (const TsfmTemplate& candidate : templates) {
+            const RFNodeID last = candidate.nodeId;
+            if (last != RFNodeID::AnyNode && IsIndexed(last) && listOfId_[Index(last)] == kAnyId) {
+                listOfId_[Index(last)] = static_cast<uint16_t>(lists_.size());
+                lists_.push_back(Ending(last));
+            }
+        }
+    }
+
+    // An id beyond the table belongs to no element, and is offered every template.
+    std::span<const TsfmTemplate* const> For(RFNodeID id) const {
+        return IsIndexed(id) ? std::span(lists_[listOfId_[Index(id)]]) : std::span(everyTemplate_);
+    }
+
+private:
+    // The list of the templates that any id may match.
+    static constexpr uint16_t kAnyId = 0;
+
+    static bool IsIndexed(RFNodeID id) { return id >= RFNodeID::None && id <= RFNodeID::HighestInPath; }
+    static size_t Index(RFNodeID id) { return static_cast<size_t>(id); }
+
+    std::vector<const TsfmTemplate*> Ending(RFNodeID id) const {
+        std::vector<const TsfmTemplate*> list;
+        for (const TsfmTemplate* candidate : everyTemplate_) {
+            const RFNodeID last = candidate->nodeId;
+            if (last == id || last == RFNodeID::AnyNode)
+                list.push_back(candidate);
+        }
+        return list;
+    }
+
+    std::vector<const TsfmTemplate*> everyTemplate_;
+    std::vector<std::vector<const TsfmTemplate*>> lists_;
+    std::array<uint16_t, static_cast<size_t>(RFNodeID::HighestInPath) + 1> listOfId_{};
+};
+
 class Transformer {
 public:
-    explicit Transformer(const TsfmConfig& config) : config_(config) {}
+    explicit Transformer(const TsfmConfig& config) : config_(config), index_(config.Templates()) {}
 
     // True when the node is to be removed.
     bool Walk(RFNode& node, RFNode* target) {
@@ -58,19 +104,18 @@ private:
 
     ITsfmTemplAction* ChooseAction() const {
         const RFNodeID id = path_.Ids().empty() ? RFNodeID::Document : path_.Ids().back();
-        for (const TsfmTemplate& candidate : config_.Templates()) {
-            if (candidate.nodeId != RFNodeID::AnyNode && candidate.nodeId != id)
+        for (const TsfmTemplate* candidate : index_.For(id)) {
+            if (!candidate->criteria->Match(path_) || candidate->criteria->IsUsed())
                 continue;
-            if (!candidate.criteria->Match(path_) || candidate.criteria->IsUsed())
-                continue;
-            if (!path_.Ids().empty() && std::ranges::count(kOnceOnlyIds, path_.Ids().back()) > 0)
-                candidate.criteria->MarkUsed();
-            return candidate.action.get();
+            if (!path_.Ids().empty() && std::ranges::count(kOnceOnlyIds, id) > 0)
+                candidate->criteria->MarkUsed();
+            return candidate->action.get();
         }
         return nullptr;
     }
 
     const TsfmConfig& config_;
+    TemplateIndex index_;
     RFNodePath path_;
 };
 

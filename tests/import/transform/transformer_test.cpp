@@ -85,6 +85,26 @@ TEST(Transformer, TheFirstMatchingTemplateDecidesAboutTheChildren) {
     EXPECT_EQ(NodeCast<RFDocument>(result.Get())->language, Language::Greek);
 }
 
+// Templates of every kind, each behind one that could take its nodes, and a node whose id no element has.
+TEST(Transformer, OffersEachNodeTheTemplatesInTheirOrder) {
+    const RefPtr<RFDocument> source = SmallTree();
+    source->FirstChild()->AppendNew<HtmlNode>(RFNodeID{3000});
+    std::string visits;
+    const auto label = [&](std::string name) {
+        return [&visits, name](RFNode&, RFNode*, ITsfmBuilder& builder) {
+            visits += visits.empty() ? name : " " + name;
+            builder.DescendIntoChildren();
+        };
+    };
+    TsfmConfig config;
+    config.AddTemplate(RFNodePath::Of({kDeep, Html::P, Html::B}), std::make_unique<Action>(label("pb")));
+    config.AddTemplate(RFNodePath::Of({Html::Div, Html::Span, kDeep}), std::make_unique<Action>(label("s")));
+    config.Add<Action>(Html::B, label("b"));
+    config.Add<Action>(kAny, label("*"));
+    RunTemplates(*source, config);
+    EXPECT_EQ(visits, "* * pb s s b *");
+}
+
 TEST(Transformer, RemovesNodesOnlyInPlace) {
     const RefPtr<RFDocument> source = SmallTree();
     int visits = 0;
