@@ -8,6 +8,8 @@ namespace {
 
 constexpr int kRows = 20'000;
 constexpr int kRowsOfHugePage = 1'000'000;
+// The document road holds a whole page, so its large page is a fifth of the streamed one.
+constexpr int kRowsOfLargeDocument = 200'000;
 constexpr int kRowsBesideUnusedPart = 4'000;
 
 struct Job {
@@ -18,7 +20,7 @@ struct Job {
 
 constexpr Job kJobs[] = {
     {"stream-plain", PageKind::Plain}, {"stream-office", PageKind::Office}, {"document", PageKind::OfficeWithBlock},
-    {"archive", PageKind::Archive},    {"export", PageKind::Office, true},
+    {"archive", PageKind::Archive},    {"export", PageKind::Office, true},  {"stream-report", PageKind::Settled},
 };
 
 Cost Measure(const Job& job, int rows, const PageFolder& folder, int runs = 5) {
@@ -49,6 +51,13 @@ int main() {
         const Cost cost = Measure(job, kRowsOfHugePage, folder, 1);
         std::printf("%-16s %8.2f %7.0f\n", job.name, cost.seconds, cost.megabytes);
     }
+
+    std::printf("\n%d cells%40s\n", kRowsOfLargeDocument * kReportColumns, "against xmllint: time  memory");
+    const Job& document = kJobs[2];
+    const Cost large = Measure(document, kRowsOfLargeDocument, folder, 1);
+    const Cost largeYardstick = MeasureXmllint(folder.Page(document.page, kRowsOfLargeDocument));
+    std::printf("%-16s %8.2f %7.0f %22.2fx %6.2fx\n", document.name, large.seconds, large.megabytes,
+                large.seconds / largeYardstick.seconds, large.megabytes / largeYardstick.megabytes);
 
     // The part is decoded into its file as it is read, so the archive costs what its page costs.
     std::printf("\n%d cells in an archive beside a part of %zu MB that the page does not show\n",

@@ -22,6 +22,71 @@ td {font-size:11.0pt; font-family:Verdana; vertical-align:bottom;}
 <col width=96 span=10 style='width:72pt'>
 )";
 
+constexpr std::string_view kSettledHead = R"(<html xmlns:v="urn:schemas-microsoft-com:vml"
+xmlns:o="urn:schemas-microsoft-com:office:office" xmlns:x="urn:schemas-microsoft-com:office:excel">
+<head>
+<meta http-equiv=Content-Type content="text/html; charset=utf-8">
+<style>
+<!--
+@page {margin:.75in .7in .75in .7in; mso-header-margin:.3in; mso-footer-margin:.3in; mso-page-orientation:landscape;}
+tr {mso-height-source:auto;}
+col {mso-width-source:auto;}
+br {mso-data-placement:same-cell;}
+.style0 {mso-number-format:General; text-align:general; vertical-align:bottom; white-space:nowrap; color:black;
+ font-size:11.0pt; font-weight:400; font-family:Calibri, sans-serif; border:none; mso-style-name:Normal; mso-style-id:0;}
+.style43 {color:#0563C1; font-size:11.0pt; text-decoration:underline; font-family:Calibri; mso-style-name:Hyperlink;}
+.font5 {color:#7030A0; font-size:11.0pt; font-weight:700; font-family:Calibri, sans-serif;}
+td {mso-style-parent:style0; padding:0px; mso-ignore:padding; color:black; font-size:11.0pt; font-family:Calibri,
+ sans-serif; mso-number-format:General; text-align:general; vertical-align:bottom; border:none; white-space:nowrap;}
+.xl65 {mso-style-parent:style0; font-weight:700; text-align:center; background:#DDEBF7; mso-pattern:auto none;
+ border-bottom:1.0pt solid windowtext;}
+.xl66 {mso-style-parent:style0; mso-number-format:"\#\,\#\#0\.00"; text-align:right;}
+.xl67 {mso-style-parent:style0; mso-number-format:"d\\-mmm\\-yyyy"; text-align:center;}
+.xl68 {mso-style-parent:style0; mso-number-format:"0\.00%"; background:#FFF2CC; mso-pattern:auto none;}
+.xl69 {mso-style-parent:style43; color:#0563C1; text-decoration:underline; text-underline-style:single;}
+.xl70 {mso-style-parent:style0; white-space:normal; border-right:.5pt hairline gray;}
+.xl71 {mso-style-parent:style0; font-weight:700; mso-number-format:"\#\,\#\#0\.00"; border-top:2.0pt double black;}
+-->
+</style>
+<!--[if gte mso 9]><xml>
+ <x:ExcelWorkbook>
+  <x:ExcelWorksheets>
+   <x:ExcelWorksheet>
+    <x:Name>Payments</x:Name>
+    <x:WorksheetOptions>
+     <x:DefaultRowHeight>300</x:DefaultRowHeight>
+     <x:Print><x:ValidPrinterInfo/><x:PaperSizeIndex>9</x:PaperSizeIndex><x:Scale>85</x:Scale></x:Print>
+     <x:Selected/>
+     <x:FreezePanes/><x:FrozenNoSplit/><x:SplitHorizontal>1</x:SplitHorizontal>
+     <x:TopRowBottomPane>1</x:TopRowBottomPane><x:ActivePane>2</x:ActivePane>
+     <x:Panes><x:Pane><x:Number>3</x:Number></x:Pane><x:Pane><x:Number>2</x:Number><x:ActiveRow>4</x:ActiveRow>
+      <x:ActiveCol>1</x:ActiveCol></x:Pane></x:Panes>
+     <x:ProtectContents>False</x:ProtectContents>
+    </x:WorksheetOptions>
+   </x:ExcelWorksheet>
+  </x:ExcelWorksheets>
+  <x:WindowHeight>12000</x:WindowHeight><x:WindowWidth>20000</x:WindowWidth>
+ </x:ExcelWorkbook>
+ <x:ExcelName><x:Name>Print_Titles</x:Name><x:SheetIndex>1</x:SheetIndex><x:Formula>=Payments!$1:$1</x:Formula></x:ExcelName>
+ <x:ExcelName><x:Name>Paid</x:Name><x:Formula>=Payments!$D:$D</x:Formula></x:ExcelName>
+</xml><![endif]-->
+</head>
+<body link="#0563C1" vlink="#954F72">
+<table border=0 cellpadding=0 cellspacing=0 style='border-collapse:collapse;table-layout:fixed'>
+<col width=64 style='mso-width-source:userset;mso-width-alt:2340;width:48pt'>
+<col width=150 style='mso-width-source:userset;mso-width-alt:5485;width:113pt'>
+<col width=96 span=3 style='mso-width-source:userset;mso-width-alt:3510;width:72pt'>
+<col width=200 style='mso-width-source:userset;mso-width-alt:7314;width:150pt'>
+<tr height=40 style='height:30.0pt'>
+ <td height=40 class=xl65 style='height:30.0pt'>No.</td>
+ <td class=xl65>Payee</td>
+ <td class=xl65>Paid on</td>
+ <td class=xl65>Amount</td>
+ <td class=xl65>Share</td>
+ <td class=xl65>Note</td>
+</tr>
+)";
+
 constexpr const char* kCustomers[] = {"Müller &amp; Söhne", "Acme", "大阪商事", "Ferreira Lda", "Северсталь"};
 
 void WritePlainRow(int row, std::ostream& out) {
@@ -47,6 +112,26 @@ void WriteOfficeRow(int row, std::ostream& out) {
         << "  <td align=right x:num>" << -row << "</td>\n"
         << "  <td>batch " << row % 500 << "</td>\n"
         << " </tr>\n";
+}
+
+// A settled payment each row; every 50th row is hidden, and every 25th is followed by a merged subtotal.
+void WriteSettledRow(int row, std::ostream& out) {
+    const int line = row + 1;
+    out << " <tr height=20 style='" << (row % 50 == 0 ? "display:none" : "height:15.0pt") << "'>\n"
+        << "  <td height=20 align=right style='height:15.0pt' x:num>" << row << "</td>\n"
+        << "  <td class=xl70>" << kCustomers[row % 5] << " <font class=\"font5\">#" << row % 300 << "</font></td>\n"
+        << "  <td class=xl67 x:num=\"" << 45000 + row % 700 << "\">day</td>\n"
+        << "  <td class=xl66 x:num=\"" << row % 977 << ".25\">" << row % 977 << ".25</td>\n"
+        << "  <td class=xl68 x:num=\"" << row % 100 << "E-3\" x:fmla=\"=D" << line << "/100000\">x</td>\n";
+    if (row % 9 == 0)
+        out << "  <td class=xl69><a href=\"https://example.com/pay/" << row << "\">receipt " << row << "</a></td>\n";
+    else
+        out << "  <td class=xl70>settled in full</td>\n";
+    out << " </tr>\n";
+    if (row % 25 == 0)
+        out << " <tr height=20 style='height:15.0pt'>\n  <td colspan=3 height=20 class=xl71 style='height:15.0pt'>"
+            << "Subtotal</td>\n  <td class=xl71 x:num x:fmla=\"=SUM(D" << line - 24 << ":D" << line << ")\">0</td>\n"
+            << "  <td colspan=2 class=xl71 style='mso-ignore:colspan'></td>\n </tr>\n";
 }
 
 void WriteQuotedPrintable(std::string_view text, std::ostream& out) {
@@ -98,6 +183,14 @@ void WriteReportPage(PageKind kind, int rows, std::ostream& out) {
         if (kind == PageKind::ArchiveWithUnusedPart)
             WriteUnusedPart(out);
         out << "\r\n--part--\r\n";
+        return;
+    }
+
+    if (kind == PageKind::Settled) {
+        out << kSettledHead;
+        for (int row = 1; row <= rows; ++row)
+            WriteSettledRow(row, out);
+        out << "</table>\n</body>\n</html>\n";
         return;
     }
 

@@ -10,6 +10,10 @@ enum class PageKind {
     Office,
     // Office, ending in a cell that spans rows and columns: the streaming road reads it all and then gives up.
     OfficeWithBlock,
+    // Office as a spreadsheet saves a formatted report: settings and names in an XML island, page setup, a Normal
+    // style, classes with fills, borders and number formats, font runs, links, column widths, merged totals and
+    // hidden rows.
+    Settled,
     // Office, inside a quoted-printable archive.
     Archive,
     // That archive with a part of kUnusedPartBytes beside the page, which the page does not show.
