@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 #include "win32/code_page.h"
@@ -11,6 +14,16 @@ constexpr char32_t kFirstLowSurrogate = 0xDC00;
 constexpr char32_t kLastLowSurrogate = 0xDFFF;
 constexpr char32_t kFirstSupplementary = 0x10000;
 constexpr char32_t kLastCodePoint = 0x10FFFF;
+
+// The top bit of each byte of a word, which ASCII leaves clear.
+constexpr uint64_t kHighBits = 0x8080808080808080;
+constexpr ptrdiff_t kWordBytes = sizeof(uint64_t);
+
+// Gives each of the four bytes in the low half of a little-endian word a unit of its own.
+constexpr uint64_t SpreadBytes(uint64_t bytes) {
+    bytes = (bytes | bytes << 16) & 0x0000FFFF0000FFFF;
+    return (bytes | bytes << 8) & 0x00FF00FF00FF00FF;
+}
 
 constexpr bool IsScalarValue(char32_t code) {
     return code < kFirstHighSurrogate || (code > kLastLowSurrogate && code <= kLastCodePoint);
@@ -71,6 +84,19 @@ void AppendWide(std::u16string& out, std::string_view utf8) {
     char16_t* next = out.data() + start;
     const auto* read = reinterpret_cast<const unsigned char*>(utf8.data());
     const auto* const end = read + utf8.size();
+    // Runs of ASCII, the bulk of most pages, are widened eight bytes at a time while eight are left.
+    const bool byWords = std::endian::native == std::endian::little && end - read >= kWordBytes;
+    const auto* const lastWord = byWords ? end - kWordBytes : read;
+    while (read < lastWord) {
+        uint64_t word;
+        std::memcpy(&word, read, kWordBytes);
+        if (word & kHighBits)
+            break;
+        const uint64_t units[] = {SpreadBytes(word & 0xFFFFFFFF), SpreadBytes(word >> 32)};
+        std::memcpy(next, units, sizeof units);
+        read += kWordBytes;
+        next += kWordBytes;
+    }
     while (read < end) {
         if (*read < 0x80) {
             *next++ = *read++;
@@ -120,7 +146,6 @@ std::string WideToUtf8(std::u16string_view text) {
 }
 
 size_t ValidUtf8Length(std::string_view text) {
-    constexpr uint64_t kHighBits = 0x8080808080808080;
     size_t i = 0;
     while (i < text.size()) {
         uint64_t word = kHighBits;

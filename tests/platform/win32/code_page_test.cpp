@@ -32,6 +32,15 @@ TEST(CodePage, Utf8RefusesWhatIsMalformed) {
     }
 }
 
+TEST(CodePage, Utf8WidensAsciiRunsWhereverOtherCharactersFall) {
+    const std::u16string ascii = u"abcdefghijklmnopqrstu";
+    for (size_t before = 0; before <= 17; ++before) {
+        const std::u16string text = ascii.substr(0, before) + u"é北😀" + ascii.substr(before) + u"\x7F";
+        EXPECT_EQ(Utf8ToWide(WideToUtf8(text)), text) << before;
+        EXPECT_EQ(Utf8ToWide(WideToUtf8(ascii.substr(0, before)) + "\x80"), ascii.substr(0, before) + u"\uFFFD");
+    }
+}
+
 TEST(CodePage, LocalTextThatIsNotUtf8IsGuessed) {
     EXPECT_EQ(LocalToWide("\xCF\xF0\xE8\xE2\xE5\xF2, \xEA\xE0\xEA \xE4\xE5\xEB\xE0 \xF1\xE5\xE3\xEE\xE4\xED\xFF"),
               u"Привет, как дела сегодня");
