@@ -2,6 +2,8 @@
 
 #include <array>
 #include <charconv>
+#include <cstdint>
+#include <iterator>
 
 #include "host/text.h"
 
@@ -75,8 +77,48 @@ bool IsPhoneNumber(const WrittenNumber& number, std::u16string_view text) {
     return number.plus && number.wholeDigits >= kShortestPhoneNumber && number.wholeDigits + 1 == text.size();
 }
 
+// The number when one rounding gives it: its digits make a whole number that a double holds exactly, and a power of
+// ten that a double also holds exactly scales it. One multiplication or division rounds as reading the decimal would.
+std::optional<double> ExactValueOf(const WrittenNumber& number, int scale) {
+    constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    constexpr uint64_t kLargestExactWhole = uint64_t{1} << 53;
+    constexpr int kLargestExactPower = static_cast<int>(std::size(kExactPowers)) - 1;
+    constexpr size_t kMostExponentDigits = 4;
+
+    uint64_t digits = 0;
+    for (const std::u16string_view part : {number.whole, number.fraction}) {
+        for (const char16_t c : part) {
+            if (c == u',')
+                continue;
+            digits = digits * 10 + static_cast<uint64_t>(c - u'0');
+            if (digits >= kLargestExactWhole)
+                return std::nullopt;
+        }
+    }
+    Scanner exponent(number.exponent);
+    const bool negativeExponent = exponent.Take(u'-');
+    exponent.Take(u'+');
+    const std::u16string_view exponentDigits = exponent.Rest();
+    if (exponentDigits.size() > kMostExponentDigits)
+        return std::nullopt;
+    int power = 0;
+    for (const char16_t c : exponentDigits)
+        power = power * 10 + (c - u'0');
+    scale += negativeExponent ? -power : power;
+    if (scale < -kLargestExactPower || scale > kLargestExactPower)
+        return std::nullopt;
+    const auto whole = static_cast<double>(digits);
+    return scale >= 0 ? whole * kExactPowers[scale] : whole / kExactPowers[-scale];
+}
+
 // A percentage is scaled in decimal, so that 12% is the very double that 0.12 is.
 std::optional<double> ValueOf(const WrittenNumber& number) {
+    constexpr int kPercentScale = -2;
+    const int scale = -static_cast<int>(number.fraction.size()) + (number.percent ? kPercentScale : 0);
+    if (const std::optional<double> exact = ExactValueOf(number, scale))
+        return number.minus && *exact != 0 ? -*exact : *exact;
+
     std::array<char, kLongestNumber + 8> plain;
     char* end = plain.data();
     const auto append = [&](std::u16string_view part) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "host/text.h"
 #include "win32/code_page.h"
 
@@ -42,6 +44,35 @@ TEST(Recogniser, ReadsNumbersWithTheFormatsTheyImply) {
         EXPECT_EQ(constant.value, value) << text;
         EXPECT_EQ(WideToUtf8(TextOrEmpty(ImpliedFormatText(constant.format))), format) << text;
     }
+}
+
+// Some of these are read from whole numbers scaled by powers of ten, the others the long way; each must be the double
+// nearest to what was written.
+TEST(Recogniser, ReadsEachNumberAsTheNearestDouble) {
+    const struct {
+        const char* text;
+        double value;
+    } cases[] = {
+        {"0.1", 0.1},
+        {"123.734375", 123.734375},
+        {"0.0078125", 0.0078125},
+        {"1,234.5678", 1234.5678},
+        {"12.5%", 12.5e-2},
+        {"0.03%", 0.03e-2},
+        {"1e22", 1e22},
+        {"1e23", 1e23},
+        {"9.007199254740993E+15", 9.007199254740993E+15},
+        {"1.2345678901234567890123", 1.2345678901234567890123},
+        {"0.0000000000000000000001", 1e-22},
+        {"0.00000000000000000000001", 1e-23},
+        {"1.7976931348623157E+308", 1.7976931348623157E+308},
+        {"4.9E-324", 4.9E-324},
+        {"-2.5E-3", -2.5E-3},
+        {"1.5E+0022", 1.5E+22},
+    };
+    for (const auto& [text, value] : cases)
+        EXPECT_EQ(Recognise(Utf8ToWide(text)).value, value) << text;
+    EXPECT_FALSE(std::signbit(Recognise(u"-0.0").value));
 }
 
 TEST(Recogniser, NeverDestroysText) {
