@@ -47,4 +47,14 @@ TEST(KeywordMap, FindIdLowersTheKeyButNotTheRows) {
     EXPECT_EQ(map.FindIdNoCase(u"zoom", 7), 7);
 }
 
+// The bits of one word and of the next, the ends of a range, and ids that no node has.
+TEST(NodeIdSet, HoldsItsIdsAndTheRange) {
+    constexpr NodeIdSet set({RFNodeID{63}, RFNodeID{64}, RFNodeID::HighestInPath}, RFNodeID{200}, RFNodeID{202});
+    const std::pair<int, bool> cases[] = {{0, false},    {62, false},  {63, true},    {64, true},  {65, false},
+                                          {199, false},  {200, true},  {201, true},   {202, true}, {203, false},
+                                          {2053, false}, {2054, true}, {2055, false}, {-1, false}, {1 << 30, false}};
+    for (const auto& [id, expected] : cases)
+        EXPECT_EQ(set.Contains(RFNodeID{id}), expected) << id;
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <initializer_list>
 
 // The kind of a node: one number space for the tree's own nodes, the elements of a page and spreadsheet records.
 // The constants of the records are in import/model.
@@ -62,3 +64,32 @@ constexpr bool IsExcelElement(RFNodeID id) {
 constexpr bool IsSection(RFNodeID id) {
     return id >= Section::SupportMisalignedColumns && id <= Section::NotSupportChartImage;
 }
+
+// A fixed set of ids that answers by one look-up, for the questions that every node of a page is asked.
+class NodeIdSet {
+public:
+    constexpr NodeIdSet(std::initializer_list<RFNodeID> ids) {
+        for (const RFNodeID id : ids)
+            Add(id);
+    }
+    // With the ids from `first` to `last` too.
+    constexpr NodeIdSet(std::initializer_list<RFNodeID> ids, RFNodeID first, RFNodeID last) : NodeIdSet(ids) {
+        for (auto id = static_cast<uint32_t>(first); id <= static_cast<uint32_t>(last); ++id)
+            Add(static_cast<RFNodeID>(id));
+    }
+
+    constexpr bool Contains(RFNodeID id) const {
+        const auto index = static_cast<uint32_t>(id);
+        return index < kSize && (words_[index / 64] >> index % 64 & 1) != 0;
+    }
+
+private:
+    static constexpr uint32_t kSize = static_cast<uint32_t>(RFNodeID::HighestInPath) + 1;
+
+    constexpr void Add(RFNodeID id) {
+        const auto index = static_cast<uint32_t>(id);
+        words_[index / 64] |= uint64_t{1} << index % 64;
+    }
+
+    std::array<uint64_t, (kSize + 63) / 64> words_{};
+};

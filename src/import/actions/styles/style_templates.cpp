@@ -54,9 +54,10 @@ public:
 }  // namespace
 
 bool TakesPresentationalAttributes(RFNodeID id) {
-    constexpr RFNodeID kElements[] = {Html::Td, Html::Tr, Html::Th, Html::Table, Html::Caption,
-                                      Html::A,  Html::B,  Html::I,  Html::Span,  Html::Font};
-    return (id >= Html::P && id <= Html::H6) || std::ranges::find(kElements, id) != std::end(kElements);
+    static constexpr NodeIdSet kElements(
+        {Html::Td, Html::Tr, Html::Th, Html::Table, Html::Caption, Html::A, Html::B, Html::I, Html::Span, Html::Font},
+        Html::P, Html::H6);
+    return kElements.Contains(id);
 }
 
 // The rule stands for the attributes that fill a style slot, as nothing else is read from it: a cell's value and its

@@ -9,14 +9,13 @@
 namespace spreadsheet {
 namespace {
 
-constexpr RFNodeID kFormattedElements[] = {
-    Html::Td, Html::Th, Html::Span, Html::Font, Html::A,  Html::P,      Html::Div,     Html::B,  Html::I,
-    Html::U,  Html::S,  Html::Sub,  Html::Sup,  Html::Em, Html::Strong, Html::H1,      Html::H2, Html::H3,
-    Html::H4, Html::H5, Html::H6,   Html::Ul,   Html::Ol, Html::Li,     Html::Caption, Html::Hr,
-};
-
 bool HasFormat(RFNodeID id) {
-    return std::ranges::find(kFormattedElements, id) != std::end(kFormattedElements);
+    static constexpr NodeIdSet kFormattedElements = {
+        Html::Td, Html::Th, Html::Span, Html::Font, Html::A,  Html::P,      Html::Div,     Html::B,  Html::I,
+        Html::U,  Html::S,  Html::Sub,  Html::Sup,  Html::Em, Html::Strong, Html::H1,      Html::H2, Html::H3,
+        Html::H4, Html::H5, Html::H6,   Html::Ul,   Html::Ol, Html::Li,     Html::Caption, Html::Hr,
+    };
+    return kFormattedElements.Contains(id);
 }
 
 SsXfIndex FormatOfParent(const RFNode& node) {
