@@ -78,7 +78,7 @@ void ElementStyling::CollectStyle(const Node& element) {
         } else if (attribute->id == Attr::Style) {
             AppendWide(declarations_, EffectiveValue(*attribute));
             declarations_ += u';';
-        } else if (IsPresentationalAttribute(attribute->name)) {
+        } else if (IsPresentationalAttribute(attribute->id, attribute->name)) {
             AppendDeclaration(*attribute);
         }
     }
@@ -88,7 +88,7 @@ void ElementStyling::CollectStyle(const Node& element) {
     // Every other attribute of a font is a declaration too, and yields to those above.
     const WString stronger = std::exchange(declarations_, {});
     for (const AttrValue* attribute : attributes_) {
-        if (attribute->id != Attr::Style && !IsPresentationalAttribute(attribute->name))
+        if (attribute->id != Attr::Style && !IsPresentationalAttribute(attribute->id, attribute->name))
             AppendDeclaration(*attribute);
     }
     declarations_ += stronger;

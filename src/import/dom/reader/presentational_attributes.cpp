@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "frame/base/names/name_tables.h"
+
 namespace {
 
 // Comparing lengths first settles most steps of a search without looking at a character.
@@ -42,4 +44,18 @@ constexpr auto kNames = [] {
 
 bool IsPresentationalAttribute(std::string_view lowerCaseName) {
     return std::ranges::binary_search(kNames, lowerCaseName, IsBefore);
+}
+
+bool IsPresentationalAttribute(Attr id, std::string_view lowerCaseName) {
+    // By id, for the ids that have a name. Their names are in lower case, as an attribute's is.
+    static const auto kById = [] {
+        std::array<bool, 1024> byId{};
+        for (size_t i = 1; i < byId.size(); ++i) {
+            const std::u16string_view name = GetAttributeName(static_cast<Attr>(i));
+            byId[i] = IsPresentationalAttribute(std::string(name.begin(), name.end()));
+        }
+        return byId;
+    }();
+    const auto index = static_cast<size_t>(id);
+    return id != Attr::None && index < kById.size() ? kById[index] : IsPresentationalAttribute(lowerCaseName);
 }

@@ -28,7 +28,7 @@ bool NameBearsOnStyle(const AttrValue& attribute) {
     case Attr::Width:
         return false;
     default:
-        return IsPresentationalAttribute(attribute.name) || StyleSlotOf(attribute.id);
+        return IsPresentationalAttribute(attribute.id, attribute.name) || StyleSlotOf(attribute.id);
     }
 }
 
