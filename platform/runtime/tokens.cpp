@@ -26,12 +26,44 @@ ExecToken Blank(TokenType type, uint32_t flags = 0) {
     return {static_cast<uint32_t>(type) | flags, {}};
 }
 
+// A page makes a token or two for each of its cells and soon destroys them, so the blocks of small tokens are kept for
+// the next rather than given back each time. A token is small when the text behind it, if any, is short.
+constexpr size_t kSmallTextUnits = 16;  // with its null
+constexpr size_t kSmallBlockBytes = sizeof(ExecToken) + kSmallTextUnits * sizeof(char16_t);
+
+union SmallBlock {
+    SmallBlock* next;
+    alignas(ExecToken) unsigned char bytes[kSmallBlockBytes];
+};
+
+// Each thread keeps its own; a block that another thread frees joins that thread's list. The runtime is loaded with
+// the program, so the list can lie in the program's own thread storage, reached without a call.
+[[gnu::tls_model("initial-exec")]] thread_local SmallBlock* freeSmallBlocks = nullptr;
+
+void* AllocateBlock(size_t bytes) {
+    if (bytes > kSmallBlockBytes)
+        return ::operator new(bytes);
+    SmallBlock* const block = freeSmallBlocks;
+    if (!block)
+        return ::operator new(sizeof(SmallBlock));
+    freeSmallBlocks = block->next;
+    return block;
+}
+
+// The text is read in the block, where it ends within the first kSmallTextUnits units if the block is small.
+bool IsSmall(const ExecToken& token) {
+    if (!HoldsText(token))
+        return true;
+    const auto* text = reinterpret_cast<const char16_t*>(&token + 1);
+    return std::find(text, text + kSmallTextUnits, u'\0') != text + kSmallTextUnits;
+}
+
 // A token's text lies right behind it, in the same block.
 HRESULT Create(const ExecToken& value, ExecToken** out, std::u16string_view text = {}) {
     if (!out)
         return E_POINTER;
     const size_t textBytes = HoldsText(value) ? (text.size() + 1) * sizeof(char16_t) : 0;
-    auto* token = new (::operator new(sizeof(ExecToken) + textBytes)) ExecToken(value);
+    auto* token = new (AllocateBlock(sizeof(ExecToken) + textBytes)) ExecToken(value);
     if (textBytes != 0) {
         auto* characters = reinterpret_cast<char16_t*>(token + 1);
         *std::copy(text.begin(), text.end(), characters) = u'\0';
@@ -89,7 +121,13 @@ HRESULT CloneExecToken(const ExecToken* source, ExecToken** out) {
 }
 
 HRESULT DestroyExecToken(ExecToken* token) {
-    ::operator delete(token);
+    if (!token || !IsSmall(*token)) {
+        ::operator delete(token);
+        return S_OK;
+    }
+    auto* const block = reinterpret_cast<SmallBlock*>(token);
+    block->next = freeSmallBlocks;
+    freeSmallBlocks = block;
     return S_OK;
 }
 
