@@ -14,11 +14,6 @@ std::pair<int, int> ResolvePair(int first, int last, int count) {
 
 }  // namespace
 
-bool Area::IsValid() const {
-    return 0 <= firstRow && firstRow <= lastRow && lastRow < kRowCount && 0 <= firstColumn &&
-           firstColumn <= lastColumn && lastColumn < kColumnCount;
-}
-
 bool Area::Meets(const Area& other) const {
     return firstRow <= other.lastRow && other.firstRow <= lastRow && firstColumn <= other.lastColumn &&
            other.firstColumn <= lastColumn;

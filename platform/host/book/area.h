@@ -21,7 +21,10 @@ struct Area {
     static Area OfCell(int row, int column) { return {row, column, row, column}; }
 
     // In order, and inside a sheet.
-    bool IsValid() const;
+    bool IsValid() const {
+        return 0 <= firstRow && firstRow <= lastRow && lastRow < kRowCount && 0 <= firstColumn &&
+               firstColumn <= lastColumn && lastColumn < kColumnCount;
+    }
     bool IsCell() const { return firstRow == lastRow && firstColumn == lastColumn; }
     bool Meets(const Area& other) const;
     // The smallest area that holds both.

@@ -1,7 +1,6 @@
 #include "host/book/cell_store.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace host {
 
@@ -26,22 +25,6 @@ TokenPtr Cell::ToToken() const {
         break;
     }
     return TokenPtr(token);
-}
-
-bool IsCellValue(const ExecToken* value) {
-    switch (TokenTypeOf(value)) {
-    case ov::TokenType::None:
-    case ov::TokenType::Integer:
-    case ov::TokenType::Boolean:
-    case ov::TokenType::String:
-        return true;
-    case ov::TokenType::Double:
-        return std::isfinite(value->number);
-    case ov::TokenType::Error:
-        return GetErrorLiteral(value->ErrorValue()) != nullptr;
-    default:
-        return false;
-    }
 }
 
 const CellRow* CellStore::FindRow(int row) const {
@@ -81,11 +64,13 @@ CellRow& CellStore::EnsureRow(int row) {
     return *rows_.insert(place, std::move(added));
 }
 
-Cell& CellStore::Ensure(int row, int column, int format) {
+Cell& CellStore::EnsureAnywhere(int row, int column, int format) {
     std::vector<Cell>& cells = EnsureRow(row).cells;
     const bool isLast = cells.empty() || cells.back().column < column;
-    const auto place = isLast ? cells.end() : std::ranges::lower_bound(cells, column, {}, &Cell::column);
-    if (place != cells.end() && place->column == column)
+    if (isLast)
+        return Append(cells, column, format);
+    const auto place = std::ranges::lower_bound(cells, column, {}, &Cell::column);
+    if (place->column == column)
         return *place;
 
     Cell& cell = *cells.emplace(place);
@@ -124,7 +109,7 @@ void CellStore::SetValue(Cell& cell, const ExecToken* value) {
     cell.quoted = cell.type == CellType::String && value->IsQuoted();
 }
 
-void CellStore::SetFormula(int row, Cell& cell, std::u16string_view formula) {
+void CellStore::ReplaceFormula(int row, Cell& cell, std::u16string_view formula) {
     if (cell.formula)
         arrayAreas_.erase({row, cell.column});
     cell.formula = formula.empty() ? nullptr : texts_.Add(formula);
@@ -135,7 +120,7 @@ void CellStore::SetArrayFormula(const Area& area, Cell& firstCell, std::u16strin
     arrayAreas_[{area.firstRow, area.firstColumn}] = area;
 }
 
-void CellStore::SetRuns(int row, int column, const RichRuns* runs) {
+void CellStore::ReplaceRuns(int row, int column, const RichRuns* runs) {
     if (!runs || runs->count == 0) {
         if (!runs_.empty())
             runs_.erase({row, column});

@@ -1,6 +1,7 @@
 // The cells of a sheet.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <span>
@@ -59,18 +60,39 @@ public:
     const Area* ArrayAreaOf(int row, int column) const;
 
     // Makes the cell, blank and in `format`, if there is none. The reference lasts until another cell is made.
-    Cell& Ensure(int row, int column, int format);
+    Cell& Ensure(int row, int column, int format) {
+        // A page is written by row, then by column, so the new cell mostly goes at the end of the last row.
+        if (!rows_.empty() && rows_.back().index == row && rows_.back().cells.back().column < column)
+            return Append(rows_.back().cells, column, format);
+        return EnsureAnywhere(row, column, format);
+    }
     // `value` is a constant or null.
     void SetValue(Cell& cell, const ExecToken* value);
     // An empty text removes the formula.
-    void SetFormula(int row, Cell& cell, std::u16string_view formula);
+    void SetFormula(int row, Cell& cell, std::u16string_view formula) {
+        if (cell.formula || !formula.empty())
+            ReplaceFormula(row, cell, formula);
+    }
     void SetArrayFormula(const Area& area, Cell& firstCell, std::u16string_view formula);
-    void SetRuns(int row, int column, const RichRuns* runs);
+    void SetRuns(int row, int column, const RichRuns* runs) {
+        if ((runs && runs->count != 0) || !runs_.empty())
+            ReplaceRuns(row, column, runs);
+    }
 
 private:
     using Position = std::pair<int, int>;
 
+    Cell& Append(std::vector<Cell>& cells, int column, int format) {
+        Cell& cell = cells.emplace_back();
+        cell.column = static_cast<uint16_t>(column);
+        cell.format = format;
+        ++count_;
+        return cell;
+    }
+    Cell& EnsureAnywhere(int row, int column, int format);
     CellRow& EnsureRow(int row);
+    void ReplaceFormula(int row, Cell& cell, std::u16string_view formula);
+    void ReplaceRuns(int row, int column, const RichRuns* runs);
 
     std::vector<CellRow> rows_;
     size_t count_ = 0;
@@ -80,6 +102,20 @@ private:
 };
 
 // Whether a cell can hold the token: null, or a finite number, a string, a boolean or a known error.
-bool IsCellValue(const ExecToken* value);
+inline bool IsCellValue(const ExecToken* value) {
+    switch (TokenTypeOf(value)) {
+    case ov::TokenType::None:
+    case ov::TokenType::Integer:
+    case ov::TokenType::Boolean:
+    case ov::TokenType::String:
+        return true;
+    case ov::TokenType::Double:
+        return std::isfinite(value->number);
+    case ov::TokenType::Error:
+        return GetErrorLiteral(value->ErrorValue()) != nullptr;
+    default:
+        return false;
+    }
+}
 
 }  // namespace host

@@ -19,11 +19,6 @@ size_t Workbook::CellCount() const {
     return count;
 }
 
-Sheet* Workbook::SheetAt(int index) const {
-    const auto position = static_cast<size_t>(index);
-    return position < sheets_.size() ? sheets_[position].Get() : nullptr;
-}
-
 Sheet* Workbook::FindSheet(std::u16string_view name) const {
     const auto found = sheetIndexes_.find(FoldCase(name));
     return found != sheetIndexes_.end() ? SheetAt(found->second) : nullptr;

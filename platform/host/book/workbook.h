@@ -60,7 +60,10 @@ public:
     size_t CellCount() const;
 
     // Null when there is no such sheet.
-    Sheet* SheetAt(int index) const;
+    Sheet* SheetAt(int index) const {
+        const auto position = static_cast<size_t>(index);
+        return position < sheets_.size() ? sheets_[position].Get() : nullptr;
+    }
     Sheet* FindSheet(std::u16string_view name) const;
 
     // The attached service as the host's own class, or null.

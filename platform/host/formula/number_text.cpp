@@ -77,11 +77,13 @@ bool IsPhoneNumber(const WrittenNumber& number, std::u16string_view text) {
     return number.plus && number.wholeDigits >= kShortestPhoneNumber && number.wholeDigits + 1 == text.size();
 }
 
+// The powers of ten that a double holds exactly.
+constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 // The number when one rounding gives it: its digits make a whole number that a double holds exactly, and a power of
 // ten that a double also holds exactly scales it. One multiplication or division rounds as reading the decimal would.
 std::optional<double> ExactValueOf(const WrittenNumber& number, int scale) {
-    constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     constexpr uint64_t kLargestExactWhole = uint64_t{1} << 53;
     constexpr int kLargestExactPower = static_cast<int>(std::size(kExactPowers)) - 1;
     constexpr size_t kMostExponentDigits = 4;

@@ -127,6 +127,11 @@ std::optional<Reference> ReadReference(Scanner& scanner, Notation notation, ov::
 }  // namespace
 
 std::vector<Reference> ParseReferences(std::u16string_view text, Notation notation, ov::CellPosition base) {
+    // Only a quoted sheet name holds one of these, so most formulas are told from a list of references at a glance.
+    constexpr AsciiSet kOnlyInQuotedNames(u"\"#%&()*+/;<=>^{}");
+    if (text.find(u'\'') == std::u16string_view::npos &&
+        std::ranges::any_of(text, [&](char16_t c) { return kOnlyInQuotedNames.Contains(c); }))
+        return {};
     std::vector<Reference> references;
     Scanner scanner(text);
     for (;;) {

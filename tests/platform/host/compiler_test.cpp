@@ -13,7 +13,7 @@ namespace {
 class CompilerTest : public testing::Test {
 protected:
     CompilerTest() {
-        for (const char16_t* name : {u"First", u"Bob's, too", u"Last"})
+        for (const char16_t* name : {u"First", u"Bob's, too", u"Last", u"Q&A (1)"})
             book->AddSheet(name, ov::SheetKind::Worksheet);
     }
 
@@ -37,6 +37,7 @@ TEST_F(CompilerTest, ReadsListsOfRanges) {
         {"C9:A1,,XFD1048576", "00!A1:C9 00!XFD1048576"},
         {"$1:$2,$Z:$AA", "00!A1:XFD2 00!Z1:AA1048576"},
         {"='Bob''s, too'!A1,last!B2", "11!A1 22!B2"},
+        {"'Q&A (1)'!B2", "33!B2"},
         {"First:Last!A1", "02!A1"},
         {"R1C1:R[1]C[-1]", "00!A1:B4"},
     };
