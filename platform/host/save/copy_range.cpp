@@ -85,7 +85,7 @@ void SendStyles(const PageFormats& formats, ElementSink& sink) {
     sink.Close();
 }
 
-void AddValue(const Cell& cell, std::optional<std::u16string> shown, AttributeList& attributes) {
+void AddValue(const Cell& cell, std::optional<std::u16string_view> shown, AttributeList& attributes) {
     const auto add = [&attributes](ContentValueType type, std::u16string_view text) {
         attributes.Add({Key::ValueType, type});
         attributes.Add({Key::Value, text});
@@ -107,7 +107,7 @@ void AddValue(const Cell& cell, std::optional<std::u16string> shown, AttributeLi
     case CellType::String:
         // The value is given as it would be typed, where a first apostrophe is not part of the text.
         add(ContentValueType::Text, (cell.quoted || cell.text[0] == u'\'' ? u"'" : u"") + std::u16string(cell.text));
-        attributes.Add({Key::ShownText, shown ? *shown : std::u16string(cell.text)});
+        attributes.Add({Key::ShownText, shown ? *shown : std::u16string_view(cell.text)});
         attributes.Add({Key::IsString, true});
         break;
     }

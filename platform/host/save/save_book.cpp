@@ -127,8 +127,8 @@ private:
                                .columnExtent = entry.columnExtent,
                                .rowExtent = entry.rowExtent,
                                .value = value.get()};
-        const std::optional<std::u16string> shown = shownTexts_.Of(entry.cell, !starts.empty());
-        table.SetCell(&info, starts.empty() ? nullptr : &runs, shown ? shown->c_str() : nullptr);
+        const std::optional<std::u16string_view> shown = shownTexts_.Of(entry.cell, !starts.empty());
+        table.SetCell(&info, starts.empty() ? nullptr : &runs, shown ? shown->data() : nullptr);
     }
 
     static void SendLink(const Link& link, ITable& table) {

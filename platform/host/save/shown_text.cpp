@@ -1,25 +1,24 @@
 #include "host/save/shown_text.h"
 
-#include "win32/variant.h"
-
 namespace host {
 
-std::optional<std::u16string> ShownTexts::Of(const Cell& cell, bool hasRuns) {
+std::optional<std::u16string_view> ShownTexts::Of(const Cell& cell, bool hasRuns) {
     const bool isRendered = cell.type == CellType::Number || (cell.type == CellType::String && !hasRuns);
     const ov::NumberFormat* format = isRendered ? FormatOf(cell.format) : nullptr;
     if (!format)
         return std::nullopt;
-    Bstr shown;
-    const HRESULT result = cell.type == CellType::Number ? _XNFFormatNumber(format, cell.number, shown.Put())
-                                                         : _XNFFormatText(format, cell.text, shown.Put());
+    const HRESULT result = cell.type == CellType::Number ? _XNFFormatNumber(format, cell.number, shown_.Put())
+                                                         : _XNFFormatText(format, cell.text, shown_.Put());
     if (FAILED(result))
         return std::nullopt;
-    return std::u16string(shown.View());
+    // A null string is an empty one, and the text is still to end in a null.
+    return shown_.View().data() ? shown_.View() : std::u16string_view(u"");
 }
 
 const ov::NumberFormat* ShownTexts::FormatOf(int index) {
-    if (const auto known = byIndex_.find(index); known != byIndex_.end())
-        return known->second;
+    const auto at = static_cast<size_t>(index);
+    if (at < byIndex_.size() && byIndex_[at].isCompiled)
+        return byIndex_[at].format;
     const std::u16string& text = formats_.At(index).numberFormat;
     auto [compiled, isNew] = byText_.try_emplace(text);
     if (isNew) {
@@ -27,7 +26,10 @@ const ov::NumberFormat* ShownTexts::FormatOf(int index) {
         if (SUCCEEDED(_XNFCompile(text.c_str(), &format, nullptr)))
             compiled->second.reset(format);
     }
-    return byIndex_[index] = compiled->second.get();
+    if (at >= byIndex_.size())
+        byIndex_.resize(at + 1);
+    byIndex_[at] = {true, compiled->second.get()};
+    return compiled->second.get();
 }
 
 }  // namespace host

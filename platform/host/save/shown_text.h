@@ -2,11 +2,14 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "host/book/cell_store.h"
 #include "host/book/format_table.h"
 #include "nvo/number_format.h"
+#include "win32/variant.h"
 
 namespace host {
 
@@ -17,16 +20,22 @@ public:
     explicit ShownTexts(const FormatTable& formats) : formats_(formats) {}
 
     // None for a cell whose text does not come from its format: a blank, a boolean, an error, and rich text, whose
-    // runs count places in the text as it is stored.
-    std::optional<std::u16string> Of(const Cell& cell, bool hasRuns = false);
+    // runs count places in the text as it is stored. The text, which ends in a null, lasts until the next call.
+    std::optional<std::u16string_view> Of(const Cell& cell, bool hasRuns = false);
 
 private:
+    struct Known {
+        bool isCompiled = false;
+        const ov::NumberFormat* format = nullptr;
+    };
+
     // None when the runtime does not take the format.
     const ov::NumberFormat* FormatOf(int index);
 
     const FormatTable& formats_;
-    std::unordered_map<int, const ov::NumberFormat*> byIndex_;
+    std::vector<Known> byIndex_;
     std::unordered_map<std::u16string, ov::NumberFormatPtr> byText_;
+    Bstr shown_;
 };
 
 }  // namespace host
