@@ -42,16 +42,10 @@ std::optional<Size> StatedSize(const HtmlNode& element, Attr attribute, const cs
     return std::nullopt;
 }
 
-std::optional<Size> BoxWidth(const HtmlNode& element) {
-    if (element.Id() == Html::Col && IsHidden(element))
-        return Size{0};
-    return StatedSize(element, Attr::Width, CssWidth(element));
-}
-
-std::optional<Size> BoxHeight(const HtmlNode& element) {
+std::optional<Size> BoxHeight(const HtmlNode& element, const cssengine::Length& computed) {
     if (element.Id() == Html::Tr && IsHidden(element))
         return Size{0};
-    return StatedSize(element, Attr::Height, CssHeight(element));
+    return StatedSize(element, Attr::Height, computed);
 }
 
 // A relative unit counts as one line. The result carries a half, ready to be truncated.
@@ -106,8 +100,14 @@ Size ParseSizeAttribute(WStringView text) {
     return suffix == u"%" ? Size{Saturate<int32_t>(number.value), true} : Size{};
 }
 
-BoxSize GetBoxSize(const HtmlNode& element) {
-    return {BoxWidth(element), BoxHeight(element)};
+std::optional<Size> BoxWidth(const HtmlNode& element) {
+    if (element.Id() == Html::Col && IsHidden(element))
+        return Size{0};
+    return StatedSize(element, Attr::Width, CssWidth(element));
+}
+
+std::optional<Size> BoxHeight(const HtmlNode& element) {
+    return BoxHeight(element, CssHeight(element));
 }
 
 RowHeight HeightOfRow(const HtmlNode& row) {
@@ -117,12 +117,13 @@ RowHeight HeightOfRow(const HtmlNode& row) {
 }
 
 int32_t InheritRowHeight(const HtmlNode& cell, RowHeight row) {
-    const int32_t own = BoxHeight(cell).value_or(Size{}).Twips();
+    const cssengine::Length computed = CssHeight(cell);
+    const int32_t own = BoxHeight(cell, computed).value_or(Size{}).Twips();
     if (!cell.GetStyle())
         return own;
     if (row.isHidden)
         return 0;
-    return own != kNoGridSize || HasUnit(CssHeight(cell)) ? own : row.twips;
+    return own != kNoGridSize || HasUnit(computed) ? own : row.twips;
 }
 
 std::optional<float> ResolvePercentWidth(const HtmlNode& element) {

@@ -28,14 +28,10 @@ void MergeCssSize(Size& size, cssengine::Length length);
 // Pixels or a percentage. Any other text gives no value.
 Size ParseSizeAttribute(WStringView text);
 
-// The sizes that an element states.
-struct BoxSize {
-    std::optional<Size> width;
-    std::optional<Size> height;
-};
-
-// The computed style wins over the attribute. A hidden col has a width of 0, a hidden tr a height of 0.
-BoxSize GetBoxSize(const HtmlNode& element);
+// The sizes that an element states. The computed style wins over the attribute. A hidden col has a width of 0, a
+// hidden tr a height of 0.
+std::optional<Size> BoxWidth(const HtmlNode& element);
+std::optional<Size> BoxHeight(const HtmlNode& element);
 
 // What a tr passes on to its cells.
 struct RowHeight {

@@ -18,7 +18,7 @@ GtaColumn& FindOrAddColumn(std::vector<GtaColumn>& columns, uint32_t column) {
 }
 
 int32_t OwnHeight(const HtmlNode& tr) {
-    Size height = GetBoxSize(tr).height.value_or(Size{});
+    Size height = BoxHeight(tr).value_or(Size{});
     if (tr.GetStyle())
         MergeCssSize(height, tr.GetStyle()->GetHeight());
     return height.Twips() > 0 ? height.Twips() / RepeatCount(tr) : height.Twips();
@@ -140,7 +140,7 @@ void ComputeColumnWidths(GtaGrid& grid) {
     for (GtaColumn& column : grid.columns) {
         if (!column.node || column.width.Twips() != kNoGridSize)
             continue;
-        MergeSize(column.width, GetBoxSize(*column.node).width.value_or(Size{}));
+        MergeSize(column.width, BoxWidth(*column.node).value_or(Size{}));
         if (const cssengine::Attribute* style = column.node->GetStyle())
             MergeCssSize(column.width, style->GetWidth());
     }

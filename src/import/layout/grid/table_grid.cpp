@@ -120,7 +120,7 @@ GtaCell& TableGrid::PlaceCell(HtmlTD& td) {
 
 void TableGrid::AskForSizes(GtaCell& cell, const HtmlTD& td) const {
     if (td.colSpan <= 1)
-        cell.width = GetBoxSize(td).width;
+        cell.width = BoxWidth(td);
 
     const int32_t height = InheritRowHeight(td, row_.height);
     if (cell.rowSpan == 1 && height != kNoGridSize)

@@ -297,7 +297,7 @@ stream::ElementStyle::CellSizes KHtmlSheetWriter::SizesOf(const AttrValue* ownHe
     if (ownHeight)
         td.SetAttribute(Attr::Height, WsString(Utf8ToWide(ownHeight->value)));
     td.SetStyle(style.computed.Get());
-    return {row, layout::InheritRowHeight(td, row), layout::GetBoxSize(td).width,
+    return {row, layout::InheritRowHeight(td, row), layout::BoxWidth(td),
             ownHeight ? std::string(ownHeight->value) : std::string()};
 }
 
