@@ -10,7 +10,7 @@
 namespace {
 
 // A template that has matched a node with one of these ids matches nothing more.
-constexpr RFNodeID kOnceOnlyIds[] = {RFNodeID{606}, RFNodeID{755}, RFNodeID{758}};
+constexpr NodeIdSet kOnceOnlyIds = {RFNodeID{606}, RFNodeID{755}, RFNodeID{758}};
 
 // The templates that may match a node, by the node's id: those whose criteria end in that id and those that end in
 // any, in the order of the pass. A node is thus never offered the templates of other elements.
@@ -107,7 +107,7 @@ private:
         for (const TsfmTemplate* candidate : index_.For(id)) {
             if (!candidate->criteria->Match(path_) || candidate->criteria->IsUsed())
                 continue;
-            if (!path_.Ids().empty() && std::ranges::count(kOnceOnlyIds, id) > 0)
+            if (!path_.Ids().empty() && kOnceOnlyIds.Contains(id))
                 candidate->criteria->MarkUsed();
             return candidate->action.get();
         }
