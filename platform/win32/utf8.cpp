@@ -18,6 +18,7 @@ constexpr char32_t kLastCodePoint = 0x10FFFF;
 // The top bit of each byte of a word, which ASCII leaves clear.
 constexpr uint64_t kHighBits = 0x8080808080808080;
 constexpr ptrdiff_t kWordBytes = sizeof(uint64_t);
+constexpr ptrdiff_t kHalfWordBytes = sizeof(uint32_t);
 
 // Gives each of the four bytes in the low half of a little-endian word a unit of its own.
 constexpr uint64_t SpreadBytes(uint64_t bytes) {
@@ -84,10 +85,10 @@ void AppendWide(std::u16string& out, std::string_view utf8) {
     char16_t* next = out.data() + start;
     const auto* read = reinterpret_cast<const unsigned char*>(utf8.data());
     const auto* const end = read + utf8.size();
-    // Runs of ASCII, the bulk of most pages, are widened eight bytes at a time while eight are left.
-    const bool byWords = std::endian::native == std::endian::little && end - read >= kWordBytes;
-    const auto* const lastWord = byWords ? end - kWordBytes : read;
-    while (read < lastWord) {
+    // Runs of ASCII, the bulk of most pages, are widened eight bytes at a time while eight are left, then four. Most
+    // names and values are shorter than eight.
+    constexpr bool kByWords = std::endian::native == std::endian::little;
+    while (kByWords && end - read >= kWordBytes) {
         uint64_t word;
         std::memcpy(&word, read, kWordBytes);
         if (word & kHighBits)
@@ -96,6 +97,16 @@ void AppendWide(std::u16string& out, std::string_view utf8) {
         std::memcpy(next, units, sizeof units);
         read += kWordBytes;
         next += kWordBytes;
+    }
+    if (kByWords && end - read >= kHalfWordBytes) {
+        uint32_t half;
+        std::memcpy(&half, read, kHalfWordBytes);
+        if (!(half & static_cast<uint32_t>(kHighBits))) {
+            const uint64_t units = SpreadBytes(half);
+            std::memcpy(next, &units, sizeof units);
+            read += kHalfWordBytes;
+            next += kHalfWordBytes;
+        }
     }
     while (read < end) {
         if (*read < 0x80) {
