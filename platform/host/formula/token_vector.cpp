@@ -1,5 +1,6 @@
 #include "host/formula/token_vector.h"
 
+#include <typeinfo>
 #include <utility>
 
 namespace host {
@@ -20,8 +21,10 @@ HRESULT TokenVector::SetAt(int index, const ExecToken* token) {
 }
 
 std::u16string_view FormulaText(IKTokenVector* formula) {
-    const auto* vector = dynamic_cast<const TokenVector*>(formula);
-    return vector ? std::u16string_view(vector->Text()) : std::u16string_view();
+    // Every formula of a cell comes through here, and only a vector that the host made can be one of its own.
+    if (!formula || typeid(*formula) != typeid(ComObject<TokenVector>))
+        return {};
+    return static_cast<const TokenVector*>(formula)->Text();
 }
 
 }  // namespace host
