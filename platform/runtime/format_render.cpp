@@ -165,8 +165,8 @@ std::string ExponentText(int exponent, int width) {
 
 // General: as many digits as the column holds, the sign among them, and an exponent when the number is too large or
 // too small for them.
-std::u16string GeneralText(double value) {
-    std::u16string out;
+void AppendGeneral(std::u16string& out, double value) {
+    const size_t start = out.size();
     // A number whose shortest digits fit with room to spare, and that needs no exponent, is shown as they are written
     // without one; that is what the rounding below would come to, and most numbers are of this kind.
     constexpr double kSmallestPlainMagnitude = 1e-4;
@@ -184,17 +184,17 @@ std::u16string GeneralText(double value) {
             if (value < 0)
                 out += u'-';
             Append(out, std::string_view(text, end));
-            return out;
+            return;
         }
     }
     const Decimal decimal = Decimal::Of(magnitude);
     if (decimal.IsZero()) {
-        Append(out, "0");
-        return out;
+        out += u'0';
+        return;
     }
     if (value < 0)
         out += u'-';
-    const int width = kColumnCharacters - static_cast<int>(out.size());
+    const int width = kColumnCharacters - static_cast<int>(out.size() - start);
     const int exponent = decimal.Exponent();
     if (exponent >= kSmallestPlainExponent && exponent < width) {
         Decimal plain = decimal;
@@ -208,7 +208,7 @@ std::u16string GeneralText(double value) {
                 Append(out, ".");
                 Append(out, decimals);
             }
-            return out;
+            return;
         }
     }
     Decimal mantissa = decimal;
@@ -228,11 +228,10 @@ std::u16string GeneralText(double value) {
     }
     Append(out, shownExponent < 0 ? "E-" : "E+");
     Append(out, ExponentText(shownExponent, 2));
-    return out;
 }
 
-std::u16string Hashes() {
-    return std::u16string(kColumnCharacters, u'#');
+void AppendHashes(std::u16string& out) {
+    out.append(kColumnCharacters, u'#');
 }
 
 // Places digits into a run of placeholders from the right; the first placeholder takes the digits left over. A
@@ -321,7 +320,7 @@ void EmitLiteral(const Item& item, std::u16string& out) {
 }
 
 // A number with decimals, or with an exponent.
-std::u16string RenderDecimal(const Section& section, Decimal value, double magnitude) {
+void AppendDecimal(std::u16string& out, const Section& section, Decimal value, double magnitude) {
     const std::vector<Item>& items = section.items;
     const NumberLayout& layout = section.layout;
     const size_t mantissaEnd = layout.exponent < 0 ? items.size() : static_cast<size_t>(layout.exponent);
@@ -351,7 +350,6 @@ std::u16string RenderDecimal(const Section& section, Decimal value, double magni
     DecimalRun decimals(layout.decimalPlaceholders, decimalDigits);
     IntegerRun exponentRun(layout.exponentPlaceholders, exponentDigits, false);
 
-    std::u16string out;
     bool pastPoint = false;
     for (size_t at = 0; at < items.size(); ++at) {
         const Item& item = items[at];
@@ -378,14 +376,13 @@ std::u16string RenderDecimal(const Section& section, Decimal value, double magni
                 out += u'+';
             break;
         case ItemKind::General:
-            out += GeneralText(magnitude);
+            AppendGeneral(out, magnitude);
             break;
         default:
             EmitLiteral(item, out);
             break;
         }
     }
-    return out;
 }
 
 // The fraction nearest to `value` whose denominator is at most `largest`.
@@ -421,7 +418,7 @@ std::string WholeDigits(double value) {
     return Decimal::Of(value).IntegerPart();
 }
 
-std::u16string RenderFraction(const Section& section, double value) {
+void AppendFraction(std::u16string& out, const Section& section, double value) {
     const std::vector<Item>& items = section.items;
     const NumberLayout& layout = section.layout;
     const size_t slash = static_cast<size_t>(layout.slash);
@@ -465,7 +462,6 @@ std::u16string RenderFraction(const Section& section, double value) {
     const std::string denominatorText = WholeDigits(denominator);
     size_t denominatorPlace = 0;
 
-    std::u16string out;
     for (size_t at = 0; at < items.size(); ++at) {
         const Item& item = items[at];
         const bool inFraction = at >= numeratorStart && at < denominatorEnd;
@@ -487,28 +483,32 @@ std::u16string RenderFraction(const Section& section, double value) {
         } else if (item.kind == ItemKind::Slash) {
             out += u'/';
         } else if (item.kind == ItemKind::General) {
-            out += GeneralText(magnitude);
+            AppendGeneral(out, magnitude);
         } else {
             EmitLiteral(item, out);
         }
     }
-    return out;
 }
 
-std::u16string RenderNumber(const Section& section, double magnitude) {
-    if (section.layout.slash >= 0)
-        return RenderFraction(section, magnitude * std::pow(100.0, section.layout.percent));
+void AppendNumber(std::u16string& out, const Section& section, double magnitude) {
+    if (section.layout.slash >= 0) {
+        AppendFraction(out, section, magnitude * std::pow(100.0, section.layout.percent));
+        return;
+    }
     if (!section.hasDigits && !section.items.empty() &&
         std::ranges::none_of(section.items, [](const Item& item) { return item.kind == ItemKind::Point; })) {
-        std::u16string out;
-        for (const Item& item : section.items)
-            out += item.kind == ItemKind::General ? GeneralText(magnitude) : item.text;
-        return out;
+        for (const Item& item : section.items) {
+            if (item.kind == ItemKind::General)
+                AppendGeneral(out, magnitude);
+            else
+                out += item.text;
+        }
+        return;
     }
     Decimal value = Decimal::Of(magnitude);
     if (!value.IsZero())
         value.point += 2 * section.layout.percent - 3 * section.layout.scale;
-    return RenderDecimal(section, value, magnitude);
+    AppendDecimal(out, section, value, magnitude);
 }
 
 // Days from 1 January 1900, which is day 1, with the 29 February that the 1900 system counts.
@@ -549,9 +549,11 @@ std::string Padded(int64_t number, int width) {
     return text;
 }
 
-std::u16string RenderDate(const Section& section, double value) {
-    if (value < 0 || value >= kFirstDayPastCalendar)
-        return Hashes();
+void AppendDate(std::u16string& out, const Section& section, double value) {
+    if (value < 0 || value >= kFirstDayPastCalendar) {
+        AppendHashes(out);
+        return;
+    }
     int decimals = 0;
     for (const Item& item : section.items) {
         if (item.kind == ItemKind::SubSecond)
@@ -568,7 +570,6 @@ std::u16string RenderDate(const Section& section, double value) {
     const int64_t hour = secondsOfDay / 3600;
     const int64_t totalSeconds = ticks / perSecond;
 
-    std::u16string out;
     for (const Item& item : section.items) {
         switch (item.kind) {
         case ItemKind::Year:
@@ -625,14 +626,13 @@ std::u16string RenderDate(const Section& section, double value) {
             Append(out, Padded(totalSeconds, item.count));
             break;
         case ItemKind::General:
-            out += GeneralText(value);
+            AppendGeneral(out, value);
             break;
         default:
             EmitLiteral(item, out);
             break;
         }
     }
-    return out;
 }
 
 // The section for text: the fourth, or a last one that holds @.
@@ -683,31 +683,41 @@ Choice ChooseSection(const Code& code, double value) {
     return {};
 }
 
-std::u16string RenderValue(const ov::NumberFormat& format, double value) {
+// Replaces `out` with what the format shows for the value.
+void RenderValue(const ov::NumberFormat& format, double value, std::u16string& out) {
+    out.clear();
     const Choice choice = ChooseSection(format.Parts(), value);
-    if (format.text.empty() || !choice.section)
-        return GeneralText(value);
+    if (format.text.empty() || !choice.section) {
+        AppendGeneral(out, value);
+        return;
+    }
     const Section& section = *choice.section;
     if (section.items.empty())
-        return {};
-    if (section.items.size() == 1 && section.hasGeneral)
-        return GeneralText(choice.keepsSign ? value : std::abs(value));
-    if (section.isDate)
-        return RenderDate(section, choice.keepsSign ? value : std::abs(value));
-    std::u16string out = RenderNumber(section, std::abs(value));
+        return;
+    if (section.items.size() == 1 && section.hasGeneral) {
+        AppendGeneral(out, choice.keepsSign ? value : std::abs(value));
+        return;
+    }
+    if (section.isDate) {
+        AppendDate(out, section, choice.keepsSign ? value : std::abs(value));
+        return;
+    }
+    // The sign goes before all that the section shows of the number.
     if (value < 0 && choice.keepsSign)
-        out.insert(out.begin(), u'-');
-    return out;
+        out += u'-';
+    AppendNumber(out, section, std::abs(value));
 }
 
-std::u16string RenderText(const ov::NumberFormat& format, std::u16string_view text) {
+// Replaces `out` with what the format shows for the text.
+void RenderText(const ov::NumberFormat& format, std::u16string_view text, std::u16string& out) {
     const int textSection = TextSectionOf(format.Parts());
-    if (textSection < 0)
-        return std::u16string(text);
-    std::u16string out;
+    if (textSection < 0) {
+        out.assign(text);
+        return;
+    }
+    out.clear();
     for (const Item& item : format.Parts().sections[textSection].items)
-        out += item.kind == ItemKind::Text ? std::u16string(text) : item.text;
-    return out;
+        out += item.kind == ItemKind::Text ? text : std::u16string_view(item.text);
 }
 
 }  // namespace
@@ -715,13 +725,31 @@ std::u16string RenderText(const ov::NumberFormat& format, std::u16string_view te
 HRESULT _XNFFormatNumber(const ov::NumberFormat* format, double value, BSTR* out) {
     if (!format || !out || !std::isfinite(value))
         return E_INVALIDARG;
-    *out = SysAllocString(RenderValue(*format, value));
+    std::u16string shown;
+    RenderValue(*format, value, shown);
+    *out = SysAllocString(shown);
     return S_OK;
 }
 
 HRESULT _XNFFormatText(const ov::NumberFormat* format, const char16_t* text, BSTR* out) {
     if (!format || !text || !out)
         return E_INVALIDARG;
-    *out = SysAllocString(RenderText(*format, text));
+    std::u16string shown;
+    RenderText(*format, text, shown);
+    *out = SysAllocString(shown);
+    return S_OK;
+}
+
+HRESULT _XNFFormatNumberInto(const ov::NumberFormat* format, double value, std::u16string& out) {
+    if (!format || !std::isfinite(value))
+        return E_INVALIDARG;
+    RenderValue(*format, value, out);
+    return S_OK;
+}
+
+HRESULT _XNFFormatTextInto(const ov::NumberFormat* format, std::u16string_view text, std::u16string& out) {
+    if (!format)
+        return E_INVALIDARG;
+    RenderText(*format, text, out);
     return S_OK;
 }

@@ -7,12 +7,11 @@ std::optional<std::u16string_view> ShownTexts::Of(const Cell& cell, bool hasRuns
     const ov::NumberFormat* format = isRendered ? FormatOf(cell.format) : nullptr;
     if (!format)
         return std::nullopt;
-    const HRESULT result = cell.type == CellType::Number ? _XNFFormatNumber(format, cell.number, shown_.Put())
-                                                         : _XNFFormatText(format, cell.text, shown_.Put());
+    const HRESULT result = cell.type == CellType::Number ? _XNFFormatNumberInto(format, cell.number, shown_)
+                                                         : _XNFFormatTextInto(format, cell.text, shown_);
     if (FAILED(result))
         return std::nullopt;
-    // A null string is an empty one, and the text is still to end in a null.
-    return shown_.View().data() ? shown_.View() : std::u16string_view(u"");
+    return shown_;
 }
 
 const ov::NumberFormat* ShownTexts::FormatOf(int index) {

@@ -9,7 +9,6 @@
 #include "host/book/cell_store.h"
 #include "host/book/format_table.h"
 #include "nvo/number_format.h"
-#include "win32/variant.h"
 
 namespace host {
 
@@ -20,7 +19,8 @@ public:
     explicit ShownTexts(const FormatTable& formats) : formats_(formats) {}
 
     // None for a cell whose text does not come from its format: a blank, a boolean, an error, and rich text, whose
-    // runs count places in the text as it is stored. The text, which ends in a null, lasts until the next call.
+    // runs count places in the text as it is stored. The text, which ends in a null, lasts until the next call: one
+    // string serves every cell, so that showing a cell allocates nothing once the string has grown.
     std::optional<std::u16string_view> Of(const Cell& cell, bool hasRuns = false);
 
 private:
@@ -35,7 +35,7 @@ private:
     const FormatTable& formats_;
     std::vector<Known> byIndex_;
     std::unordered_map<std::u16string, ov::NumberFormatPtr> byText_;
-    Bstr shown_;
+    std::u16string shown_;
 };
 
 }  // namespace host

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "win32/variant.h"
 
@@ -68,6 +70,10 @@ OV_API HRESULT _XNF_OV_IsSingleStringSect(const ov::NumberFormat* format, int* s
 // and the filling that it asks for are the cell's to show, not the text's. The caller frees the text.
 OV_API HRESULT _XNFFormatNumber(const ov::NumberFormat* format, double value, BSTR* out);
 OV_API HRESULT _XNFFormatText(const ov::NumberFormat* format, const char16_t* text, BSTR* out);
+// The same, into the caller's string, whose contents they replace; a caller that shows many values keeps one string
+// and so its room. On failure `out` is left as it was.
+OV_API HRESULT _XNFFormatNumberInto(const ov::NumberFormat* format, double value, std::u16string& out);
+OV_API HRESULT _XNFFormatTextInto(const ov::NumberFormat* format, std::u16string_view text, std::u16string& out);
 
 // Reads what a VARIANT conversion accepts: sign, thousands commas, "$" and exponent. Fails on anything else.
 OV_API HRESULT VDS_TextToDbl(const char16_t* text, double* out);

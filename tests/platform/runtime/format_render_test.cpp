@@ -25,6 +25,10 @@ std::string Shown(const char16_t* text, double value) {
     const ov::NumberFormatPtr format(compiled);
     Bstr shown;
     EXPECT_EQ(_XNFFormatNumber(format.get(), value, shown.Put()), S_OK);
+    // The call into the caller's string replaces what a previous value left there.
+    std::u16string into = u"left over";
+    EXPECT_EQ(_XNFFormatNumberInto(format.get(), value, into), S_OK);
+    EXPECT_EQ(into, shown.View());
     return WideToUtf8(shown.View());
 }
 
@@ -34,6 +38,9 @@ std::string Shown(const char16_t* text, const char16_t* value) {
     const ov::NumberFormatPtr format(compiled);
     Bstr shown;
     EXPECT_EQ(_XNFFormatText(format.get(), value, shown.Put()), S_OK);
+    std::u16string into = u"left over";
+    EXPECT_EQ(_XNFFormatTextInto(format.get(), value, into), S_OK);
+    EXPECT_EQ(into, shown.View());
     return WideToUtf8(shown.View());
 }
 
@@ -283,6 +290,11 @@ TEST(FormatRender, RefusesWhatItCannotShow) {
     EXPECT_EQ(_XNFFormatNumber(nullptr, 1, shown.Put()), E_INVALIDARG);
     EXPECT_EQ(_XNFFormatNumber(format.get(), std::numeric_limits<double>::infinity(), shown.Put()), E_INVALIDARG);
     EXPECT_EQ(_XNFFormatText(format.get(), nullptr, shown.Put()), E_INVALIDARG);
+    std::u16string into = u"kept";
+    EXPECT_EQ(_XNFFormatNumberInto(nullptr, 1, into), E_INVALIDARG);
+    EXPECT_EQ(_XNFFormatNumberInto(format.get(), std::numeric_limits<double>::quiet_NaN(), into), E_INVALIDARG);
+    EXPECT_EQ(_XNFFormatTextInto(nullptr, u"a", into), E_INVALIDARG);
+    EXPECT_EQ(into, u"kept");
 }
 
 }  // namespace
