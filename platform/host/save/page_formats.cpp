@@ -21,7 +21,7 @@ CellFormat WithoutOrnament(CellFormat format) {
 }  // namespace
 
 PageFormats::PageFormats(const FormatTable& table, std::span<const Excerpt> excerpts)
-    : formats_{WithoutOrnament(table.At(0))} {
+    : formats_{WithoutOrnament(table.At(0))}, formatNumbers_(static_cast<size_t>(table.Count()), kNotUsed) {
     AddFont(formats_.front().font);
     for (const Excerpt& excerpt : excerpts) {
         for (int row = 0; row < excerpt.RowCount(); ++row) {
@@ -35,10 +35,13 @@ PageFormats::PageFormats(const FormatTable& table, std::span<const Excerpt> exce
 }
 
 void PageFormats::AddFormat(int index, const CellFormat& format) {
-    const auto [number, isNew] = formatNumbers_.try_emplace(index, 0);
-    if (!isNew || format == formats_.front())
+    int& number = formatNumbers_[static_cast<size_t>(index)];
+    if (number != kNotUsed)
         return;
-    number->second = static_cast<int>(formats_.size());
+    number = 0;
+    if (format == formats_.front())
+        return;
+    number = static_cast<int>(formats_.size());
     formats_.push_back(format);
     AddFont(format.font);
 }

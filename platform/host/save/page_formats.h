@@ -17,10 +17,12 @@ public:
     const std::vector<CellFormat>& Formats() const { return formats_; }
     const std::vector<XfFont>& Fonts() const { return fonts_; }
 
-    int NumberOf(const Cell& cell) const { return formatNumbers_.at(cell.format); }
+    int NumberOf(const Cell& cell) const { return formatNumbers_[static_cast<size_t>(cell.format)]; }
     int NumberOf(const XfFont& font) const { return fontNumbers_.at(KeyOf(font)); }
 
 private:
+    static constexpr int kNotUsed = -1;
+
     static std::string KeyOf(const XfFont& font) { return {reinterpret_cast<const char*>(&font), sizeof font}; }
 
     void AddFormat(int index, const CellFormat& format);
@@ -28,7 +30,9 @@ private:
 
     std::vector<CellFormat> formats_;
     std::vector<XfFont> fonts_;
-    std::unordered_map<int, int> formatNumbers_;
+    // By the index of the book's format; kNotUsed for one that no cell of the excerpts has. Every cell looks its
+    // format up here, once to number it and once to send it, so the index reaches the number directly.
+    std::vector<int> formatNumbers_;
     std::unordered_map<std::string, int> fontNumbers_;
 };
 

@@ -1,5 +1,6 @@
 #include "host/save/save_book.h"
 
+#include "host/formula/token_ptr.h"
 #include "host/save/page_formats.h"
 #include "host/save/picture_list.h"
 #include "host/save/save_error.h"
@@ -121,14 +122,26 @@ private:
         }
         const ExpRunList runs{
             .count = static_cast<uint16_t>(starts.size()), .starts = starts.data(), .fonts = fonts.data()};
-        const TokenPtr value = entry.cell.ToToken();
         const ExpCellInfo info{.column = entry.column,
                                .xfIndex = formats_.NumberOf(entry.cell),
                                .columnExtent = entry.columnExtent,
                                .rowExtent = entry.rowExtent,
-                               .value = value.get()};
+                               .value = ValueOf(entry.cell)};
         const std::optional<std::u16string_view> shown = shownTexts_.Of(entry.cell, !starts.empty());
         table.SetCell(&info, starts.empty() ? nullptr : &runs, shown ? shown->data() : nullptr);
+    }
+
+    // The exporter only reads the token that it is given, so one number token serves every number of the page;
+    // any other value, a text above all, has a token of its own that lasts until the next cell.
+    const ExecToken* ValueOf(const Cell& cell) {
+        if (cell.type != CellType::Number) {
+            value_ = cell.ToToken();
+            return value_.get();
+        }
+        if (!number_)
+            number_ = MakeToken(CreateDblToken, cell.number);
+        number_->number = cell.number;
+        return number_.get();
     }
 
     static void SendLink(const Link& link, ITable& table) {
@@ -164,6 +177,8 @@ private:
     // The exporter borrows these until the last cell.
     std::vector<XfRecord> records_;
     PictureList pictures_;
+    TokenPtr number_;
+    TokenPtr value_;
 };
 
 }  // namespace
