@@ -24,6 +24,11 @@ constexpr int kSmallestPlainExponent = -4;
 // The compiler refuses more.
 constexpr size_t kMostShownSections = 4;
 
+// Whether a magnitude below 2^63 is a whole number. The conversions are much quicker than the library's trunc.
+bool IsWhole(double magnitude) {
+    return static_cast<double>(static_cast<int64_t>(magnitude)) == magnitude;
+}
+
 // A magnitude as decimal digits: 0.digits times ten to the power of `point`.
 struct Decimal {
     std::string digits;  // without leading or trailing zeros; empty for zero
@@ -50,7 +55,7 @@ struct Decimal {
             const double scaled = magnitude * power;
             if (scaled >= kMostShownInteger)
                 return false;
-            if (scaled != std::trunc(scaled) || std::fma(magnitude, power, -scaled) != 0)
+            if (!IsWhole(scaled) || std::fma(magnitude, power, -scaled) != 0)
                 continue;
             char text[24];
             decimal.digits.assign(text, std::to_chars(text, std::end(text), static_cast<uint64_t>(scaled)).ptr);
@@ -146,8 +151,58 @@ private:
     }
 };
 
-void Append(std::u16string& out, std::string_view ascii) {
-    out.append(ascii.begin(), ascii.end());
+// Gathers a shown text a block at a time: its characters come one by one, and the string's own append would cost a
+// call for each.
+class Output {
+public:
+    // What `text` holds is replaced by the time of Finish.
+    explicit Output(std::u16string& text) : text_(text) { text_.clear(); }
+    Output(const Output&) = delete;
+    Output& operator=(const Output&) = delete;
+
+    void Finish() { Flush(); }
+
+    size_t size() const { return text_.size() + used_; }
+
+    void operator+=(char16_t c) {
+        if (used_ == kBlock)
+            Flush();
+        block_[used_++] = c;
+    }
+
+    void operator+=(std::u16string_view text) {
+        if (text.size() > kBlock - used_) {
+            Flush();
+            if (text.size() > kBlock) {
+                text_.append(text);
+                return;
+            }
+        }
+        std::ranges::copy(text, block_ + used_);
+        used_ += text.size();
+    }
+
+    void append(size_t count, char16_t c) {
+        for (size_t index = 0; index < count; ++index)
+            *this += c;
+    }
+
+private:
+    static constexpr size_t kBlock = 64;
+
+    void Flush() {
+        text_.append(block_, used_);
+        used_ = 0;
+    }
+
+    std::u16string& text_;
+    char16_t block_[kBlock];
+    size_t used_ = 0;
+};
+
+void Append(Output& out, std::string_view ascii) {
+    for (const char c : ascii)
+        out += static_cast<char16_t>(c);
 }
 
 std::string WithoutTrailingZeros(std::string decimals) {
@@ -165,7 +220,7 @@ std::string ExponentText(int exponent, int width) {
 
 // General: as many digits as the column holds, the sign among them, and an exponent when the number is too large or
 // too small for them.
-void AppendGeneral(std::u16string& out, double value) {
+void AppendGeneral(Output& out, double value) {
     const size_t start = out.size();
     // A number whose shortest digits fit with room to spare, and that needs no exponent, is shown as they are written
     // without one; that is what the rounding below would come to, and most numbers are of this kind.
@@ -177,7 +232,7 @@ void AppendGeneral(std::u16string& out, double value) {
         constexpr double kLargestFitting = 1e8;
         char text[32];
         const char* const end =
-            magnitude < kLargestFitting && magnitude == std::trunc(magnitude)
+            magnitude < kLargestFitting && IsWhole(magnitude)
                 ? std::to_chars(std::begin(text), std::end(text), static_cast<int64_t>(magnitude)).ptr
                 : std::to_chars(std::begin(text), std::end(text), magnitude, std::chars_format::fixed).ptr;
         if (end - text < width) {
@@ -230,7 +285,7 @@ void AppendGeneral(std::u16string& out, double value) {
     Append(out, ExponentText(shownExponent, 2));
 }
 
-void AppendHashes(std::u16string& out) {
+void AppendHashes(Output& out) {
     out.append(kColumnCharacters, u'#');
 }
 
@@ -241,7 +296,7 @@ public:
     IntegerRun(std::u16string_view placeholders, std::string_view digits, bool grouping)
         : placeholders_(placeholders), digits_(digits), grouping_(grouping) {}
 
-    void Emit(std::u16string& out) {
+    void Emit(Output& out) {
         const int count = static_cast<int>(placeholders_.size());
         const int length = static_cast<int>(digits_.size());
         if (next_ >= count)
@@ -256,14 +311,14 @@ public:
     }
 
     // Digits with no placeholder to go to, as ".00" has for the units.
-    void EmitAll(std::u16string& out) {
+    void EmitAll(Output& out) {
         const int length = static_cast<int>(digits_.size());
         for (int place = length - 1; place >= 0; --place)
             EmitPlace(out, place, digits_[length - 1 - place]);
     }
 
 private:
-    void EmitPlace(std::u16string& out, int place, char digit) {
+    void EmitPlace(Output& out, int place, char digit) {
         char16_t shown = digit;
         if (!digit) {
             const char16_t placeholder = placeholders_[placeholders_.size() - 1 - place];
@@ -291,7 +346,7 @@ public:
             --significant_;
     }
 
-    void Emit(std::u16string& out) {
+    void Emit(Output& out) {
         if (next_ < significant_)
             out += static_cast<char16_t>(digits_[next_]);
         else if (next_ < digits_.size() && placeholders_[next_] == u'?')
@@ -315,12 +370,12 @@ std::u16string PlaceholdersOf(const std::vector<Item>& items, size_t from, size_
     return placeholders;
 }
 
-void EmitLiteral(const Item& item, std::u16string& out) {
+void EmitLiteral(const Item& item, Output& out) {
     out += item.text;
 }
 
 // A number with decimals, or with an exponent.
-void AppendDecimal(std::u16string& out, const Section& section, Decimal value, double magnitude) {
+void AppendDecimal(Output& out, const Section& section, Decimal value, double magnitude) {
     const std::vector<Item>& items = section.items;
     const NumberLayout& layout = section.layout;
     const size_t mantissaEnd = layout.exponent < 0 ? items.size() : static_cast<size_t>(layout.exponent);
@@ -345,7 +400,7 @@ void AppendDecimal(std::u16string& out, const Section& section, Decimal value, d
 
     const std::string integerDigits = value.IntegerPart();
     const std::string decimalDigits = value.Decimals(layout.decimalDigits);
-    const std::string exponentDigits = ExponentText(exponent, 0);
+    const std::string exponentDigits = layout.exponent >= 0 ? ExponentText(exponent, 0) : std::string();
     IntegerRun integer(layout.integerPlaceholders, integerDigits, layout.grouping);
     DecimalRun decimals(layout.decimalPlaceholders, decimalDigits);
     IntegerRun exponentRun(layout.exponentPlaceholders, exponentDigits, false);
@@ -418,7 +473,7 @@ std::string WholeDigits(double value) {
     return Decimal::Of(value).IntegerPart();
 }
 
-void AppendFraction(std::u16string& out, const Section& section, double value) {
+void AppendFraction(Output& out, const Section& section, double value) {
     const std::vector<Item>& items = section.items;
     const NumberLayout& layout = section.layout;
     const size_t slash = static_cast<size_t>(layout.slash);
@@ -490,7 +545,7 @@ void AppendFraction(std::u16string& out, const Section& section, double value) {
     }
 }
 
-void AppendNumber(std::u16string& out, const Section& section, double magnitude) {
+void AppendNumber(Output& out, const Section& section, double magnitude) {
     if (section.layout.slash >= 0) {
         AppendFraction(out, section, magnitude * std::pow(100.0, section.layout.percent));
         return;
@@ -549,7 +604,7 @@ std::string Padded(int64_t number, int width) {
     return text;
 }
 
-void AppendDate(std::u16string& out, const Section& section, double value) {
+void AppendDate(Output& out, const Section& section, double value) {
     if (value < 0 || value >= kFirstDayPastCalendar) {
         AppendHashes(out);
         return;
@@ -683,9 +738,8 @@ Choice ChooseSection(const Code& code, double value) {
     return {};
 }
 
-// Replaces `out` with what the format shows for the value.
-void RenderValue(const ov::NumberFormat& format, double value, std::u16string& out) {
-    out.clear();
+// Adds what the format shows for the value.
+void ShowValue(const ov::NumberFormat& format, double value, Output& out) {
     const Choice choice = ChooseSection(format.Parts(), value);
     if (format.text.empty() || !choice.section) {
         AppendGeneral(out, value);
@@ -706,6 +760,13 @@ void RenderValue(const ov::NumberFormat& format, double value, std::u16string& o
     if (value < 0 && choice.keepsSign)
         out += u'-';
     AppendNumber(out, section, std::abs(value));
+}
+
+// Replaces `text` with what the format shows for the value.
+void RenderValue(const ov::NumberFormat& format, double value, std::u16string& text) {
+    Output out(text);
+    ShowValue(format, value, out);
+    out.Finish();
 }
 
 // Replaces `out` with what the format shows for the text.
