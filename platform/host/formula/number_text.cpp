@@ -84,20 +84,19 @@ constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7
 // The number when one rounding gives it: its digits make a whole number that a double holds exactly, and a power of
 // ten that a double also holds exactly scales it. One multiplication or division rounds as reading the decimal would.
 std::optional<double> ExactValueOf(const WrittenNumber& number, int scale) {
-    constexpr uint64_t kLargestExactWhole = uint64_t{1} << 53;
     constexpr int kLargestExactPower = static_cast<int>(std::size(kExactPowers)) - 1;
     constexpr size_t kMostExponentDigits = 4;
 
+    // Fifteen digits make a whole number below 2^53.
+    if (number.wholeDigits + number.fraction.size() > kMostWholeDigits)
+        return std::nullopt;
     uint64_t digits = 0;
-    for (const std::u16string_view part : {number.whole, number.fraction}) {
-        for (const char16_t c : part) {
-            if (c == u',')
-                continue;
+    for (const char16_t c : number.whole) {
+        if (c != u',')
             digits = digits * 10 + static_cast<uint64_t>(c - u'0');
-            if (digits >= kLargestExactWhole)
-                return std::nullopt;
-        }
     }
+    for (const char16_t c : number.fraction)
+        digits = digits * 10 + static_cast<uint64_t>(c - u'0');
     Scanner exponent(number.exponent);
     const bool negativeExponent = exponent.Take(u'-');
     exponent.Take(u'+');
