@@ -43,9 +43,7 @@ void ElementStyling::Open(const Node& element, const HtmlLexer& lexer) {
     }
     std::ranges::reverse(attributes_);
 
-    tag_.clear();
-    AppendWide(tag_, element.name);
-    engine_.PushElement(tag_);
+    engine_.PushElement(tagNames_.Of(element.name));
     if (element.id == Html::Base || element.id == Html::Link)
         FollowReference(element, lexer);
     CollectStyle(element);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "css/css_parser.h"
+#include "import/dom/reader/wide_names.h"
 #include "parser/html/node.h"
 
 class HtmlLexer;
@@ -25,7 +26,7 @@ private:
     cssengine::CSSParser& engine_;
     // Kept from one element to the next for their memory.
     std::vector<const AttrValue*> attributes_;
-    WString tag_;
+    WideNames<html::ElementName> tagNames_;
     WString classes_;
     WString id_;
     WString declarations_;

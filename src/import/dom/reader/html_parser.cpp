@@ -1,13 +1,12 @@
 #include "import/dom/reader/html_parser.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdint>
 
 #include "import/dom/document.h"
 #include "import/dom/reader/element_styling.h"
 #include "import/dom/reader/page_start.h"
 #include "import/dom/reader/section_stack.h"
+#include "import/dom/reader/wide_names.h"
 #include "nvo/streams.h"
 #include "parser/decode/utf8_conversion.h"
 #include "parser/html/parse_html.h"
@@ -120,7 +119,8 @@ private:
         }));
         for (const AttrValue* attribute : styling_.Attributes()) {
             if (isSent(attribute))
-                target_.KnownAttribute(attribute->id, WideName(*attribute), Widen(text_, EffectiveValue(*attribute)));
+                target_.KnownAttribute(attribute->id, names_.Of(attribute->name),
+                                       Widen(text_, EffectiveValue(*attribute)));
         }
     }
 
@@ -132,21 +132,6 @@ private:
             target_.EndElement(RFNodeID::StyleRule);
             ++sentRules_;
         }
-    }
-
-    // A page's attributes have few names: each is widened once, and kept in the slot of its entry in the name table,
-    // which lasts as long as the lexer.
-    WStringView WideName(const AttrValue& attribute) {
-        const html::AttributeName* entry = attribute.name.Info();
-        if (!entry)
-            return {};
-        const auto key = reinterpret_cast<uintptr_t>(entry) * uint64_t{0x9E3779B97F4A7C15};
-        WideNameSlot& slot = wideNames_[key >> (64 - kWideNameBits)];
-        if (slot.entry != entry) {
-            slot.entry = entry;
-            Widen(slot.text, entry->text);
-        }
-        return slot.text;
     }
 
     static WStringView Widen(WString& buffer, std::string_view utf8) {
@@ -162,12 +147,7 @@ private:
     ElementStyling styling_;
     SectionStack sections_;
     size_t sentRules_ = 0;
-    struct WideNameSlot {
-        const html::AttributeName* entry = nullptr;
-        WString text;
-    };
-    static constexpr unsigned kWideNameBits = 6;
-    std::array<WideNameSlot, size_t{1} << kWideNameBits> wideNames_;
+    WideNames<html::AttributeName> names_;
     WString text_;
 };
 
