@@ -29,9 +29,42 @@ bool IsWhole(double magnitude) {
     return static_cast<double>(static_cast<int64_t>(magnitude)) == magnitude;
 }
 
+// The significant digits of a double, kept in place: a double has no more than 17, and rounding never adds one.
+class DigitText {
+public:
+    size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    char operator[](size_t at) const { return text_[at]; }
+    char& operator[](size_t at) { return text_[at]; }
+    std::string_view View() const { return {text_, size_}; }
+
+    void Append(std::string_view digits) {
+        const size_t count = std::min(digits.size(), kCapacity - size_);
+        std::copy_n(digits.data(), count, text_ + size_);
+        size_ += count;
+    }
+    void Shorten(size_t size) { size_ = std::min(size_, size); }
+    void PutFirst(char digit) {
+        Shorten(kCapacity - 1);
+        std::copy_backward(text_, text_ + size_, text_ + size_ + 1);
+        text_[0] = digit;
+        ++size_;
+    }
+    void DropFirst(size_t count) {
+        std::copy(text_ + count, text_ + size_, text_);
+        size_ -= count;
+    }
+
+private:
+    static constexpr size_t kCapacity = 24;
+
+    char text_[kCapacity]{};
+    size_t size_ = 0;
+};
+
 // A magnitude as decimal digits: 0.digits times ten to the power of `point`.
 struct Decimal {
-    std::string digits;  // without leading or trailing zeros; empty for zero
+    DigitText digits;  // without leading or trailing zeros; empty for zero
     int point = 0;
 
     static Decimal Of(double magnitude) {
@@ -58,7 +91,7 @@ struct Decimal {
             if (!IsWhole(scaled) || std::fma(magnitude, power, -scaled) != 0)
                 continue;
             char text[24];
-            decimal.digits.assign(text, std::to_chars(text, std::end(text), static_cast<uint64_t>(scaled)).ptr);
+            decimal.digits.Append({text, std::to_chars(text, std::end(text), static_cast<uint64_t>(scaled)).ptr});
             decimal.point = static_cast<int>(decimal.digits.size()) - decimals;
             decimal.Trim();
             return true;
@@ -82,8 +115,8 @@ struct Decimal {
         }
         const size_t exponentAt = written.find('e');
         const size_t decimalsAt = std::min<size_t>(2, exponentAt);
-        decimal.digits += written[0];
-        decimal.digits += written.substr(decimalsAt, exponentAt - decimalsAt);
+        decimal.digits.Append(written.substr(0, 1));
+        decimal.digits.Append(written.substr(decimalsAt, exponentAt - decimalsAt));
         int exponent = 0;
         const std::string_view exponentText = written.substr(exponentAt + 1 + (written[exponentAt + 1] == '+'));
         std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
@@ -105,13 +138,13 @@ struct Decimal {
             return;
         }
         const bool up = digits[keep] >= '5';
-        digits.resize(keep);
+        digits.Shorten(keep);
         if (up) {
             size_t at = digits.size();
             while (at > 0 && digits[at - 1] == '9')
                 digits[--at] = '0';
             if (at == 0) {
-                digits.insert(digits.begin(), '1');
+                digits.PutFirst('1');
                 ++point;
             } else {
                 ++digits[at - 1];
@@ -123,7 +156,7 @@ struct Decimal {
     std::string IntegerPart() const {
         if (point <= 0)
             return {};
-        std::string integer = digits.substr(0, std::min<size_t>(point, digits.size()));
+        std::string integer(digits.View().substr(0, point));
         integer.append(std::max<int>(0, point - static_cast<int>(digits.size())), '0');
         return integer;
     }
@@ -139,14 +172,18 @@ struct Decimal {
 
 private:
     void Trim() {
-        while (!digits.empty() && digits.back() == '0')
-            digits.pop_back();
-        const size_t first = digits.find_first_not_of('0');
-        if (first == std::string::npos) {
+        size_t end = digits.size();
+        while (end > 0 && digits[end - 1] == '0')
+            --end;
+        digits.Shorten(end);
+        size_t first = 0;
+        while (first < end && digits[first] == '0')
+            ++first;
+        if (first == end) {
             *this = {};
             return;
         }
-        digits.erase(0, first);
+        digits.DropFirst(first);
         point -= static_cast<int>(first);
     }
 };
