@@ -73,6 +73,19 @@ void ImportAutoFilter(const SsCell& cell, const HtmlNode& element, SsAutoFilterT
         table);
 }
 
+// Most cells hold nothing but text: a cell that neither is nor has a link, a picture or a drawing, down to its
+// grandchildren, needs no search for them.
+bool MayHoldLinksOrDrawings(const RFNode& content) {
+    const auto isSought = [](RFNodeID id) { return id == Html::A || id == Html::Img || IsDrawingElement(id); };
+    if (isSought(content.Id()))
+        return true;
+    for (const RFNode& child : content.Children()) {
+        if (child.HasChildren() || isSought(child.Id()))
+            return true;
+    }
+    return false;
+}
+
 // A laid-out cell goes once it is in the sheet, which then grows into the room that the grid gives up.
 void ImportGrid(BodyGrid& grid, SsBook& book, SsSheet& sheet, DefinedNames& names) {
     CellImporter cells(grid, book, sheet);
@@ -83,8 +96,10 @@ void ImportGrid(BodyGrid& grid, SsBook& book, SsSheet& sheet, DefinedNames& name
             continue;
         }
         const SsCell& cell = cells.ImportCell(area);
-        CollectCellLinks(cell, *area.node, sheet, names);
-        ImportDrawings({cell.row, cell.column}, *area.node, sheet);
+        if (MayHoldLinksOrDrawings(*area.node)) {
+            CollectCellLinks(cell, *area.node, sheet, names);
+            ImportDrawings({cell.row, cell.column}, *area.node, sheet);
+        }
         if (book.excelNamespace && IsTableCell(*area.node))
             ImportAutoFilter(cell, Expect<HtmlNode>(area.node), *sheet.autoFilter);
     }

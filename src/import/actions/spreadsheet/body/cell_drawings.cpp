@@ -6,11 +6,6 @@
 namespace spreadsheet {
 namespace {
 
-// VML, the chart elements, and the settings inside x:ClientData.
-bool IsDrawingElement(RFNodeID id) {
-    return IsVmlElement(id) || (id >= Xl::MoveWithCells && id <= Xl::Walls);
-}
-
 void ImportImage(CellPosition position, HtmlNode& img, SsSheet& sheet) {
     if (IsConsumed(img))
         return;
@@ -91,6 +86,10 @@ void ImportShape(CellPosition position, HtmlNode& element, SsSheet& sheet) {
 }
 
 }  // namespace
+
+bool IsDrawingElement(RFNodeID id) {
+    return IsVmlElement(id) || (id >= Xl::MoveWithCells && id <= Xl::Walls);
+}
 
 void ImportDrawings(CellPosition position, RFNode& content, SsSheet& sheet) {
     for (RFNode* node = &content; node;) {

@@ -9,6 +9,9 @@ struct CellPosition {
     int32_t column = 0;
 };
 
+// VML, the chart elements, and the settings inside x:ClientData.
+bool IsDrawingElement(RFNodeID id);
+
 // Gives the sheet the pictures, VML shapes and chart elements in `content` that it does not have yet.
 void ImportDrawings(CellPosition position, RFNode& content, SsSheet& sheet);
 
