@@ -19,6 +19,7 @@ public:
         return StepMatches(id_, path.Ids().empty() ? RFNodeID::Document : path.Ids().back());
     }
     RFNodeID NodeId() const override { return id_; }
+    bool MatchesEveryNodeOfItsId() const override { return true; }
     void MarkUsed() override { used_ = true; }
     bool IsUsed() const override { return used_; }
 
@@ -46,6 +47,10 @@ public:
     }
     // A prefix matches below its last step too.
     RFNodeID NodeId() const override { return mode_ == Mode::Prefix ? RFNodeID::AnyNode : steps_.back(); }
+    // Any node below the root.
+    bool MatchesEveryNodeOfItsId() const override {
+        return mode_ == Mode::Prefix && steps_.size() == 1 && steps_.front() == RFNodeID::AnyNode;
+    }
 
 private:
     Mode mode_;

@@ -12,6 +12,8 @@ public:
     virtual bool Match(const RFNodePath& path) const = 0;
     // The id that the node itself must have for a match, or AnyNode; Document for the root.
     virtual RFNodeID NodeId() const = 0;
+    // True when every path below the root that ends in that id matches, so that a node found by its id is one.
+    virtual bool MatchesEveryNodeOfItsId() const { return false; }
 
     // A used criteria is passed over for as long as it lives.
     virtual void MarkUsed() {}

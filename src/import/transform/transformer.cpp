@@ -16,9 +16,15 @@ constexpr NodeIdSet kOnceOnlyIds = {RFNodeID{606}, RFNodeID{755}, RFNodeID{758}}
 // any, in the order of the pass. A node is thus never offered the templates of other elements.
 class TemplateIndex {
 public:
-    explicit TemplateIndex(std::span<const TsfmTemplate> templates) {
+    struct Candidate {
+        const TsfmTemplate* entry;
+        // Below the root, the id alone tells a match.
+        bool matchesById;
+    };
+
+    explicit TemplateIndex(std::span<const TsfmTemplate> templates) : templates_(templates) {
         for (const TsfmTemplate& candidate : templates)
-            everyTemplate_.push_back(&candidate);
+            everyTemplate_.push_back({&candidate, false});
         lists_.push_back(Ending(RFNodeID::AnyNode));
         for (const TsfmTemplate& candidate : templates) {
             const RFNodeID last = candidate.nodeId;
@@ -30,7 +36,7 @@ public:
     }
 
     // An id beyond the table belongs to no element, and is offered every template.
-    std::span<const TsfmTemplate* const> For(RFNodeID id) const {
+    std::span<const Candidate> For(RFNodeID id) const {
         return IsIndexed(id) ? std::span(lists_[listOfId_[Index(id)]]) : std::span(everyTemplate_);
     }
 
@@ -41,18 +47,19 @@ private:
     static bool IsIndexed(RFNodeID id) { return id >= RFNodeID::None && id <= RFNodeID::HighestInPath; }
     static size_t Index(RFNodeID id) { return static_cast<size_t>(id); }
 
-    std::vector<const TsfmTemplate*> Ending(RFNodeID id) const {
-        std::vector<const TsfmTemplate*> list;
-        for (const TsfmTemplate* candidate : everyTemplate_) {
-            const RFNodeID last = candidate->nodeId;
+    std::vector<Candidate> Ending(RFNodeID id) const {
+        std::vector<Candidate> list;
+        for (const TsfmTemplate& candidate : templates_) {
+            const RFNodeID last = candidate.nodeId;
             if (last == id || last == RFNodeID::AnyNode)
-                list.push_back(candidate);
+                list.push_back({&candidate, candidate.criteria->MatchesEveryNodeOfItsId()});
         }
         return list;
     }
 
-    std::vector<const TsfmTemplate*> everyTemplate_;
-    std::vector<std::vector<const TsfmTemplate*>> lists_;
+    std::span<const TsfmTemplate> templates_;
+    std::vector<Candidate> everyTemplate_;
+    std::vector<std::vector<Candidate>> lists_;
     std::array<uint16_t, static_cast<size_t>(RFNodeID::HighestInPath) + 1> listOfId_{};
 };
 
@@ -103,11 +110,14 @@ private:
     }
 
     ITsfmTemplAction* ChooseAction() const {
-        const RFNodeID id = path_.Ids().empty() ? RFNodeID::Document : path_.Ids().back();
-        for (const TsfmTemplate* candidate : index_.For(id)) {
-            if (!candidate->criteria->Match(path_) || candidate->criteria->IsUsed())
+        const bool isRoot = path_.Ids().empty();
+        const RFNodeID id = isRoot ? RFNodeID::Document : path_.Ids().back();
+        for (const auto& [candidate, matchesById] : index_.For(id)) {
+            if (!(matchesById && !isRoot) && !candidate->criteria->Match(path_))
                 continue;
-            if (!path_.Ids().empty() && kOnceOnlyIds.Contains(id))
+            if (candidate->criteria->IsUsed())
+                continue;
+            if (!isRoot && kOnceOnlyIds.Contains(id))
                 candidate->criteria->MarkUsed();
             return candidate->action.get();
         }
