@@ -174,11 +174,24 @@ void Excerpt::AddMerge(const Area& merge) {
 }
 
 std::span<const Cell> Excerpt::StoredCells(int row) const {
-    const CellRow* stored = sheet_.Data().cells.FindRow(area_.firstRow + row);
-    if (!stored)
+    const std::vector<CellRow>& rows = sheet_.Data().cells.Rows();
+    const int wanted = area_.firstRow + row;
+    // Rows are asked for in order, pass after pass, so the row after the last one found is nearly always the place.
+    size_t at = nextStoredRow_;
+    const bool isPlace = at <= rows.size() && (at == 0 || rows[at - 1].index < wanted) &&
+                         (at == rows.size() || rows[at].index >= wanted);
+    if (!isPlace)
+        at = static_cast<size_t>(std::ranges::lower_bound(rows, wanted, {}, &CellRow::index) - rows.begin());
+    nextStoredRow_ = at;
+    if (at == rows.size() || rows[at].index != wanted)
         return {};
-    return {std::ranges::lower_bound(stored->cells, area_.firstColumn, {}, &Cell::column),
-            std::ranges::upper_bound(stored->cells, area_.lastColumn, {}, &Cell::column)};
+    ++nextStoredRow_;
+    const std::vector<Cell>& cells = rows[at].cells;
+    // Most excerpts are a sheet's used range, which holds every cell of a row.
+    if (!cells.empty() && cells.front().column >= area_.firstColumn && cells.back().column <= area_.lastColumn)
+        return cells;
+    return {std::ranges::lower_bound(cells, area_.firstColumn, {}, &Cell::column),
+            std::ranges::upper_bound(cells, area_.lastColumn, {}, &Cell::column)};
 }
 
 std::optional<Area> Excerpt::Clip(const Area& area) const {

@@ -189,6 +189,21 @@ TEST_F(Saving, ACopyIsCutToItsRange) {
     EXPECT_THAT(ReadFile(out_), testing::Not(HasSubstr("example.org")));
 }
 
+// The passes over an excerpt ask for its rows in order, but any order gives the same cells.
+TEST_F(Saving, AnExcerptFindsTheCellsOfItsRowsInAnyOrder) {
+    Open("<tr><td>a<td>b<td>c<tr><td>d<td>e<tr><tr><td>f<td>g<td>h<td>i");
+    const host::Excerpt excerpt(*source_->SheetAt(0), {1, 1, 3, 2});  // B2:C4
+    const auto columnsOf = [&excerpt](int row) {
+        std::vector<int> columns;
+        for (const host::Excerpt::Entry& entry : excerpt.CellsOf(row))
+            columns.push_back(entry.column);
+        return columns;
+    };
+    const std::vector<int> expected[] = {{0}, {}, {0, 1}};
+    for (const int row : {2, 0, 1, 2, 2, 0, 1, 0})
+        EXPECT_EQ(columnsOf(row), expected[row]) << row;
+}
+
 TEST_F(Saving, ACopyKeepsEveryKindOfWhiteSpace) {
     Open("<tr><td x:str=' a&#9;b&#13;c&#10;&#10;d&nbsp;e  '>x");
     EXPECT_EQ(CellTexts(*Copied(u"A1:A1")), (Texts{{"A1", "' a\tb\rc\n\nd\u00A0e  '"}}));
