@@ -120,17 +120,22 @@ void CellStore::SetArrayFormula(const Area& area, Cell& firstCell, std::u16strin
     arrayAreas_[{area.firstRow, area.firstColumn}] = area;
 }
 
-void CellStore::ReplaceRuns(int row, int column, const RichRuns* runs) {
-    if (!runs || runs->count == 0) {
-        if (!runs_.empty())
-            runs_.erase({row, column});
+void CellStore::ReplaceRuns(int row, Cell& cell, const RichRuns* runs) {
+    const Position position{row, cell.column};
+    cell.hasRuns = runs && runs->count != 0;
+    if (!cell.hasRuns) {
+        runs_.erase(position);
         return;
     }
     std::vector<TextRun> copy;
     copy.reserve(runs->count);
     for (size_t index = 0; index < runs->count; ++index)
         copy.push_back({runs->starts[index], runs->fonts[index]});
-    runs_[{row, column}] = std::move(copy);
+    // Cells come by row, then by column, so the new runs mostly go last.
+    if (runs_.empty() || runs_.rbegin()->first < position)
+        runs_.emplace_hint(runs_.end(), position, std::move(copy));
+    else
+        runs_[position] = std::move(copy);
 }
 
 }  // namespace host

@@ -21,8 +21,9 @@ enum class CellType : uint8_t { Blank, Number, String, Boolean, Error };
 struct Cell {
     uint16_t column = 0;
     CellType type = CellType::Blank;
-    bool quoted = false;  // a string that was typed behind an apostrophe
-    int32_t format = 0;   // an index into the book's FormatTable
+    bool quoted : 1 = false;   // a string that was typed behind an apostrophe
+    bool hasRuns : 1 = false;  // the store holds runs of fonts for its text
+    int32_t format = 0;        // an index into the book's FormatTable
     union {
         double number = 0;
         const char16_t* text;
@@ -74,9 +75,9 @@ public:
             ReplaceFormula(row, cell, formula);
     }
     void SetArrayFormula(const Area& area, Cell& firstCell, std::u16string_view formula);
-    void SetRuns(int row, int column, const RichRuns* runs) {
-        if ((runs && runs->count != 0) || !runs_.empty())
-            ReplaceRuns(row, column, runs);
+    void SetRuns(int row, Cell& cell, const RichRuns* runs) {
+        if ((runs && runs->count != 0) || cell.hasRuns)
+            ReplaceRuns(row, cell, runs);
     }
 
 private:
@@ -92,7 +93,7 @@ private:
     Cell& EnsureAnywhere(int row, int column, int format);
     CellRow& EnsureRow(int row);
     void ReplaceFormula(int row, Cell& cell, std::u16string_view formula);
-    void ReplaceRuns(int row, int column, const RichRuns* runs);
+    void ReplaceRuns(int row, Cell& cell, const RichRuns* runs);
 
     std::vector<CellRow> rows_;
     size_t count_ = 0;

@@ -113,7 +113,7 @@ public:
                       const RichRuns* runs) override {
         return PutCell(sheet, row, column, value, format, [&](CellStore& cells, Cell& cell) {
             cells.SetFormula(row, cell, {});
-            cells.SetRuns(row, column, runs);
+            cells.SetRuns(row, cell, runs);
         });
     }
 
@@ -126,7 +126,7 @@ public:
         const ExecToken* result = IsCellValue(value) ? value : nullptr;
         return PutCell(sheet, row, column, result, format, [&](CellStore& cells, Cell& cell) {
             cells.SetFormula(row, cell, text);
-            cells.SetRuns(row, column, nullptr);
+            cells.SetRuns(row, cell, nullptr);
         });
     }
 

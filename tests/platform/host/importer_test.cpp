@@ -70,6 +70,25 @@ TEST_F(ImporterTest, TakesCellsInAnyOrderAndKeepsAnArrayFormulaUnderItsValue) {
     EXPECT_THAT(ToJson(*book), HasSubstr(R"("array_range": "B2:B3")"));
 }
 
+TEST_F(ImporterTest, KeepsRunsWithTheirCellUntilItIsFilledAgain) {
+    const uint16_t starts[] = {1, 3};
+    const XfFont fonts[2] = {};
+    const RichRuns two{.count = 2, .starts = starts, .fonts = fonts};
+    const RichRuns one{.count = 1, .starts = starts + 1, .fonts = fonts};
+    const TokenPtr text = MakeToken(CreateStrToken, u"abcd");
+    for (const auto& [row, column] : {std::pair{1, 1}, {1, 0}, {0, 3}, {2, 0}})
+        ASSERT_EQ(importer->SetCellEx(0, row, column, text.get(), ov::kNoFormat, &two), S_OK);
+    ASSERT_EQ(importer->SetCellEx(0, 1, 1, text.get(), ov::kNoFormat, nullptr), S_OK);
+    ASSERT_EQ(importer->SetCellEx(0, 1, 0, text.get(), ov::kNoFormat, &one), S_OK);
+
+    const CellStore& cells = book->SheetAt(0)->Data().cells;
+    EXPECT_TRUE(cells.RunsOf(1, 1).empty());
+    ASSERT_EQ(cells.RunsOf(1, 0).size(), 1U);
+    EXPECT_EQ(cells.RunsOf(1, 0).front().start, 3);
+    EXPECT_EQ(cells.RunsOf(0, 3).size(), 2U);
+    EXPECT_EQ(cells.RunsOf(2, 0).size(), 2U);
+}
+
 TEST_F(ImporterTest, ResolvesFormatsThroughMaskStyleRowAndPalette) {
     XfRecord record;
     record.ownFont.bold = true;
