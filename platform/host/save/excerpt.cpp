@@ -102,18 +102,21 @@ Excerpt::Lines Excerpt::Row(int row) const {
 
 std::vector<Excerpt::Entry> Excerpt::CellsOf(int row) const {
     const std::span<const Cell> cells = StoredCells(row);
+    const CellStore& store = sheet_.Data().cells;
+    // Without a merge no place is covered and no cell has extents.
+    const bool hasMerges = !merges_.empty();
     std::vector<Entry> entries;
     entries.reserve(cells.size());
     for (const Cell& cell : cells) {
-        if (isCovered_[PlaceOf(row, cell.column - area_.firstColumn)])
+        const int column = cell.column - area_.firstColumn;
+        if (hasMerges && isCovered_[PlaceOf(row, column)])
             continue;
-        Entry entry{cell, cell.column - area_.firstColumn,
-                    sheet_.Data().cells.RunsOf(area_.firstRow + row, cell.column)};
-        if (const auto merge = merges_.find({row, entry.column}); merge != merges_.end()) {
+        entries.push_back({cell, column, store.RunsOf(area_.firstRow + row, cell.column)});
+        Entry& entry = entries.back();
+        if (const auto merge = hasMerges ? merges_.find({row, column}) : merges_.end(); merge != merges_.end()) {
             entry.rowExtent = merge->second.lastRow - row;
-            entry.columnExtent = merge->second.lastColumn - entry.column;
+            entry.columnExtent = merge->second.lastColumn - column;
         }
-        entries.push_back(entry);
     }
     return entries;
 }
