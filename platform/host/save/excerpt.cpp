@@ -77,7 +77,7 @@ int64_t Excerpt::PlacesOfBlankCells() const {
     int64_t places = 0;
     for (int row = 0; row < RowCount(); ++row) {
         for (const Cell& cell : StoredCells(row)) {
-            if (isCovered_[PlaceOf(row, cell.column - area_.firstColumn)])
+            if (!merges_.empty() && isCovered_[PlaceOf(row, cell.column - area_.firstColumn)])
                 ++places;
             else
                 places += cell.type == CellType::Blank ? kPlacesPerBlankCell : -kPlacesPerBlankCell;
@@ -111,7 +111,9 @@ std::vector<Excerpt::Entry> Excerpt::CellsOf(int row) const {
         const int column = cell.column - area_.firstColumn;
         if (hasMerges && isCovered_[PlaceOf(row, column)])
             continue;
-        entries.push_back({cell, column, store.RunsOf(area_.firstRow + row, cell.column)});
+        const std::span<const TextRun> runs =
+            cell.hasRuns ? store.RunsOf(area_.firstRow + row, cell.column) : std::span<const TextRun>();
+        entries.push_back({cell, column, runs});
         Entry& entry = entries.back();
         if (const auto merge = hasMerges ? merges_.find({row, column}) : merges_.end(); merge != merges_.end()) {
             entry.rowExtent = merge->second.lastRow - row;
