@@ -102,6 +102,19 @@ TEST(Cells, EqualStylesWithOtherAttributesOrParentsKeepTheirOwnFormats) {
     EXPECT_FALSE(format(3).HasBorderStyle(ov::BorderSide::Top));
 }
 
+// The later rows find the formats of the first again, each by what the rules of its cell say.
+TEST(Cells, RepeatedCellsFindTheFormatOfTheirOwnRules) {
+    const std::string row = "<tr><td dir=rtl>a<td dir=ltr>b<td dir=rtl><b>c</b><td>d</tr>";
+    const Model model("<table>" + row + row + row + "</table>");
+    const auto format = [&](int r, int column) { return model.Cell(r, column).formatIndex; };
+    for (int r = 1; r < 3; ++r) {
+        for (int column = 0; column < 4; ++column)
+            EXPECT_EQ(format(r, column), format(0, column)) << r << ", " << column;
+    }
+    EXPECT_NE(model.Format(format(0, 0)).tableIndex, model.Format(format(0, 1)).tableIndex);
+    EXPECT_NE(model.Format(format(0, 1)).tableIndex, model.Format(format(0, 3)).tableIndex);
+}
+
 TEST(Cells, AnEmptyExcelCellIsFormattedOnlyByAClassOfItsOwn) {
     const Model model(ExcelPage("<style>.r{color:red} .c{color:blue}</style>",
                                 "<table><col span=2><col class=c><col><tr class=r><td></td><td class=c></td>"

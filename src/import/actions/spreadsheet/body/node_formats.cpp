@@ -60,7 +60,38 @@ void DescribeRules(const HtmlNode& element, WString& out) {
     }
 }
 
+// The slot of the attributes' texts mostly tells lists apart: the values of a page's attributes share their texts.
+size_t GatherRules(const HtmlNode& element, std::vector<const HtmlAttr*>& out) {
+    out.clear();
+    size_t hash = 0;
+    for (const RFNode& child : element.Children()) {
+        const HtmlNode* rule = child.Id() == RFNodeID::StyleRule ? NodeCast<HtmlNode>(&child) : nullptr;
+        if (!rule)
+            continue;
+        out.push_back(nullptr);
+        for (const HtmlAttr& attribute : rule->AttributesWithSlots()) {
+            if (const std::optional<StyleSlot> slot = StyleSlotOf(attribute.id); slot && AffectsFormat(*slot)) {
+                out.push_back(&attribute);
+                hash = HashCombine(hash, std::hash<const void*>()(attribute.value.CStr()));
+            }
+        }
+    }
+    return hash;
+}
+
 }  // namespace
+
+bool NodeFormats::Recent::Matches(const Inputs& other, const RuleAttributes& otherRules) const {
+    if (!isFilled || !(inputs == other) || rules.size() != otherRules.size())
+        return false;
+    for (size_t i = 0; i < rules.size(); ++i) {
+        const HtmlAttr* attribute = otherRules[i];
+        if (!attribute ? rules[i].id != Attr::None || !rules[i].value.IsEmpty()
+                       : rules[i].id != attribute->id || !(rules[i].value == attribute->value))
+            return false;
+    }
+    return true;
+}
 
 size_t NodeFormats::KeyHash::operator()(const Key& key) const {
     size_t hash = key.ruleTexts.empty() ? 0 : TextHash()(key.ruleTexts);
@@ -100,13 +131,25 @@ SsXfIndex NodeFormats::XfOfContainer(RFNode* container) {
 }
 
 SsXfIndex NodeFormats::XfOfElement(HtmlNode& element, SsXfIndex parent) {
-    key_.inputs = InputsOf(element, parent);
-    DescribeRules(element, key_.ruleTexts);
-    auto found = known_.find(key_);
-    if (found == known_.end())
-        found = known_.emplace(key_, book_.formats->FindOrAdd(Compute(element, key_.inputs))).first;
-    element.formatIndex = found->second;
-    return found->second;
+    const Inputs inputs = InputsOf(element, parent);
+    size_t hash = HashCombine(GatherRules(element, rules_), std::hash<const void*>()(inputs.style));
+    hash = HashCombine(HashCombine(hash, static_cast<size_t>(inputs.parent)), static_cast<size_t>(inputs.id));
+    Recent& recent = recent_[hash % recent_.size()];
+    if (!recent.Matches(inputs, rules_)) {
+        key_.inputs = inputs;
+        DescribeRules(element, key_.ruleTexts);
+        auto found = known_.find(key_);
+        if (found == known_.end())
+            found = known_.emplace(key_, book_.formats->FindOrAdd(Compute(element, key_.inputs))).first;
+        recent.inputs = inputs;
+        recent.rules.clear();
+        for (const HtmlAttr* attribute : rules_)
+            recent.rules.push_back(attribute ? *attribute : HtmlAttr{Attr::None, {}});
+        recent.format = found->second;
+        recent.isFilled = true;
+    }
+    element.formatIndex = recent.format;
+    return recent.format;
 }
 
 NodeFormats::Inputs NodeFormats::InputsOf(const HtmlNode& element, SsXfIndex parent) const {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <unordered_map>
+#include <vector>
 
 #include "frame/base/text/text_map.h"
 #include "import/model/records/ss_book.h"
@@ -46,6 +48,20 @@ private:
         size_t operator()(const Key& key) const;
     };
 
+    // What an element's style-rule children say about its format: the attributes that DescribeRules spells out, and
+    // a null entry before each rule. Equal lists give equal texts.
+    using RuleAttributes = std::vector<const HtmlAttr*>;
+
+    // The format of an element that came shortly before, with what went into it.
+    struct Recent {
+        Inputs inputs;
+        std::vector<HtmlAttr> rules;  // copies, which keep their texts alive
+        SsXfIndex format = kSsNoXf;
+        bool isFilled = false;
+
+        bool Matches(const Inputs& other, const RuleAttributes& otherRules) const;
+    };
+
     struct ContainerFormat {
         SsXfIndex parent = kSsNoXf;
         SsXfIndex own = kSsNoXf;
@@ -62,7 +78,11 @@ private:
     SsBook& book_;
     std::unordered_map<Key, SsXfIndex, KeyHash> known_;
     std::unordered_map<const RFNode*, ContainerFormat> containers_;
-    Key key_;  // kept for its buffer
+    Key key_;               // kept for its buffer
+    RuleAttributes rules_;  // kept for its buffer
+    // A page repeats a few combinations from cell to cell: each recent one keeps the slot that its inputs and the
+    // texts of its rules give, so that a cell finds its format without spelling out its rules.
+    std::array<Recent, 64> recent_;
 };
 
 }  // namespace spreadsheet
