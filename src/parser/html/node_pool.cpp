@@ -69,9 +69,9 @@ void BlockPool::AddChunk() {
     ChunkMemory memory;
     if (size >= kSmallestPagedChunk) {
         void* pages = VirtualAlloc(nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
-        memory = ChunkMemory(static_cast<char*>(pages ? pages : throw std::bad_alloc()), {.isPaged = true});
+        memory = ChunkMemory(static_cast<char*>(pages ? pages : throw std::bad_alloc()), {.pagedSize = size});
     } else {
-        memory = ChunkMemory(new char[size], {.isPaged = false});
+        memory = ChunkMemory(new char[size], {.pagedSize = 0});
     }
     unused_ = memory.get();
     unusedSize_ = size;
@@ -83,11 +83,16 @@ void BlockPool::AddChunk() {
     current_ = &chunks_.emplace(unused_, Chunk{std::move(memory)}).first->second;
 }
 
+// Pages go back to the system without the marks of blocks that were freed or never handed out: whatever is mapped
+// there next, such as a library loaded later, would otherwise be taken for a stale block when it is read. The heap
+// clears its own marks when it hands memory out again.
 void BlockPool::ChunkRelease::operator()(char* memory) const {
-    if (isPaged)
+    if (pagedSize != 0) {
+        ASAN_UNPOISON_MEMORY_REGION(memory, pagedSize);
         VirtualFree(memory, 0, MEM_RELEASE);
-    else
+    } else {
         delete[] memory;
+    }
 }
 
 void* BlockPool::AllocateLarge(size_t size) {

@@ -38,7 +38,8 @@ private:
     static constexpr size_t GrainsOf(size_t size) { return (size + kGrain - 1) / kGrain; }
     // A large chunk has pages of its own, so that giving it back leaves no hole in the heap for others to fill.
     struct ChunkRelease {
-        bool isPaged;
+        // Of a chunk with pages of its own; 0 for one from the heap.
+        size_t pagedSize;
         void operator()(char* memory) const;
     };
     using ChunkMemory = std::unique_ptr<char[], ChunkRelease>;
