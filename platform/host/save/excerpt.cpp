@@ -101,11 +101,17 @@ Excerpt::Lines Excerpt::Row(int row) const {
 }
 
 std::vector<Excerpt::Entry> Excerpt::CellsOf(int row) const {
+    std::vector<Entry> entries;
+    CellsOf(row, entries);
+    return entries;
+}
+
+void Excerpt::CellsOf(int row, std::vector<Entry>& entries) const {
     const std::span<const Cell> cells = StoredCells(row);
     const CellStore& store = sheet_.Data().cells;
     // Without a merge no place is covered and no cell has extents.
     const bool hasMerges = !merges_.empty();
-    std::vector<Entry> entries;
+    entries.clear();
     entries.reserve(cells.size());
     for (const Cell& cell : cells) {
         const int column = cell.column - area_.firstColumn;
@@ -120,7 +126,6 @@ std::vector<Excerpt::Entry> Excerpt::CellsOf(int row) const {
             entry.columnExtent = merge->second.lastColumn - column;
         }
     }
-    return entries;
 }
 
 std::vector<Area> Excerpt::MergesWithoutCell() const {

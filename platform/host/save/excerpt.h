@@ -56,6 +56,8 @@ public:
     Lines Row(int row) const;
     // Of a merged area only the first cell and the last, which holds its far borders.
     std::vector<Entry> CellsOf(int row) const;
+    // The same into `entries`, which a pass over all rows keeps, and with it its room.
+    void CellsOf(int row, std::vector<Entry>& entries) const;
     // Those whose first place holds no cell to carry the extents.
     std::vector<Area> MergesWithoutCell() const;
     // One with an address has no location: a place in another document is part of its address.

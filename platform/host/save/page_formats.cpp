@@ -23,9 +23,11 @@ CellFormat WithoutOrnament(CellFormat format) {
 PageFormats::PageFormats(const FormatTable& table, std::span<const Excerpt> excerpts)
     : formats_{WithoutOrnament(table.At(0))}, formatNumbers_(static_cast<size_t>(table.Count()), kNotUsed) {
     AddFont(formats_.front().font);
+    std::vector<Excerpt::Entry> entries;
     for (const Excerpt& excerpt : excerpts) {
         for (int row = 0; row < excerpt.RowCount(); ++row) {
-            for (const Excerpt::Entry& entry : excerpt.CellsOf(row)) {
+            excerpt.CellsOf(row, entries);
+            for (const Excerpt::Entry& entry : entries) {
                 AddFormat(entry.cell.format, table.At(entry.cell.format));
                 for (const TextRun& run : entry.runs)
                     AddFont(run.font);

@@ -96,10 +96,12 @@ private:
             columns.push_back(InfoOf(lines));
         table.SetColumnWidth(columns.data(), static_cast<uint32_t>(columns.size()));
 
+        std::vector<Excerpt::Entry> entries;
         for (int row = 0; row < excerpt.RowCount(); ++row) {
             const ExpRowInfo info = InfoOf(excerpt.Row(row));
             table.SetRowHeight(&info);
-            for (const Excerpt::Entry& entry : excerpt.CellsOf(row))
+            excerpt.CellsOf(row, entries);
+            for (const Excerpt::Entry& entry : entries)
                 SendCell(entry, table);
         }
         for (const Area& merge : excerpt.MergesWithoutCell()) {
