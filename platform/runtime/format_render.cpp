@@ -161,6 +161,16 @@ struct Decimal {
         return integer;
     }
 
+    // The same as a view of the digits themselves, unless zeros must follow them: then `room` holds them.
+    std::string_view IntegerPart(std::string& room) const {
+        if (point <= 0)
+            return {};
+        if (point <= static_cast<int>(digits.size()))
+            return digits.View().substr(0, point);
+        room = IntegerPart();
+        return room;
+    }
+
     std::string Decimals(int count) const {
         std::string decimals;
         for (int index = 0; index < count; ++index) {
@@ -435,7 +445,8 @@ void AppendDecimal(Output& out, const Section& section, Decimal value, double ma
     }
     value.RoundTo(layout.decimalDigits);
 
-    const std::string integerDigits = value.IntegerPart();
+    std::string integerRoom;
+    const std::string_view integerDigits = value.IntegerPart(integerRoom);
     const std::string decimalDigits = value.Decimals(layout.decimalDigits);
     const std::string exponentDigits = layout.exponent >= 0 ? ExponentText(exponent, 0) : std::string();
     IntegerRun integer(layout.integerPlaceholders, integerDigits, layout.grouping);
