@@ -402,6 +402,10 @@ TEST(BothRoads, GiveTheSameWorkbookForGeneratedPages) {
         ExcelPage(kTable, Island("<x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet><x:Name>Bare</x:Name>"
                                  "</x:ExcelWorksheet></x:ExcelWorksheets></x:ExcelWorkbook>")),
         Page(Table(Row("<td>a</td><td>1</td><td>2%</td>") + Row("<td align=center>b</td><td><b>c</b></td>"))),
+        // A cell that declares its value stays a cell of the sheet even when it shows nothing.
+        ExcelPage(Table(Row("<td x:num></td><td x:str></td><td x:bool></td><td x:err></td><td>b</td>") +
+                            Row("<td x:num=\"\"></td><td x:str=\"\"></td><td></td><td x:num>1</td>"),
+                        "x:str")),
     };
     for (const std::string& page : pages) {
         const ScratchFolder folder;

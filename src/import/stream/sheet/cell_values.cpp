@@ -59,7 +59,8 @@ std::optional<WrittenCell> CellValues::Write(const CellPlace& place, const Value
         value.format = &formats_.WithoutVerticalEdges(*value.format, /*left=*/false, /*right=*/true);
 
     if (!value.format && !value.formula && !value.token) {
-        WriteBlank(position, nullptr, place.leavesRowFormat, place.wrapsInWideRow);
+        // A cell that declares its value stays a cell of the sheet even when it shows nothing.
+        WriteBlank(position, nullptr, place.leavesRowFormat || value.isDeclared, place.wrapsInWideRow);
         return WrittenCell{.box = box};
     }
     const Cell cell{position,     value.token.Get(),     value.formula.Get(),
@@ -182,6 +183,7 @@ bool CellValues::Declare(ov::CellPosition position, const ValueAttributes& attri
     value.token = ValueToken(declared.kind, text, declared.quoted);
     value.format = &format;
     value.isEmpty = text.empty();
+    value.isDeclared = declared.IsGiven();
     if (!declared.formula.IsEmpty())
         value.formula = Compile(position, declared.formula.CStr());
     if (value.formula && declared.formula == text)

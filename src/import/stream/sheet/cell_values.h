@@ -120,6 +120,8 @@ private:
         KComPtr<IKTokenVector> formula;
         CellFormat* format = nullptr;
         bool isEmpty = false;
+        // The cell declares its value, which makes it a cell of the sheet even when it is empty.
+        bool isDeclared = false;
     };
 
     void Recognise(ov::CellPosition position, const ValueAttributes& attributes, const CellContent& content,
