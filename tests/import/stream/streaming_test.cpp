@@ -402,10 +402,15 @@ TEST(BothRoads, GiveTheSameWorkbookForGeneratedPages) {
         ExcelPage(kTable, Island("<x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet><x:Name>Bare</x:Name>"
                                  "</x:ExcelWorksheet></x:ExcelWorksheets></x:ExcelWorkbook>")),
         Page(Table(Row("<td>a</td><td>1</td><td>2%</td>") + Row("<td align=center>b</td><td><b>c</b></td>"))),
-        // A cell that declares its value stays a cell of the sheet even when it shows nothing.
+        // A cell that declares its value stays a cell of the sheet even when it shows nothing, in its column's
+        // format when the column has a class and the cell none of its own.
         ExcelPage(Table(Row("<td x:num></td><td x:str></td><td x:bool></td><td x:err></td><td>b</td>") +
                             Row("<td x:num=\"\"></td><td x:str=\"\"></td><td></td><td x:num>1</td>"),
                         "x:str")),
+        ExcelPage(Table("<col class=xl25><col span=2 class=xl26>" +
+                        Row("<td x:num></td><td class=xl26 x:num></td><td class=xl24 x:num></td><td>b</td>") +
+                        "<tr class=xl24><td class=xl24 x:num></td><td x:num></td><td></td></tr>"),
+                  "<style>.xl24 {font-weight:700} .xl25 {color:red} .xl26 {font-style:italic}</style>"),
     };
     for (const std::string& page : pages) {
         const ScratchFolder folder;

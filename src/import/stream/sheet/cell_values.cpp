@@ -59,8 +59,10 @@ std::optional<WrittenCell> CellValues::Write(const CellPlace& place, const Value
         value.format = &formats_.WithoutVerticalEdges(*value.format, /*left=*/false, /*right=*/true);
 
     if (!value.format && !value.formula && !value.token) {
-        // A cell that declares its value stays a cell of the sheet even when it shows nothing.
-        WriteBlank(position, nullptr, place.leavesRowFormat || value.isDeclared, place.wrapsInWideRow);
+        // A cell that declares its value stays a cell of the sheet even when it shows nothing, in the format of its
+        // column's class when that has one.
+        WriteBlank(position, value.isDeclared ? place.columnFormat : nullptr, place.leavesRowFormat || value.isDeclared,
+                   place.wrapsInWideRow);
         return WrittenCell{.box = box};
     }
     const Cell cell{position,     value.token.Get(),     value.formula.Get(),

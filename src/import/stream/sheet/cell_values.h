@@ -33,6 +33,8 @@ struct CellPlace {
     bool opensBox = false;
     // Without a format of its own, a cell without a class in a row with a class has the look of "Normal".
     bool leavesRowFormat = false;
+    // The format of the class of the cell's column, which a cell that declares its value and shows nothing takes.
+    CellFormat* columnFormat = nullptr;
 };
 
 // The attributes of a cell that declare its value, as one pass over its attributes finds them.

@@ -333,6 +333,17 @@ bool KHtmlSheetWriter::HasClassOfItsOwn(const AttrValue* classAttribute, int col
     return true;
 }
 
+stream::CellFormat* KHtmlSheetWriter::ColumnClassFormat(int column) {
+    for (const layout::GtaColumn& columns : columns_) {
+        if (static_cast<int>(columns.first) <= column && column <= static_cast<int>(columns.last)) {
+            const WStringView className = columns.node->AttributeText(Attr::Class);
+            // Formats of classes are known by their selectors.
+            return className.empty() ? nullptr : formats_.OfClass(WString(u".").append(className));
+        }
+    }
+    return nullptr;
+}
+
 HRESULT KHtmlSheetWriter::WriteCell(const Node& cell, stream::ElementStyle& style, stream::CellSpans spans,
                                     const HtmlLexer& lexer) {
     if (!content_.Read(cell, style, lexer) || formats_.HasLostColor())
@@ -372,12 +383,14 @@ HRESULT KHtmlSheetWriter::WriteCell(const Node& cell, stream::ElementStyle& styl
     const int boxLast = spans.merges ? column_ : Advance(column_, spans.columns, limits_.columnCount) - 1;
     // A cell that shows text, or declares some, is not empty.
     const bool mayBeEmpty = content_.Text().empty() || values.HasText();
+    const bool showsPlaceFormat =
+        rule_ != stream::ValueRule::Recognise && !isMerged && mayBeEmpty && !HasClassOfItsOwn(classAttribute, column_);
     const stream::CellPlace place{.position = {row_, column_},
-                                  .emptyDropsFormat = rule_ != stream::ValueRule::Recognise && !isMerged &&
-                                                      mayBeEmpty && !HasClassOfItsOwn(classAttribute, column_),
+                                  .emptyDropsFormat = showsPlaceFormat,
                                   .wrapsInWideRow = isTd,
                                   .opensBox = boxLast > column_,
-                                  .leavesRowFormat = open.hasFormat && !hasClass};
+                                  .leavesRowFormat = open.hasFormat && !hasClass,
+                                  .columnFormat = showsPlaceFormat ? ColumnClassFormat(column_) : nullptr};
     const std::optional<stream::WrittenCell> written = values_.Write(place, values, content_, rule_);
     if (!written)
         return E_FAIL;

@@ -87,6 +87,7 @@ private:
     void NoteSizes(const stream::ElementStyle::CellSizes& sizes, stream::CellSpans spans);
     stream::ElementStyle::CellSizes SizesOf(const AttrValue* ownHeight, const stream::ElementStyle& style);
     bool HasClassOfItsOwn(const AttrValue* classAttribute, int column) const;
+    stream::CellFormat* ColumnClassFormat(int column);
     // The attributes of a cell that put a filter on its column; null where it has none.
     struct AutoFilterAttributes {
         const AttrValue* filter = nullptr;
