@@ -102,9 +102,30 @@ void* BlockPool::AllocateLarge(size_t size) {
     return address;
 }
 
-const TagSet* AncestorSets::Within(TagSet outer, TagId tag) {
-    outer[static_cast<size_t>(tag)] = true;
-    return &*sets_.insert(outer).first;
+const TagSet* AncestorSets::AddStep(const TagSet* outer, TagId tag) {
+    TagSet within = *outer;
+    within[static_cast<size_t>(tag)] = true;
+    const TagSet* inner = &*sets_.insert(within).first;
+    if (2 * (stepCount_ + 1) > steps_.size()) {
+        std::vector<Step> old(2 * steps_.size());
+        old.swap(steps_);
+        stepCount_ = 0;
+        for (const Step& step : old) {
+            if (step.inner)
+                Put(step);
+        }
+    }
+    Put({outer, tag, inner});
+    return inner;
+}
+
+void AncestorSets::Put(const Step& step) {
+    const size_t mask = steps_.size() - 1;
+    size_t slot = SlotOf(step.outer, step.tag) & mask;
+    while (steps_[slot].inner)
+        slot = (slot + 1) & mask;
+    steps_[slot] = step;
+    ++stepCount_;
 }
 
 template <class T>

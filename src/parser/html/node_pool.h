@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -67,7 +68,8 @@ private:
     std::unordered_map<const void*, std::unique_ptr<char[]>> largeBlocks_;
 };
 
-// The sets of tags that the nodes of one parse lie within. A page has few of them, so each is kept once.
+// The sets of tags that the nodes of one parse lie within. A page has few of them, so each is kept once, and each
+// step from a set into a child's set is worked out once.
 class AncestorSets {
 public:
     // What a child of the parent lies within. No end tag in a table may close an element around the table.
@@ -75,27 +77,38 @@ public:
         const TagSet* outer = parent.Is(TagId::Table) ? &kNoAncestors : parent.ancestors;
         if (!parent.tag)
             return outer;
-        Recent& recent = recent_[SlotOf(outer, parent.tag->id)];
-        if (recent.outer != outer || recent.tag != parent.tag->id) [[unlikely]]
-            recent = {outer, parent.tag->id, Within(*outer, parent.tag->id)};
-        return recent.inner;
+        const TagId tag = parent.tag->id;
+        const size_t mask = steps_.size() - 1;
+        for (size_t slot = SlotOf(outer, tag) & mask;; slot = (slot + 1) & mask) {
+            const Step& step = steps_[slot];
+            if (step.outer == outer && step.tag == tag) [[likely]]
+                return step.inner;
+            if (!step.inner)
+                return AddStep(outer, tag);
+        }
     }
 
 private:
-    struct Recent {
+    struct Step {
         const TagSet* outer = nullptr;
         TagId tag = TagId::Count;
+        // Null in a free slot.
         const TagSet* inner = nullptr;
     };
 
+    // Mixes the set's address with the tag, so that the steps of a page spread over the slots whatever the addresses.
     static size_t SlotOf(const TagSet* outer, TagId tag) {
-        return (reinterpret_cast<uintptr_t>(outer) / alignof(TagSet) * 31 + static_cast<size_t>(tag)) % kRecent;
+        const uint64_t key = reinterpret_cast<uintptr_t>(outer) ^ static_cast<uint64_t>(tag) << 56;
+        return static_cast<size_t>((key * 0x9E3779B97F4A7C15u) >> 32);
     }
 
-    const TagSet* Within(TagSet outer, TagId tag);
+    const TagSet* AddStep(const TagSet* outer, TagId tag);
+    void Put(const Step& step);
 
-    static constexpr size_t kRecent = 64;
-    std::array<Recent, kRecent> recent_{};
+    static constexpr size_t kFirstSteps = 64;
+    // Open addressing, at most half full.
+    std::vector<Step> steps_ = std::vector<Step>(kFirstSteps);
+    size_t stepCount_ = 0;
     // Its elements keep their addresses.
     std::unordered_set<TagSet> sets_;
 };
