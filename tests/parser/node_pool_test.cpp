@@ -88,18 +88,21 @@ Node& Element(html::NodePool& pool, html::TagId id) {
     return element;
 }
 
+// An element of the tag, placed as the parent's last child.
+Node& ChildElement(html::NodePool& pool, Node& parent, html::TagId id) {
+    Node& element = Element(pool, id);
+    html::AppendChild(pool, parent, element);
+    return element;
+}
+
 TEST(AncestorSets, NodesShareTheSetOfWhereTheyStand) {
     using html::TagId;
     html::NodePool pool;
     Node& root = pool.MakeNode(Node::Type::Root);
-    Node& body = Element(pool, TagId::Body);
-    html::AppendChild(pool, root, body);
-    Node& table = Element(pool, TagId::Table);
-    html::AppendChild(pool, body, table);
-    Node& row = Element(pool, TagId::Tr);
-    html::AppendChild(pool, table, row);
-    Node& cell = Element(pool, TagId::Td);
-    html::AppendChild(pool, row, cell);
+    Node& body = ChildElement(pool, root, TagId::Body);
+    Node& table = ChildElement(pool, body, TagId::Table);
+    Node& row = ChildElement(pool, table, TagId::Tr);
+    Node& cell = ChildElement(pool, row, TagId::Td);
     Node& text = pool.MakeNode(Node::Type::Text);
     html::AppendChild(pool, cell, text);
 
@@ -113,15 +116,12 @@ TEST(AncestorSets, NodesShareTheSetOfWhereTheyStand) {
     EXPECT_FALSE(text.IsWithin(TagId::Body));
 
     // A second cell stands where the first does, and so does a cell of another row and table.
-    Node& second = Element(pool, TagId::Td);
-    html::AppendChild(pool, row, second);
+    Node& second = ChildElement(pool, row, TagId::Td);
     EXPECT_EQ(second.ancestors, cell.ancestors);
     Node& otherTable = Element(pool, TagId::Table);
     html::InsertAfter(pool, table, otherTable);
-    Node& otherRow = Element(pool, TagId::Tr);
-    html::AppendChild(pool, otherTable, otherRow);
-    Node& otherCell = Element(pool, TagId::Td);
-    html::AppendChild(pool, otherRow, otherCell);
+    Node& otherRow = ChildElement(pool, otherTable, TagId::Tr);
+    Node& otherCell = ChildElement(pool, otherRow, TagId::Td);
     EXPECT_EQ(otherCell.ancestors, cell.ancestors);
 }
 
