@@ -33,11 +33,30 @@ public:
                 lists_.push_back(Ending(last));
             }
         }
+        Settle();
     }
 
     // An id beyond the table belongs to no element, and is offered every template.
     std::span<const Candidate> For(RFNodeID id) const {
         return IsIndexed(id) ? std::span(lists_[listOfId_[Index(id)]]) : std::span(everyTemplate_);
+    }
+
+    // The action of every node below the root with this id, when the first template offered to it matches by the id
+    // alone and is not used up; else null, and the templates must be tried.
+    ITsfmTemplAction* SettledFor(RFNodeID id) const {
+        return IsIndexed(id) && !kOnceOnlyIds.Contains(id) ? settled_[listOfId_[Index(id)]] : nullptr;
+    }
+
+    // Works the settled actions out again, for a template that is used now passes over the nodes it matches.
+    void Settle() {
+        settled_.assign(lists_.size(), nullptr);
+        for (size_t list = 0; list < lists_.size(); ++list) {
+            if (lists_[list].empty())
+                continue;
+            const auto& [first, matchesById] = lists_[list].front();
+            if (matchesById && !first->criteria->IsUsed())
+                settled_[list] = first->action.get();
+        }
     }
 
 private:
@@ -60,6 +79,7 @@ private:
     std::span<const TsfmTemplate> templates_;
     std::vector<Candidate> everyTemplate_;
     std::vector<std::vector<Candidate>> lists_;
+    std::vector<ITsfmTemplAction*> settled_;
     std::array<uint16_t, static_cast<size_t>(RFNodeID::HighestInPath) + 1> listOfId_{};
 };
 
@@ -109,16 +129,22 @@ private:
         }
     }
 
-    ITsfmTemplAction* ChooseAction() const {
+    ITsfmTemplAction* ChooseAction() {
         const bool isRoot = path_.Ids().empty();
         const RFNodeID id = isRoot ? RFNodeID::Document : path_.Ids().back();
+        if (!isRoot) {
+            if (ITsfmTemplAction* settled = index_.SettledFor(id))
+                return settled;
+        }
         for (const auto& [candidate, matchesById] : index_.For(id)) {
             if (!(matchesById && !isRoot) && !candidate->criteria->Match(path_))
                 continue;
             if (candidate->criteria->IsUsed())
                 continue;
-            if (!isRoot && kOnceOnlyIds.Contains(id))
+            if (!isRoot && kOnceOnlyIds.Contains(id)) {
                 candidate->criteria->MarkUsed();
+                index_.Settle();
+            }
             return candidate->action.get();
         }
         return nullptr;

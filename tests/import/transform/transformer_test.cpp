@@ -135,4 +135,20 @@ TEST(Transformer, SomeIdsMatchOnlyOnce) {
     EXPECT_EQ(visits, 1);
 }
 
+// The template for every node, once used up at one of those ids, passes over all the nodes after it, of any id.
+TEST(Transformer, ATemplateUsedUpOnceMatchesNoOtherId) {
+    const RefPtr<RFDocument> source = MakeRef<RFDocument>();
+    source->AppendNew<HtmlNode>(Html::Div);
+    source->AppendNew<HtmlNode>(RFNodeID{606});
+    source->AppendNew<HtmlNode>(Html::B);
+    source->AppendNew<HtmlNode>(Html::Div);
+    std::string visits;
+    TsfmConfig config;
+    config.AddForRoot<Action>([](RFNode&, RFNode*, ITsfmBuilder& builder) { builder.DescendIntoChildren(); });
+    config.Add<Action>(kDeep, [&](RFNode&, RFNode*, ITsfmBuilder&) { visits += "*"; });
+    config.Add<Action>(Html::B, [&](RFNode&, RFNode*, ITsfmBuilder&) { visits += "b"; });
+    RunTemplates(*source, config);
+    EXPECT_EQ(visits, "**b");
+}
+
 }  // namespace
