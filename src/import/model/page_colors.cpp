@@ -1,5 +1,6 @@
 #include "import/model/page_colors.h"
 
+#include <array>
 #include <unordered_set>
 
 #include "frame/base/text/text.h"
@@ -40,18 +41,29 @@ public:
     }
 
 private:
-    // Most elements share their style with the one before.
+    // Most elements share their style with the one before, and the cells of a row take turns with a few.
     void VisitStyle(const cssengine::Attribute* style) {
-        if (!style || style == last_ || !seen_.insert(style).second)
+        if (!style || style == last_)
+            return;
+        const Attribute*& recent = recent_[std::hash<const Attribute*>()(style) / alignof(Attribute) % kRecent];
+        if (recent == style)
+            return;
+        recent = style;
+        if (!seen_.insert(style).second)
             return;
         last_ = style;
         for (const COLORREF color : PaletteColorsOf(*style))
             colors_.MarkColorUsed(color);
     }
 
+    using Attribute = cssengine::Attribute;
+    static constexpr size_t kRecent = 16;
+
     SsColorTbl& colors_;
-    const cssengine::Attribute* last_ = nullptr;
-    std::unordered_set<const cssengine::Attribute*> seen_;
+    const Attribute* last_ = nullptr;
+    // Styles that are in `seen_`, by their address.
+    std::array<const Attribute*, kRecent> recent_{};
+    std::unordered_set<const Attribute*> seen_;
 };
 
 }  // namespace

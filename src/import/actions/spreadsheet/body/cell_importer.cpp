@@ -42,13 +42,15 @@ bool IsSelectorOfClass(WStringView selector, WStringView className) {
 const SsCell& CellImporter::ImportCell(const BodyCell& area) {
     const auto row = static_cast<int32_t>(area.row);
     const auto column = static_cast<int32_t>(area.column);
-    ImportCellContent(sheet_.grid->GetCell(row, column), *area.node);
-    if (area.rowSpan > 1 || area.columnSpan > 1)
-        AddMergedRange(*sheet_.grid->FindCell(row, column), area, text_.Format());
-    // The merged range may have given the row cells that moved this one.
-    SsCell& cell = *sheet_.grid->FindCell(row, column);
-    OpenBox(cell, area);
-    return cell;
+    SsCell* cell = &sheet_.grid->GetCell(row, column);
+    ImportCellContent(*cell, *area.node);
+    if (area.rowSpan > 1 || area.columnSpan > 1) {
+        AddMergedRange(*cell, area, text_.Format());
+        // The merged range may have given the row cells that moved this one.
+        cell = sheet_.grid->FindCell(row, column);
+    }
+    OpenBox(*cell, area);
+    return *cell;
 }
 
 // A browser draws the cell's box over all of its columns: the left edge at the first, the right edge at the last,
