@@ -70,11 +70,12 @@ bool IsHuge(std::string_view number) {
 
 // Most numbers of a page have few digits and a small exponent. Their digits and the power of ten are then both exact
 // doubles, and one product or quotient of the two is the correctly rounded value, which any reading must give.
+constexpr uint64_t kMostExactInteger = uint64_t{1} << 53;
+constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 template <class Char>
 std::optional<double> ExactQuotient(std::basic_string_view<Char> number) {
-    constexpr uint64_t kMostExactInteger = uint64_t{1} << 53;
-    constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     constexpr int kMostExactPower = static_cast<int>(std::size(kExactPowers)) - 1;
     constexpr int kMostExponentDigits = 4;
     const auto isDigit = [](Char c) { return c >= '0' && c <= '9'; };
@@ -173,6 +174,64 @@ std::u16string ToText(Args... args) {
 
 constexpr int kMaxPrecision = 100;
 
+// Most numbers of a page are a minus at most, then digits with perhaps a point among them, and few enough digits that
+// one product or quotient gives their value, as ExactQuotient finds it. They are read in the one pass; any other
+// text, or one of more digits, is left to the whole reading.
+template <class Char>
+std::optional<double> PlainNumber(std::basic_string_view<Char> text) {
+    // Past this many digits the sum below may wrap around; so many are far more than an exact double holds.
+    constexpr size_t kMostSummedDigits = 19;
+    const Char* read = text.data();
+    const Char* const end = read + text.size();
+    const bool negative = read < end && *read == '-';
+    read += negative;
+    const Char* const first = read;
+    uint64_t digits = 0;
+    const auto readDigits = [&] {
+        for (; read < end && *read >= '0' && *read <= '9'; ++read)
+            digits = digits * 10 + static_cast<uint64_t>(*read - '0');
+    };
+    readDigits();
+    const Char* point = end;
+    if (read < end && *read == '.') {
+        point = read++;
+        readDigits();
+    }
+    const auto digitCount = static_cast<size_t>(read - first) - (point != end);
+    const auto decimals = point == end ? size_t{0} : static_cast<size_t>(end - point - 1);
+    if (read != end || digitCount == 0 || digitCount > kMostSummedDigits || digits > kMostExactInteger ||
+        decimals >= std::size(kExactPowers))
+        return std::nullopt;
+    const double exact = static_cast<double>(digits) / kExactPowers[decimals];
+    return negative ? -exact : exact;
+}
+
+template <class Char>
+NumberPrefix<double> ReadEnglish(std::basic_string_view<Char> text) {
+    if (const std::optional<double> plain = PlainNumber(text))
+        return {*plain, text.size()};
+    NumberScanner scanner(text);
+    scanner.SkipSpace();
+    const bool currencyFirst = scanner.Skip('$');
+    const bool negative = scanner.SkipSign();
+    if (!currencyFirst)
+        scanner.Skip('$');
+
+    const size_t start = scanner.Position();
+    const size_t leadingDigits = scanner.SkipDigits();
+    // Only true thousands groups count: "5,5" and "0,125" are somebody's decimals, not 55 and 125.
+    while (scanner.Skip(',')) {
+        if (leadingDigits == 0 || leadingDigits > 3 || text[start] == '0' || scanner.SkipDigits() != 3)
+            return {};
+    }
+    if (leadingDigits + scanner.SkipFraction() == 0)
+        return {};
+    scanner.SkipExponent();
+    const std::basic_string_view<Char> number = scanner.From(start);
+    scanner.SkipSpace();
+    return scanner.AtEnd() ? Convert(number, negative, text.size()) : NumberPrefix<double>();
+}
+
 }  // namespace
 
 NumberPrefix<int64_t> ReadIntegerPrefix(std::u16string_view text) {
@@ -192,26 +251,11 @@ NumberPrefix<double> ReadDoublePrefix(std::string_view text) {
 }
 
 NumberPrefix<double> ReadEnglishNumber(std::u16string_view text) {
-    NumberScanner scanner(text);
-    scanner.SkipSpace();
-    const bool currencyFirst = scanner.Skip('$');
-    const bool negative = scanner.SkipSign();
-    if (!currencyFirst)
-        scanner.Skip('$');
+    return ReadEnglish(text);
+}
 
-    const size_t start = scanner.Position();
-    const size_t leadingDigits = scanner.SkipDigits();
-    // Only true thousands groups count: "5,5" and "0,125" are somebody's decimals, not 55 and 125.
-    while (scanner.Skip(',')) {
-        if (leadingDigits == 0 || leadingDigits > 3 || text[start] == '0' || scanner.SkipDigits() != 3)
-            return {};
-    }
-    if (leadingDigits + scanner.SkipFraction() == 0)
-        return {};
-    scanner.SkipExponent();
-    const std::u16string_view number = scanner.From(start);
-    scanner.SkipSpace();
-    return scanner.AtEnd() ? Convert(number, negative, text.size()) : NumberPrefix<double>();
+NumberPrefix<double> ReadEnglishNumber(std::string_view text) {
+    return ReadEnglish(text);
 }
 
 std::u16string IntegerToText(int64_t value) {

@@ -47,6 +47,7 @@ NumberPrefix<double> ReadDoublePrefix(std::string_view text);
 // A whole text as US English writes a number: a sign, '$', commas between groups of three digits, an exponent, and
 // white space around it. `length` is 0 for any other text.
 NumberPrefix<double> ReadEnglishNumber(std::u16string_view text);
+NumberPrefix<double> ReadEnglishNumber(std::string_view text);
 
 // The number at the start of the text, or 0.
 inline int32_t _wtoi(std::u16string_view text) {

@@ -80,6 +80,8 @@ TEST_F(StreamingTest, AnExcelPageDeclaresItsValues) {
         {"<td x:bool=TRUE>yes</td><td x:err='#N/A'>-</td><td x:str=\"'007\">7</td>", "A1 TRUE;B1 #N/A;C1 '007';"},
         {"<td>12</td><td>=1+1</td><td x:num>many</td>", "A1 '12';B1 '=1+1';C1 'many';"},
         {"<td><span style='mso-spacerun:yes'>&nbsp;&nbsp;</span>a</td>", "A1 '  a';"},
+        {"<td x:num='1,234'>a</td><td x:num=' -0.5 '>b</td><td x:num=2e3>c</td><td x:num=1.2.3>d</td>",
+         "A1 1234;B1 -0.5;C1 2000;D1 '1.2.3';"},
     };
     for (const auto& [cells, content] : cases)
         ExpectOnBothRoads(ExcelPage(Table(Row(cells), "x:str")), content);

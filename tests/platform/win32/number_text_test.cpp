@@ -41,7 +41,7 @@ TEST(NumberText, ReadsDecimalPrefixesOnly) {
 
 // Short numbers take a quicker road to their value, which must be the correctly rounded one all the same: the one that
 // the standard reading gives. Among them are the edges of that road: 2^53 and one more, ten to the 22nd and 23rd, and
-// more digits than a double holds.
+// more digits than a double holds. English numbers, wide or narrow, take a quicker road still for digits and a point.
 TEST(NumberText, ReadsEveryNumberToItsNearestDouble) {
     std::vector<std::string> texts = {"0",
                                       "-0",
@@ -58,10 +58,21 @@ TEST(NumberText, ReadsEveryNumberToItsNearestDouble) {
                                       "4.35e+0005",
                                       "0.0000000000000000000000017",
                                       "3.14159265358979323846264338327950288",
-                                      "12345678901234567890"};
-    for (uint32_t state = 7; texts.size() < 2000;) {
+                                      "12345678901234567890",
+                                      "123456789012345678901",
+                                      "18446744073709551617",
+                                      "5.",
+                                      ".5",
+                                      "-.5",
+                                      "0.1234567890123456789012",
+                                      "0.12345678901234567890123",
+                                      "000000000000000000000000001.5"};
+    for (uint32_t state = 7; texts.size() < 4000;) {
         const auto next = [&state](uint32_t below) { return (state = state * 1664525 + 1013904223) >> 8 & below; };
-        std::string text = std::to_string(next(0xFFFFFF)) + '.' + std::to_string(next(0xFFFFF));
+        std::string text = (next(3) == 0 ? "-" : "") + std::to_string(next(0xFFFFFF)) + '.';
+        // Up to 24 decimals, past the powers of ten that a double holds exactly.
+        for (uint32_t decimals = next(1) ? next(7) : next(31) % 25; decimals > 0; --decimals)
+            text += static_cast<char>('0' + next(0xFFFF) % 10);
         if (next(1))
             text += 'e' + std::to_string(static_cast<int>(next(31)) - 16);
         texts.push_back(std::move(text));
@@ -70,10 +81,34 @@ TEST(NumberText, ReadsEveryNumberToItsNearestDouble) {
         const bool negative = text.starts_with('-');
         double expected = 0;
         std::from_chars(text.data() + negative, text.data() + text.size(), expected);
+        const uint64_t expectedBits = std::bit_cast<uint64_t>(negative ? -expected : expected);
         const NumberPrefix<double> number = ReadDoublePrefix(text);
-        EXPECT_EQ(std::bit_cast<uint64_t>(number.value), std::bit_cast<uint64_t>(negative ? -expected : expected))
-            << text;
+        EXPECT_EQ(std::bit_cast<uint64_t>(number.value), expectedBits) << text;
         EXPECT_EQ(number.length, text.size()) << text;
+        for (const NumberPrefix<double> english : {ReadEnglishNumber(Utf8ToWide(text)), ReadEnglishNumber(text)}) {
+            EXPECT_EQ(std::bit_cast<uint64_t>(english.value), expectedBits) << text;
+            EXPECT_EQ(english.length, text.size()) << text;
+        }
+    }
+}
+
+// The narrow reading is the wide one, for the texts that take the quick road and for those next to it.
+TEST(NumberText, ReadsEnglishNumbersAlikeWideAndNarrow) {
+    const struct {
+        std::string text;
+        double value;
+    } cases[] = {
+        {"12", 12},      {"-12.25", -12.25}, {" 12 ", 12}, {"+12", 12}, {"$12", 12}, {"1,234.5", 1234.5},
+        {"1.5e3", 1500}, {"-0", -0.0},       {"", 0},      {"-", 0},    {".", 0},    {"-.", 0},
+        {"1.2.3", 0},    {"1-", 0},          {"--1", 0},   {"12%", 0},  {"1,23", 0}, {"١٢", 0},
+    };
+    for (const auto& c : cases) {
+        const NumberPrefix<double> narrow = ReadEnglishNumber(c.text);
+        const NumberPrefix<double> wide = ReadEnglishNumber(Utf8ToWide(c.text));
+        EXPECT_EQ(std::bit_cast<uint64_t>(narrow.value), std::bit_cast<uint64_t>(c.value)) << c.text;
+        EXPECT_EQ(std::bit_cast<uint64_t>(wide.value), std::bit_cast<uint64_t>(c.value)) << c.text;
+        EXPECT_EQ(narrow.length, c.value == 0 && c.text != "-0" ? 0 : c.text.size()) << c.text;
+        EXPECT_EQ(wide.length, narrow.length) << c.text;
     }
 }
 

@@ -1,7 +1,10 @@
 #include "import/stream/sheet/cell_values.h"
 
+#include <cmath>
+
 #include "import/context/value_token.h"
 #include "import/model/cell_value.h"
+#include "win32/number_text.h"
 
 namespace stream {
 namespace {
@@ -23,6 +26,17 @@ ExecTokenPtr ConstantOf(IKTokenVector& formula) {
         ThrowIfFailed(formula.GetAt(0, &only));
     const bool isConstant = only && !IsRefToken(only) && only->Type() != ov::TokenType::Expression;
     return isConstant ? ExecTokenPtr::CopyOf(only) : ExecTokenPtr();
+}
+
+// The number that an x:num attribute writes, read from the page's own bytes. Null unless they are ASCII without a
+// comma or a null, which read the same once widened, and a number; the widened text then decides.
+ExecTokenPtr DeclaredNumber(std::string_view written) {
+    const auto isPlain = [](char c) { return (c & 0x80) == 0 && c != ',' && c != '\0'; };
+    if (written.empty() || !std::ranges::all_of(written, isPlain))
+        return {};
+    const NumberPrefix<double> number = ReadEnglishNumber(written);
+    const bool isRead = number.length != 0 && !number.overflowed && std::isfinite(number.value);
+    return isRead ? ExecTokenPtr::OfNumber(number.value) : ExecTokenPtr();
 }
 
 WStringView TextOf(const ExecTokenPtr& token) {
@@ -158,6 +172,11 @@ bool CellValues::Declare(ov::CellPosition position, const ValueAttributes& attri
     const std::span<const AttrValue* const> given = attributes.Declared();
     if (given.size() == 1 && given.front()->id == Attr::XNum) {
         // Most cells of an Excel page declare a number and nothing else, whose text needs no record of its own.
+        if ((value.token = DeclaredNumber(given.front()->value))) {
+            value.format = &content.Format();
+            value.isDeclared = true;
+            return true;
+        }
         declared.kind = SsValueKind::Number;
         text.clear();
         AppendWide(text, given.front()->value);
