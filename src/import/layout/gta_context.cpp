@@ -12,7 +12,7 @@ void GtaContext::NoteStray() {
 }
 
 bool GtaContext::HoldsTable(const RFNode& node) {
-    if (tableHolders_.erase(&node))
+    if (!tableHolders_.empty() && tableHolders_.erase(&node))
         return true;
     for (const RFNode* inner = node.FirstChild(); inner;) {
         if (inner->Id() == Html::Table) {

@@ -127,7 +127,10 @@ int32_t InheritRowHeight(const HtmlNode& cell, RowHeight row) {
 }
 
 std::optional<float> ResolvePercentWidth(const HtmlNode& element) {
-    const std::optional<Size> width = BoxWidth(element);
+    return ResolvePercentWidth(element, BoxWidth(element));
+}
+
+std::optional<float> ResolvePercentWidth(const HtmlNode& element, const std::optional<Size>& width) {
     if (!width || !width->isPercent || !element.GetStyle())
         return std::nullopt;
 

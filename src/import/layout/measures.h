@@ -46,6 +46,8 @@ int32_t InheritRowHeight(const HtmlNode& cell, RowHeight row);
 
 // The width in points of a table or cell that states a percentage, where there is something to measure it against.
 std::optional<float> ResolvePercentWidth(const HtmlNode& element);
+// The same for an element whose BoxWidth is known.
+std::optional<float> ResolvePercentWidth(const HtmlNode& element, const std::optional<Size>& width);
 
 // How many rows of the sheet a tr stands for.
 int32_t RepeatCount(const HtmlNode& row);

@@ -1,6 +1,7 @@
 #include "import/layout/style_editor.h"
 
 #include <bit>
+#include <limits>
 
 #include "frame/base/text/text_map.h"
 #include "frame/base/values/numbers.h"
@@ -85,8 +86,18 @@ size_t StyleEditor::ChangeHash::operator()(const Change& change) const {
 // `argument` and `source` must tell all that `edit` depends on.
 template <class Edit>
 void StyleEditor::Apply(HtmlNode& element, Operation operation, uint64_t argument, Style* source, Edit edit) {
-    if (!element.GetStyle())
+    const Style* style = element.GetStyle();
+    if (!style)
         return;
+    const size_t styles = HashCombine(std::bit_cast<uintptr_t>(style), std::bit_cast<uintptr_t>(source));
+    const size_t hash = HashCombine(HashCombine(styles, static_cast<size_t>(operation)), argument);
+    // The high bits of the hash are the well-mixed ones.
+    const size_t slot = hash >> (std::numeric_limits<size_t>::digits - std::bit_width(recent_.size() - 1));
+    RecentChange& recent = recent_[slot];
+    if (recent.result && recent.style == style && recent.source == source && recent.operation == operation &&
+        recent.argument == argument)
+        return element.SetStyle(recent.result);
+
     Change change{element.GetStyle(), source, operation, argument};
     auto known = results_.find(change);
     if (known == results_.end()) {
@@ -95,6 +106,7 @@ void StyleEditor::Apply(HtmlNode& element, Operation operation, uint64_t argumen
         result = pool_.Share(*result == *change.style ? change.style : result);
         known = results_.emplace(std::move(change), std::move(result)).first;
     }
+    recent = {style, source, operation, argument, known->second.Get()};
     element.SetStyle(known->second.Get());
 }
 
@@ -178,10 +190,16 @@ void StyleEditor::InheritAlignment(HtmlNode& cell, Alignment row) {
 }
 
 void StyleEditor::ResolvePercentWidth(HtmlNode& element) {
-    if (const std::optional<float> points = layout::ResolvePercentWidth(element)) {
+    std::optional<Size> width = BoxWidth(element);
+    ResolvePercentWidth(element, width);
+}
+
+void StyleEditor::ResolvePercentWidth(HtmlNode& element, std::optional<Size>& width) {
+    if (const std::optional<float> points = layout::ResolvePercentWidth(element, width)) {
         Apply(element, Operation::SetWidth, std::bit_cast<uint32_t>(*points), nullptr, [&](Style& style) {
             style.SetWidth({CssLengthKind::Length, units_type::Pt, *points});
         });
+        width = BoxWidth(element);
     }
 }
 

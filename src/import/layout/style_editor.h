@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <unordered_map>
 
 #include "css/style_pool.h"
 #include "import/dom/html_node.h"
+#include "import/layout/measures.h"
 
 namespace layout {
 
@@ -43,6 +45,8 @@ public:
 
     void InheritAlignment(HtmlNode& cell, Alignment row);
     void ResolvePercentWidth(HtmlNode& element);
+    // For an element whose BoxWidth is `width`, which follows the change.
+    void ResolvePercentWidth(HtmlNode& element, std::optional<Size>& width);
 
 private:
     using Style = cssengine::Attribute;
@@ -66,8 +70,19 @@ private:
     template <class Edit>
     void Apply(HtmlNode& element, Operation operation, uint64_t argument, Style* source, Edit edit);
 
+    // A change that was made lately, by the addresses of what `results_` holds, which lives as long as the editor.
+    struct RecentChange {
+        const Style* style = nullptr;
+        const Style* source = nullptr;
+        Operation operation{};
+        uint64_t argument = 0;
+        Style* result = nullptr;
+    };
+
     std::unordered_map<Change, RefPtr<Style>, ChangeHash> results_;
     cssengine::StylePool pool_;
+    // The cells of a table repeat a few changes over and over.
+    std::array<RecentChange, 16> recent_{};
 };
 
 }  // namespace layout

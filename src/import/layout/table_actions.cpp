@@ -54,9 +54,10 @@ void KActionGtaTD::Execute(RFNode& source, RFNode*, ITsfmBuilder& builder) {
     context_.styles.MergeBorders(cell, table->Table());
     context_.styles.InheritAlignment(cell, table->AlignmentOfRow());
     context_.styles.ClearBordersOnBorderNone(cell);
-    context_.styles.ResolvePercentWidth(cell);
+    std::optional<Size> width = BoxWidth(cell);
+    context_.styles.ResolvePercentWidth(cell, width);
 
-    GtaCell& placed = table->PlaceCell(cell);
+    GtaCell& placed = table->PlaceCell(cell, width);
     context_.NotePlaced();
     if (HasBlockChild(cell) || context_.HoldsTable(cell))
         placed.nested = LayOutContent(cell, placed, builder);

@@ -1,9 +1,11 @@
 #include "import/model/page_colors.h"
 
 #include <array>
+#include <bit>
 #include <unordered_set>
 
 #include "frame/base/text/text.h"
+#include "frame/base/text/text_map.h"
 #include "import/dom/html_elements.h"
 #include "import/dom/text_node.h"
 #include "import/model/computed_style_format.h"
@@ -45,7 +47,9 @@ private:
     void VisitStyle(const cssengine::Attribute* style) {
         if (!style || style == last_)
             return;
-        const Attribute*& recent = recent_[std::hash<const Attribute*>()(style) / alignof(Attribute) % kRecent];
+        // The high bits of the hash are the well-mixed ones.
+        const size_t slot = HashCombine(0, std::bit_cast<uintptr_t>(style)) >> (64 - std::bit_width(kRecent - 1));
+        const Attribute*& recent = recent_[slot];
         if (recent == style)
             return;
         recent = style;

@@ -21,6 +21,8 @@ public:
     void Push(RFNodeID id) { ids_.push_back(id); }
     // Throws E_FAIL on an empty path.
     RFNodeID Pop();
+    // Pop for a path known not to be empty.
+    void Drop() { ids_.pop_back(); }
 
     // Joins repeated AnyDepth steps and moves them behind the AnyNode steps that follow.
     // Throws E_INVALIDARG for an id that no pattern may hold.

@@ -120,7 +120,7 @@ private:
         for (RFNode* child = parent.FirstChild(); child;) {
             path_.Push(child->Id());
             const bool removes = Walk(*child, target);
-            path_.Pop();
+            path_.Drop();
 
             RFNode* next = child->NextSibling();
             if (removes)

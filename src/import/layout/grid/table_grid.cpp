@@ -83,7 +83,7 @@ void TableGrid::BeginRow(const HtmlNode* tr) {
     }
 }
 
-GtaCell& TableGrid::PlaceCell(HtmlTD& td) {
+GtaCell& TableGrid::PlaceCell(HtmlTD& td, const std::optional<Size>& width) {
     const uint32_t row = row_.last;
     uint32_t column = row_.nextColumn;
     while (IsTaken(column, row))
@@ -92,22 +92,22 @@ GtaCell& TableGrid::PlaceCell(HtmlTD& td) {
     IgnoredSpans ignored{};
     if (td.colSpan > 1 || td.rowSpan > 1)
         ignored = IgnoredSpansOf(td);
-    const uint32_t width = ignored.area ? 1 : ClipSpan(td.colSpan, column, kSheetColumns);
+    const uint32_t columns = ignored.area ? 1 : ClipSpan(td.colSpan, column, kSheetColumns);
     const uint32_t height = ignored.area ? 1 : ClipSpan(td.rowSpan, row, kSheetRows);
     budget_.Earn();
-    budget_.Span(uint64_t{width} * height);
+    budget_.Span(uint64_t{columns} * height);
 
     GtaCell cell{{.node = &td, .row = row, .column = column, .rowSpan = ignored.rows ? 1 : height}};
     // A cell from above that is in the way ends the span.
-    while (!ignored.columns && cell.columnSpan < width && !IsTaken(column + cell.columnSpan, row))
+    while (!ignored.columns && cell.columnSpan < columns && !IsTaken(column + cell.columnSpan, row))
         ++cell.columnSpan;
     if (ignored.columns)
-        cell.boxColumns = width;
-    AskForSizes(cell, td);
+        cell.boxColumns = columns;
+    AskForSizes(cell, td, width);
 
-    row_.nextColumn = column + width;
+    row_.nextColumn = column + columns;
     use_.resize(std::max<size_t>(use_.size(), row_.nextColumn));
-    for (uint32_t offset = 0; offset < width; ++offset) {
+    for (uint32_t offset = 0; offset < columns; ++offset) {
         ColumnUse& use = use_[column + offset];
         use.reservedUntil = std::max(use.reservedUntil, row + height);
         if (offset < cell.columnSpan)
@@ -118,9 +118,9 @@ GtaCell& TableGrid::PlaceCell(HtmlTD& td) {
     return grid_.cells.emplace_back(std::move(cell));
 }
 
-void TableGrid::AskForSizes(GtaCell& cell, const HtmlTD& td) const {
+void TableGrid::AskForSizes(GtaCell& cell, const HtmlTD& td, const std::optional<Size>& width) const {
     if (td.colSpan <= 1)
-        cell.width = BoxWidth(td);
+        cell.width = width;
 
     const int32_t height = InheritRowHeight(td, row_.height);
     if (cell.rowSpan == 1 && height != kNoGridSize)
