@@ -3,6 +3,7 @@
 #include "import/context/rich_runs_builder.h"
 #include "import/stream/format/cell_attr_cache.h"
 #include "import/stream/format/cell_formats.h"
+#include "nvo/tokens.h"
 
 namespace stream {
 
@@ -17,9 +18,9 @@ public:
     const WString& Text() const { return text_; }
     // That of the first text that has one, as on the document road.
     CellFormat& Format() const;
-    // Where the font changes after the start of a cell of that format, within a text of that length; valid until the
-    // next call.
-    const RichRunsBuilder& Runs(size_t textLength, CellFormat* cellFormat);
+    // Where the font changes after the start of a cell of that format, within the text of its value (none but a
+    // string has runs); valid until the next call.
+    const RichRunsBuilder& Runs(const ExecToken* value, CellFormat* cellFormat);
     // The targets and tips of the links in the cell, outermost first.
     struct Link {
         WString href;

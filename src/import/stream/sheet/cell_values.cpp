@@ -28,10 +28,12 @@ ExecTokenPtr ConstantOf(IKTokenVector& formula) {
     return isConstant ? ExecTokenPtr::CopyOf(only) : ExecTokenPtr();
 }
 
-// The number that an x:num attribute writes, read from the page's own bytes. Null unless they are ASCII without a
-// comma or a null, which read the same once widened, and a number; the widened text then decides.
-ExecTokenPtr DeclaredNumber(std::string_view written) {
-    const auto isPlain = [](char c) { return (c & 0x80) == 0 && c != ',' && c != '\0'; };
+// The number that an x:num attribute declares, read from the page's own bytes or the cell's text. Null unless the
+// text is ASCII without a comma or a null, which reads the same in either width and up to its end, and a number; the
+// whole reading then decides.
+template <class Char>
+ExecTokenPtr DeclaredNumber(std::basic_string_view<Char> written) {
+    const auto isPlain = [](Char c) { return (c & ~Char{0x7F}) == 0 && c != ',' && c != 0; };
     if (written.empty() || !std::ranges::all_of(written, isPlain))
         return {};
     const NumberPrefix<double> number = ReadEnglishNumber(written);
@@ -83,7 +85,7 @@ std::optional<WrittenCell> CellValues::Write(const CellPlace& place, const Value
                     value.format, place.leavesRowFormat, place.wrapsInWideRow};
     const bool hasFormat = value.format && value.format->model > 0;
     const bool holdsContent = value.token || value.formula || hasFormat;
-    const RichRunsBuilder& runs = value.formula ? noRuns_ : content.Runs(TextOf(value.token).size(), value.format);
+    const RichRunsBuilder& runs = value.formula ? noRuns_ : content.Runs(value.token.Get(), value.format);
     if (IsWaiting())
         pending_.push_back({cell, std::move(value.token), std::move(value.formula), runs});
     else
@@ -172,7 +174,8 @@ bool CellValues::Declare(ov::CellPosition position, const ValueAttributes& attri
     const std::span<const AttrValue* const> given = attributes.Declared();
     if (given.size() == 1 && given.front()->id == Attr::XNum) {
         // Most cells of an Excel page declare a number and nothing else, whose text needs no record of its own.
-        if ((value.token = DeclaredNumber(given.front()->value))) {
+        const std::string_view written = given.front()->value;
+        if ((value.token = written.empty() ? DeclaredNumber(WStringView(content.Text())) : DeclaredNumber(written))) {
             value.format = &content.Format();
             value.isDeclared = true;
             return true;
