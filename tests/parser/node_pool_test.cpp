@@ -62,6 +62,24 @@ TEST(BlockPool, GivesChunksBackOnceReleasedBlocksEmptyThem) {
     EXPECT_EQ(pool.ChunksHeld(), 1u);
 }
 
+// A freed block is counted against its own chunk, whichever chunk the block freed before it lay in.
+TEST(BlockPool, CountsBlocksFreedAcrossChunksInAnyOrder) {
+    html::BlockPool pool;
+    const std::vector<Block> blocks = Fill(pool, 20000);
+    const size_t chunks = pool.ChunksHeld();
+    ASSERT_GT(chunks, 3u);
+    pool.ReleaseAsFreed();
+    // From both ends at once, so that every free lands in another chunk than the one before.
+    for (size_t front = 0, back = blocks.size() - 1; front < back; ++front, --back) {
+        pool.Free(blocks[front].address, blocks[front].size);
+        pool.Free(blocks[back].address, blocks[back].size);
+        if (front == blocks.size() / 4) {
+            EXPECT_LT(pool.ChunksHeld(), chunks);
+        }
+    }
+    EXPECT_EQ(pool.ChunksHeld(), 1u);
+}
+
 // The address checker marks freed blocks and the uncut rest of a chunk. Pages given back to the system must not keep
 // those marks, or whatever is mapped there next, such as a library that is loaded later, faults when it is read.
 TEST(BlockPool, GivesPagesBackWithoutItsMarks) {

@@ -57,12 +57,37 @@ HtmlLexer::HtmlLexer(PageSource source, const Settings& settings, IKHtmlSax* rec
         receiver_->SetLexer(*this);
 }
 
+// The input stands at a '<'. Every token that is not text asks this, so the common answers take no call.
+[[gnu::always_inline]] inline bool HtmlLexer::StartsMarkup(LexerMode mode) {
+    const int c = input_.Peek(1);
+    if (c == '/')
+        return IsAsciiLetter(input_.Peek(2));
+    if (mode == LexerMode::NoMarkup)
+        return false;
+    // The first text of a title runs up to an end tag, start tags included.
+    if (IsAsciiLetter(c))
+        return !(afterTitleStart_ && mode == LexerMode::Mixed);
+    return StartsOtherMarkup(c);
+}
+
+bool HtmlLexer::StartsOtherMarkup(int c) {
+    // Without its end, what looks like a server-side block is text, as in a column headed "<%".
+    if (c == '%' || c == '#')
+        return IsTerminated(c == '%' ? "%>" : "#>", 2);
+    return c == '!' || c == '?';
+}
+
 Node* HtmlLexer::NextToken(LexerMode mode) {
     if (stopped_)
         return nullptr;
     if (pushedBack_)
         return std::exchange(pushedBack_, nullptr);
     ++tokenCount_;
+    // In a block, white space between tokens is no text, and an owed space is not written.
+    if (mode == LexerMode::Block) {
+        insertSpace_ = false;
+        input_.TakeRun(kWhite);
+    }
     // Most tokens start right at their markup, where no text, not even an owed space, can come first.
     const bool standsAtMarkup = !insertSpace_ && input_.Peek() == '<' && StartsMarkup(mode);
     Node* token = standsAtMarkup ? nullptr : ReadText(mode);
@@ -111,22 +136,6 @@ Node* HtmlLexer::ReadText(LexerMode mode) {
     Node& text = MakeNode(Node::Type::Text, start);
     text.hasOwedSpace = hasOwedSpace;
     return &text;
-}
-
-// The input stands at a '<'.
-bool HtmlLexer::StartsMarkup(LexerMode mode) {
-    const int c = input_.Peek(1);
-    if (c == '/')
-        return IsAsciiLetter(input_.Peek(2));
-    if (mode == LexerMode::NoMarkup)
-        return false;
-    // The first text of a title runs up to an end tag, start tags included.
-    if (IsAsciiLetter(c))
-        return !(afterTitleStart_ && mode == LexerMode::Mixed);
-    // Without its end, what looks like a server-side block is text, as in a column headed "<%".
-    if (c == '%' || c == '#')
-        return IsTerminated(c == '%' ? "%>" : "#>", 2);
-    return c == '!' || c == '?';
 }
 
 // True when the terminator, which must be a literal, still comes. The page is searched in vain at most once for each.

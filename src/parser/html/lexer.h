@@ -86,6 +86,7 @@ public:
 private:
     Node* ReadText(html::LexerMode mode);
     bool StartsMarkup(html::LexerMode mode);
+    bool StartsOtherMarkup(int c);
     Node* ReadMarkup(html::LexerMode mode);
     Node& ReadTagName(Node::Type type);
     Node& ReadStartTag(html::LexerMode mode);

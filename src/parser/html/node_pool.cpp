@@ -52,12 +52,23 @@ void BlockPool::ReleaseAsFreed() {
 }
 
 void BlockPool::FreeIntoChunk(const void* block, size_t blockSize) {
-    // The chunk with the highest address that is not above the block's.
-    const auto chunk = chunks_.lower_bound(static_cast<const char*>(block));
-    chunk->second.inUse -= blockSize;
+    Chunk& chunk = ChunkOf(static_cast<const char*>(block));
+    chunk.inUse -= blockSize;
     ASAN_POISON_MEMORY_REGION(block, blockSize);
-    if (chunk->second.inUse == 0 && &chunk->second != current_)
-        chunks_.erase(chunk);
+    if (chunk.inUse == 0 && &chunk != current_) {
+        chunks_.erase(std::exchange(lastFreedStart_, nullptr));
+        lastFreedChunk_ = nullptr;
+    }
+}
+
+BlockPool::Chunk& BlockPool::ChunkOf(const char* block) {
+    if (lastFreedChunk_ && block >= lastFreedStart_ && block < lastFreedStart_ + lastFreedChunk_->size) [[likely]]
+        return *lastFreedChunk_;
+    // The chunk with the highest address that is not above the block's.
+    const auto chunk = chunks_.lower_bound(block);
+    lastFreedStart_ = chunk->first;
+    lastFreedChunk_ = &chunk->second;
+    return chunk->second;
 }
 
 // Chunks start small, because a page may hold thousands of fragments that are each parsed by themselves.
@@ -77,10 +88,13 @@ void BlockPool::AddChunk() {
     unusedSize_ = size;
     ASAN_POISON_MEMORY_REGION(unused_, size);
     // A chunk that is already empty when the next one takes over is not needed again.
-    if (releasing_ && current_ && current_->inUse == 0)
+    if (releasing_ && current_ && current_->inUse == 0) {
+        if (current_ == lastFreedChunk_)
+            lastFreedChunk_ = nullptr;
         chunks_.erase(chunks_.find(currentStart_));
+    }
     currentStart_ = unused_;
-    current_ = &chunks_.emplace(unused_, Chunk{std::move(memory)}).first->second;
+    current_ = &chunks_.emplace(unused_, Chunk{std::move(memory), size}).first->second;
 }
 
 // Pages go back to the system without the marks of blocks that were freed or never handed out: whatever is mapped

@@ -47,6 +47,7 @@ private:
 
     struct Chunk {
         ChunkMemory memory;
+        size_t size = 0;
         // Only counted once blocks are released as they are freed: the bytes handed out and not yet freed.
         size_t inUse = 0;
     };
@@ -54,6 +55,7 @@ private:
     void AddChunk();
     void* AllocateLarge(size_t size);
     void FreeIntoChunk(const void* block, size_t blockSize);
+    Chunk& ChunkOf(const char* block);
 
     std::array<FreeBlock*, kLargestPooled / kGrain + 1> freeBlocks_{};
     char* unused_ = nullptr;
@@ -65,6 +67,10 @@ private:
     const char* currentStart_ = nullptr;
     // By address, so that a freed block finds its chunk.
     std::map<const char*, Chunk, std::greater<>> chunks_;
+    // The chunk that the last freed block lay in. A tree is taken apart in about the order it was built, so most
+    // blocks lie in the same chunk as the one freed before them.
+    const char* lastFreedStart_ = nullptr;
+    Chunk* lastFreedChunk_ = nullptr;
     std::unordered_map<const void*, std::unique_ptr<char[]>> largeBlocks_;
 };
 

@@ -4,6 +4,10 @@
 #include <cstring>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "parser/decode/unicode.h"
 #include "parser/html/lexing/legacy_characters.h"
 #include "parser/html/parse_failure.h"
@@ -193,10 +197,27 @@ void StreamIn::SkipByteOrderMark() {
     }
 }
 
-// Most of any page needs no decoding, and goes eight bytes at a time.
+// Most of any page needs no decoding, and goes sixteen bytes at a time.
 char* StreamIn::CopyPlainAscii(char* out, size_t limit) {
     const char* const in = raw_.data();
     size_t length = 0;
+#if defined(__SSE2__)
+    // Printable ASCII is what is above ' ' - 1 as a signed byte.
+    const __m128i beforeSpace = _mm_set1_epi8(' ' - 1);
+    const __m128i lineFeed = _mm_set1_epi8('\n');
+    while (limit - length >= sizeof(__m128i)) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + length));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + length), bytes);
+        const __m128i plain = _mm_or_si128(_mm_cmpgt_epi8(bytes, beforeSpace), _mm_cmpeq_epi8(bytes, lineFeed));
+        const auto plainMask = static_cast<unsigned>(_mm_movemask_epi8(plain));
+        if (plainMask != 0xFFFF) {
+            length += static_cast<size_t>(std::countr_one(plainMask));
+            raw_.remove_prefix(length);
+            return out + length;
+        }
+        length += sizeof(__m128i);
+    }
+#endif
     while (length < limit) {
         uint64_t word;
         if (limit - length >= sizeof word) {

@@ -91,11 +91,18 @@ private:
 
     size_t Buffered() const { return static_cast<size_t>(end_ - next_); }
 
-    // The buffered text is followed by a 0 byte, which ends every run.
+    // The buffered text is followed by a 0 byte, which ends every run, so four bytes can be tested before each step.
     static const char* EndOfRun(const char* text, const ByteSet& set) {
-        while (set.Has(static_cast<unsigned char>(*text)))
-            ++text;
-        return text;
+        for (;; text += 4) {
+            if (!set.Has(static_cast<unsigned char>(text[0])))
+                return text;
+            if (!set.Has(static_cast<unsigned char>(text[1])))
+                return text + 1;
+            if (!set.Has(static_cast<unsigned char>(text[2])))
+                return text + 2;
+            if (!set.Has(static_cast<unsigned char>(text[3])))
+                return text + 3;
+        }
     }
 
     std::string_view TakeRunAcrossBlocks(const ByteSet& set);
