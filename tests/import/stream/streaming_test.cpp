@@ -82,6 +82,8 @@ TEST_F(StreamingTest, AnExcelPageDeclaresItsValues) {
         {"<td><span style='mso-spacerun:yes'>&nbsp;&nbsp;</span>a</td>", "A1 '  a';"},
         {"<td x:num='1,234'>a</td><td x:num=' -0.5 '>b</td><td x:num=2e3>c</td><td x:num=1.2.3>d</td>",
          "A1 1234;B1 -0.5;C1 2000;D1 '1.2.3';"},
+        {"<td x:num x:fmla='=2'>2</td><td x:fmla=3 x:num=3>3</td><td x:num x:fmla=4>4</td><td x:num=1, x:fmla=1>1</td>",
+         "A1 2 =2;B1 3;C1 4;D1 '1,';"},
     };
     for (const auto& [cells, content] : cases)
         ExpectOnBothRoads(ExcelPage(Table(Row(cells), "x:str")), content);

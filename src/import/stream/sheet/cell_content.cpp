@@ -80,10 +80,8 @@ CellFormat& CellContent::Format() const {
     return runs_.empty() ? formats_.None() : *runs_.front().format;
 }
 
-const RichRunsBuilder& CellContent::Runs(const ExecToken* value, CellFormat* cellFormat) {
+const RichRunsBuilder& CellContent::RunsOf(const ExecToken* value, CellFormat* cellFormat) {
     hostRuns_.Clear();
-    if (runs_.size() < 2)
-        return hostRuns_;
     const size_t textLength = IsStrToken(value) ? WStringView(msrGetStringResourceValue(value->string)).size() : 0;
     const XfFont* fontBefore = &formats_.RunFont(cellFormat);
     for (auto run = runs_.begin() + 1; run != runs_.end() && run->start < textLength; ++run) {

@@ -20,7 +20,14 @@ public:
     CellFormat& Format() const;
     // Where the font changes after the start of a cell of that format, within the text of its value (none but a
     // string has runs); valid until the next call.
-    const RichRunsBuilder& Runs(const ExecToken* value, CellFormat* cellFormat);
+    const RichRunsBuilder& Runs(const ExecToken* value, CellFormat* cellFormat) {
+        // Most cells have no runs.
+        if (runs_.size() < 2) {
+            hostRuns_.Clear();
+            return hostRuns_;
+        }
+        return RunsOf(value, cellFormat);
+    }
     // The targets and tips of the links in the cell, outermost first.
     struct Link {
         WString href;
@@ -36,6 +43,7 @@ private:
         CellFormat* format;
     };
 
+    const RichRunsBuilder& RunsOf(const ExecToken* value, CellFormat* cellFormat);
     bool Gather(const Node& parent, ElementStyle& style);
     // `place` counts the elements before it in its parent.
     bool GatherElement(const Node& element, ElementStyle& parent, size_t place);

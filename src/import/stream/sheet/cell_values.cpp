@@ -172,14 +172,10 @@ bool CellValues::Declare(ov::CellPosition position, const ValueAttributes& attri
     DeclaredValue declared;
     WString& text = text_;
     const std::span<const AttrValue* const> given = attributes.Declared();
+    if (DeclareNumber(position, given, content, value))
+        return true;
     if (given.size() == 1 && given.front()->id == Attr::XNum) {
-        // Most cells of an Excel page declare a number and nothing else, whose text needs no record of its own.
-        const std::string_view written = given.front()->value;
-        if ((value.token = written.empty() ? DeclaredNumber(WStringView(content.Text())) : DeclaredNumber(written))) {
-            value.format = &content.Format();
-            value.isDeclared = true;
-            return true;
-        }
+        // A number that the host reads in a way of its own, or none at all.
         declared.kind = SsValueKind::Number;
         text.clear();
         AppendWide(text, given.front()->value);
@@ -211,6 +207,44 @@ bool CellValues::Declare(ov::CellPosition position, const ValueAttributes& attri
     if (!declared.formula.IsEmpty())
         value.formula = Compile(position, declared.formula.CStr());
     if (value.formula && declared.formula == text)
+        value.token = ConstantOf(*value.formula);
+    return true;
+}
+
+// Most cells of an Excel page declare a number that reads as it is written, and some a formula beside it. They take
+// what the declared values below would give them, without records of their texts.
+bool CellValues::DeclareNumber(ov::CellPosition position, std::span<const AttrValue* const> given,
+                               const CellContent& content, Value& value) {
+    const AttrValue* number = nullptr;
+    const AttrValue* formula = nullptr;
+    for (const AttrValue* attribute : given) {
+        if (attribute->id == Attr::XNum)
+            number = attribute;
+        else if (attribute->id == Attr::XFmla)
+            formula = attribute;
+        else
+            return false;
+    }
+    if (!number)
+        return false;
+    // The number's text is the cell's when the attribute has none.
+    const std::string_view written = number->value;
+    const WStringView shown = content.Text();
+    if (!(value.token = written.empty() ? DeclaredNumber(shown) : DeclaredNumber(written)))
+        return false;
+    value.format = &content.Format();
+    value.isDeclared = true;
+    if (!formula || formula->value.empty())
+        return true;
+    scratch_.clear();
+    AppendWide(scratch_, formula->value);
+    value.formula = Compile(position, scratch_.c_str());
+    // A formula that is written as its own value stands for that constant. The number was found to be ASCII.
+    const bool isItsValue =
+        written.empty()
+            ? WStringView(scratch_) == shown
+            : std::ranges::equal(scratch_, written, [](char16_t wide, char c) { return wide == char16_t(c); });
+    if (value.formula && isItsValue)
         value.token = ConstantOf(*value.formula);
     return true;
 }

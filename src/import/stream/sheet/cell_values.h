@@ -128,6 +128,9 @@ private:
 
     void Recognise(ov::CellPosition position, const ValueAttributes& attributes, const CellContent& content,
                    Value& value);
+    // False, with nothing done, for a cell that declares anything other than a plain number and a formula.
+    bool DeclareNumber(ov::CellPosition position, std::span<const AttrValue* const> given, const CellContent& content,
+                       Value& value);
     // False when the cell cannot be streamed.
     bool Declare(ov::CellPosition position, const ValueAttributes& attributes, const CellContent& content,
                  ValueRule rule, Value& value);

@@ -310,8 +310,6 @@ inline void KHtmlSheetWriter::NoteSizes(const stream::ElementStyle::CellSizes& s
 }
 
 void KHtmlSheetWriter::NoteAutoFilter(const AutoFilterAttributes& attributes) {
-    if (!attributes.filter && !attributes.range && !attributes.value)
-        return;
     const auto text = [](const AttrValue* attribute) { return attribute ? Utf8ToWide(attribute->value) : WString(); };
     const WString filterText = text(attributes.filter), rangeText = text(attributes.range),
                   valueText = text(attributes.value);
@@ -399,7 +397,7 @@ HRESULT KHtmlSheetWriter::WriteCell(const Node& cell, stream::ElementStyle& styl
     Place(column_, {written->format, hasClass, isMerged, isTd, /*isPlaced=*/true, written->box, boxLast});
     for (const stream::CellContent::Link& link : content_.Links())
         spreadsheet::AddHyperlink(*sheet_, row_, column_, link.href, link.tip);
-    if (rule_ != stream::ValueRule::Recognise)
+    if (rule_ != stream::ValueRule::Recognise && filter.IsGiven())
         NoteAutoFilter(filter);
     NoteUsed({row_, column_}, {row_, column_});
     open.end = std::max(open.end, Advance(column_, spans.columns, limits_.columnCount));

@@ -93,6 +93,7 @@ private:
         const AttrValue* filter = nullptr;
         const AttrValue* range = nullptr;
         const AttrValue* value = nullptr;
+        bool IsGiven() const { return filter || range || value; }
     };
     void NoteAutoFilter(const AutoFilterAttributes& attributes);
     void WriteRowRecords();
