@@ -130,12 +130,17 @@ private:
     }
 
     ITsfmTemplAction* ChooseAction() {
-        const bool isRoot = path_.Ids().empty();
-        const RFNodeID id = isRoot ? RFNodeID::Document : path_.Ids().back();
-        if (!isRoot) {
-            if (ITsfmTemplAction* settled = index_.SettledFor(id))
+        if (!path_.Ids().empty()) {
+            if (ITsfmTemplAction* settled = index_.SettledFor(path_.Ids().back()))
                 return settled;
         }
+        return ChooseByCriteria();
+    }
+
+    // Kept out of the walk, which mostly finds its action settled.
+    [[gnu::noinline]] ITsfmTemplAction* ChooseByCriteria() {
+        const bool isRoot = path_.Ids().empty();
+        const RFNodeID id = isRoot ? RFNodeID::Document : path_.Ids().back();
         for (const auto& [candidate, matchesById] : index_.For(id)) {
             if (!(matchesById && !isRoot) && !candidate->criteria->Match(path_))
                 continue;

@@ -44,8 +44,12 @@ class KActionFmtArrAny final : public ITsfmTemplAction {
 public:
     void Execute(RFNode& source, RFNode*, ITsfmBuilder& builder) override {
         if (TakesPresentationalAttributes(source.Id())) {
-            if (auto* element = NodeCast<HtmlNode>(&source); element && element->HasAttributeList())
-                AppendStyleRule(*element);
+            if (auto* element = NodeCast<HtmlNode>(&source); element && element->HasAttributeList()) {
+                // The rule is the element's last child either way, and nothing in this pass reads it: added after the
+                // children, it is not walked.
+                builder.TransformChildren(nullptr);
+                return AppendStyleRule(*element);
+            }
         }
         builder.DescendIntoChildren();
     }

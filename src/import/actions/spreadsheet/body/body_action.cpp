@@ -1,6 +1,7 @@
 #include "import/actions/spreadsheet/body/body_action.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "import/actions/spreadsheet/action_nodes.h"
 #include "import/actions/spreadsheet/body/cell_drawings.h"
@@ -65,12 +66,21 @@ SsXfIndex FormatOfSelector(const SsBook& book, WStringView selector) {
     return format ? format->tableIndex : kSsNoXf;
 }
 
+// Each cell of an Excel page is asked, so its attributes are read in one pass, where the first of an id counts.
 void ImportAutoFilter(const SsCell& cell, const HtmlNode& element, SsAutoFilterTbl& table) {
-    spreadsheet::ImportAutoFilter(
-        cell.row, cell.column,
-        {element.AttributeText(Attr::XAutoFilter), element.AttributeText(Attr::XAutoFilterRange),
-         element.AttributeText(Attr::XAutoFilterValue)},
-        table);
+    AutoFilterAttributes attributes;
+    bool hasFilter = false;
+    bool hasRange = false;
+    bool hasValue = false;
+    for (const HtmlAttr& attribute : element.Attributes()) {
+        if (attribute.id == Attr::XAutoFilter && !std::exchange(hasFilter, true))
+            attributes.filter = attribute.value.View();
+        else if (attribute.id == Attr::XAutoFilterRange && !std::exchange(hasRange, true))
+            attributes.range = attribute.value.View();
+        else if (attribute.id == Attr::XAutoFilterValue && !std::exchange(hasValue, true))
+            attributes.value = attribute.value.View();
+    }
+    spreadsheet::ImportAutoFilter(cell.row, cell.column, attributes, table);
 }
 
 // Most cells hold nothing but text: a cell that neither is nor has a link, a picture or a drawing, down to its
