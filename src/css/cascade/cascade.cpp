@@ -19,26 +19,33 @@ ElementStyle Cascade::Remembered(StyleCache& cache, const StyleKey& key, Step co
 void Cascade::Push(WStringView spelling) {
     ForgetIfRulesChanged();
     const Tag& tag = TagOf(spelling);
-    StyleKey key{.tag = &tag};
+    StyleKey key;
+    key.tag = &tag;
     if (const DomPathEntry* parent = Top()) {
         key.base = parent->style.inheritable.Get();
         key.parentTag = parent->tag;
     }
-    path_.push_back({&tag, Remembered(openedStyles_, key, [&] { return Opened(tag); })});
+    ElementStyle style = Remembered(openedStyles_, key.HashAddresses(), [&] { return Opened(tag); });
+    path_.emplace_back(&tag, std::move(style));
 }
 
 void Cascade::SetAttributes(WStringView classes, WStringView id, WStringView declarations, int basefontSize) {
     ForgetIfRulesChanged();
     UpdateAncestry();
     DomPathEntry& element = path_.back();
-    element.classes = classes;
-    element.id = id;
+    // Most elements have neither, and their entries start without them.
+    if (!classes.empty() || !element.classes.empty())
+        element.classes = classes;
+    if (!id.empty() || !element.id.empty())
+        element.id = id;
 
-    const StyleKey key{.base = element.style.computed.Get(),
-                       .tag = element.tag,
-                       .ancestry = ancestry_.GetSignature(),
-                       .classes = classes,
-                       .id = rules_.MayMatchId(id) ? id : WStringView()};
+    StyleKey key;
+    key.base = element.style.computed.Get();
+    key.tag = element.tag;
+    key.ancestry = ancestry_.GetSignature();
+    key.classes = classes;
+    key.id = rules_.MayMatchId(id) ? id : WStringView();
+    key.HashAddresses().HashText(StyleKey::HashOf(key.classes)).HashText(StyleKey::HashOf(key.id));
     const auto matched = [&] { return Remembered(matchedStyles_, key, [&] { return WithMatchingRules(element); }); };
     if (declarations.empty()) {
         element.style = matched();
@@ -47,6 +54,7 @@ void Cascade::SetAttributes(WStringView classes, WStringView id, WStringView dec
 
     StyleKey keyWithDeclarations = key;
     keyWithDeclarations.declarations = declarations;
+    keyWithDeclarations.HashText(StyleKey::HashOf(declarations));
     element.style = Remembered(declaredStyles_, keyWithDeclarations, [&] {
         ElementStyle style = matched();
         style.ApplyDeclarations(declarations, *element.tag, basefontSize);
@@ -62,8 +70,14 @@ RefPtr<Attribute> Cascade::Pop() {
 }
 
 const Tag& Cascade::TagOf(WStringView spelling) {
+    // A page spells its tags in few ways, so the last tag of each slot is nearly always the one.
+    RecentTag& recent = recentTags_[spelling.empty() ? 0 : (spelling.size() * 7 + spelling.back()) % kRecentTags];
+    if (recent.tag && recent.spelling == spelling)
+        return *recent.tag;
     const auto known = tags_.find(spelling);
-    return known != tags_.end() ? known->second : tags_.emplace(spelling, spelling).first->second;
+    const Tag& tag = known != tags_.end() ? known->second : tags_.emplace(spelling, spelling).first->second;
+    recent = {WString(spelling), &tag};
+    return tag;
 }
 
 ElementStyle Cascade::Opened(const Tag& tag) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "css/cascade/ancestry.h"
@@ -47,10 +48,17 @@ private:
     template <class Step>
     ElementStyle Remembered(StyleCache& cache, const StyleKey& key, Step compute);
 
+    struct RecentTag {
+        WString spelling;
+        const Tag* tag = nullptr;
+    };
+    static constexpr size_t kRecentTags = 32;
+
     const RuleStore& rules_;
     DomPath path_;
     Ancestry ancestry_;  // Of some of the outermost elements; brought up to date when it is needed.
-    TextMap<Tag> tags_;
+    TextMap<Tag> tags_;  // Their addresses stay.
+    std::array<RecentTag, kRecentTags> recentTags_;
     StylePool pool_;
     StyleCache openedStyles_{1 << 12};
     // Room for all the classes of a workbook, which declarations that never repeat cannot push out.

@@ -11,7 +11,7 @@ void StyleCache::Add(const StyleKey& key, const ElementStyle& result) {
     if (entries_.size() >= capacity_)
         Clear();
     entries_.emplace(BasicStyleKey<WString>{key.base, key.tag, key.parentTag, key.ancestry, WString(key.classes),
-                                            WString(key.id), WString(key.declarations)},
+                                            WString(key.id), WString(key.declarations), key.hash},
                      Entry{key.base, result});
 }
 

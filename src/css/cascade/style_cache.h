@@ -19,14 +19,36 @@ struct BasicStyleKey {
     Text classes{};
     Text id{};
     Text declarations{};
+    // Of all the above, worked out once by the one who makes the key (see StyleKey), so that a step that misses and
+    // then adds its result does not hash its texts again.
+    size_t hash = 0;
 
     auto Tied() const {
-        return std::tuple(base, tag, parentTag, ancestry, WStringView(classes), WStringView(id),
+        return std::tuple(hash, base, tag, parentTag, ancestry, WStringView(classes), WStringView(id),
                           WStringView(declarations));
     }
 };
 
-using StyleKey = BasicStyleKey<WStringView>;
+// A key is made from its addresses, then completed with its texts, each of whose hashes the caller may have at hand
+// from a key before.
+struct StyleKey : BasicStyleKey<WStringView> {
+    // The hash of a text of a key; 0 for an empty one.
+    static size_t HashOf(WStringView text) { return text.empty() ? 0 : TextHash()(text); }
+
+    // The hash of the addresses and the signature.
+    StyleKey& HashAddresses() {
+        hash = ancestry;
+        for (const void* address :
+             {static_cast<const void*>(base), static_cast<const void*>(tag), static_cast<const void*>(parentTag)})
+            hash = HashCombine(hash, reinterpret_cast<uintptr_t>(address));
+        return *this;
+    }
+    // Adds a text that is now part of the key, by its hash.
+    StyleKey& HashText(size_t textHash) {
+        hash = HashCombine(hash, textHash);
+        return *this;
+    }
+};
 
 // Remembers the results of a step of the cascade. It starts afresh when it is full, as on a page whose every element
 // has a style of its own.
@@ -44,13 +66,8 @@ private:
         using is_transparent = void;
 
         template <class Text>
-        size_t operator()(const BasicStyleKey<Text>& key) const {
-            size_t hash = key.ancestry;
-            for (const void* address : std::initializer_list<const void*>{key.base, key.tag, key.parentTag})
-                hash = HashCombine(hash, std::hash<const void*>()(address));
-            for (WStringView text : std::initializer_list<WStringView>{key.classes, key.id, key.declarations})
-                hash = HashCombine(hash, text.empty() ? 0 : TextHash()(text));
-            return hash;
+        size_t operator()(const BasicStyleKey<Text>& key) const noexcept {
+            return key.hash;
         }
     };
     struct KeyEqual {

@@ -68,6 +68,17 @@ void HtmlNode::ShareAttributesOf(const HtmlNode& equal) {
     ++attributes_->references;
 }
 
+void HtmlNode::SetAttributesAs(const HtmlNode& equal) {
+    PrepareToChange();
+    hasAttributeList_ = true;
+    ShareAttributesOf(equal);
+    for (const HtmlAttr& attribute : OwnAttributes()) {
+        if (attribute.id == Attr::Lang && Id() == Html::Html)
+            NotePageLanguage(attribute.value);
+        OnAttributeAdded(attribute.id, attribute.value);
+    }
+}
+
 void HtmlNode::DestroyAttributes(size_t from) {
     HtmlAttr* items = attributes_->Items();
     for (size_t index = from; index < attributes_->size; ++index)

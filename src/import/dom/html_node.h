@@ -47,6 +47,10 @@ public:
     // table repeat a few lists over and over. Either element copies the list before its attributes change.
     void ShareAttributesOf(const HtmlNode& equal);
 
+    // Gives this element, which has no attributes yet, a share of the list of `equal`, just as though each of them had
+    // been set on it in turn.
+    void SetAttributesAs(const HtmlNode& equal);
+
     // The first attribute with the id, or null. The pointer lasts until the next one is added.
     const HtmlAttr* GetAttribute(Attr id) const {
         for (const HtmlAttr& attribute : Attributes()) {

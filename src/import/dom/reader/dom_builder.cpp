@@ -39,6 +39,7 @@ RFDocument* KHtmlDomBuilder::StartDocument(SaxParseSession& session) {
 }
 
 void KHtmlDomBuilder::Abort() {
+    CommitAttributes();
     session_ = nullptr;
     open_.clear();
     reading_ = {};
@@ -48,6 +49,7 @@ void KHtmlDomBuilder::Abort() {
 
 void KHtmlDomBuilder::StartElement(RFNodeID id) {
     CheckOrThrow(session_, E_UNEXPECTED);
+    CommitAttributes();
     if (open_.size() > kMaxTreeDepth) {
         ++reading_.flattenedElements;
         return;
@@ -59,6 +61,7 @@ void KHtmlDomBuilder::StartElement(RFNodeID id) {
 }
 
 void KHtmlDomBuilder::EndElement(RFNodeID id) {
+    CommitAttributes();
     if (reading_.flattenedElements > 0) {
         --reading_.flattenedElements;
         return;
@@ -75,14 +78,70 @@ void KHtmlDomBuilder::EndElement(RFNodeID id) {
 }
 
 void KHtmlDomBuilder::CloseInnermost() {
+    CommitAttributes();
     HtmlNode& element = *open_.back();
     if (!element.GetStyle() && reading_.engine)
         ComputeStyle(element, *reading_.engine);
-    ShareAttributes(element);
     open_.pop_back();
 }
 
-// An element gets no further attributes once it is closed.
+void KHtmlDomBuilder::StartPending(HtmlNode& element) {
+    if (&element != pendingElement_) {
+        CommitAttributes();
+        pendingElement_ = &element;
+    }
+}
+
+void KHtmlDomBuilder::AddPending(HtmlNode& element, Attr id, WStringView value) {
+    StartPending(element);
+    if (id == Attr::None) {
+        pendingUnkept_ = true;
+        return;
+    }
+    if (pendingCount_ == pending_.size())
+        pending_.emplace_back();
+    PendingAttribute& pending = pending_[pendingCount_++];
+    pending.id = id;
+    pending.value.assign(value);
+    pending.hash = TextHash()(value);
+}
+
+// An element's first attributes are compared with those of the recent element of their hash, as they were sent. A
+// list equal to them is what setting them in turn would give, as it has no id twice unless that id may repeat.
+void KHtmlDomBuilder::CommitAttributes() {
+    HtmlNode* const element = std::exchange(pendingElement_, nullptr);
+    if (!element)
+        return;
+    const std::span<const PendingAttribute> attributes(pending_.data(), std::exchange(pendingCount_, 0));
+    const size_t expected = std::exchange(expectedCount_, 0);
+    const bool hasUnkept = std::exchange(pendingUnkept_, false);
+    const bool isFirst = !element->HasAttributeList();
+
+    size_t hash = attributes.size();
+    for (const PendingAttribute& attribute : attributes)
+        hash = HashCombine(HashCombine(hash, static_cast<size_t>(attribute.id)), attribute.hash);
+    RefPtr<HtmlNode>& recent = recentLists_[hash % recentLists_.size()];
+    const auto isEqual = [](const HtmlAttr& left, const PendingAttribute& right) {
+        return left.id == right.id && left.value == WStringView(right.value);
+    };
+    if (isFirst && !attributes.empty() && recent && recent.Get() != element &&
+        std::ranges::equal(recent->Attributes(), attributes, isEqual)) {
+        element->SetAttributesAs(*recent);
+        return;
+    }
+
+    element->ReserveAttributes(expected);
+    for (const PendingAttribute& attribute : attributes)
+        element->SetAttribute(attribute.id, Shared(attribute.value, attribute.hash), /*append=*/true);
+    if (hasUnkept)
+        element->SetAttribute(Attr::None, {});
+    if (isFirst && !attributes.empty())
+        recent = element;
+    else
+        ShareAttributes(*element);
+}
+
+// Attributes that come after the element's first ones are rare: its whole list is hashed again.
 void KHtmlDomBuilder::ShareAttributes(HtmlNode& element) {
     const std::span<const HtmlAttr> attributes = element.Attributes();
     if (attributes.empty())
@@ -102,17 +161,19 @@ void KHtmlDomBuilder::ShareAttributes(HtmlNode& element) {
 
 void KHtmlDomBuilder::Attribute(WStringView name, WStringView value) {
     if (HtmlNode* element = Addressee())
-        element->SetAttributeByName(name, Shared(value));
+        AddPending(*element, GetAttributeId(name), value);
 }
 
 void KHtmlDomBuilder::KnownAttribute(Attr id, WStringView /*name*/, WStringView value) {
     if (HtmlNode* element = Addressee())
-        element->SetAttribute(id, Shared(value), /*append=*/true);
+        AddPending(*element, id, value);
 }
 
 void KHtmlDomBuilder::ExpectAttributes(size_t count) {
-    if (HtmlNode* element = Addressee())
-        element->ReserveAttributes(count);
+    if (HtmlNode* element = Addressee()) {
+        StartPending(*element);
+        expectedCount_ = count;
+    }
 }
 
 void KHtmlDomBuilder::SetNodeStyle(cssengine::Attribute* style) {
@@ -121,6 +182,7 @@ void KHtmlDomBuilder::SetNodeStyle(cssengine::Attribute* style) {
 }
 
 void KHtmlDomBuilder::Characters(WStringView text) {
+    CommitAttributes();
     HtmlNode* parent = Innermost();
     if (!parent || parent->Id() == Html::Script)
         return;
@@ -132,6 +194,7 @@ void KHtmlDomBuilder::Characters(WStringView text) {
 
 void KHtmlDomBuilder::Comment(WStringView text) {
     using Kind = ConditionalComment::Kind;
+    CommitAttributes();
 
     HtmlNode* parent = Innermost();
     if (parent && parent->Id() == Html::Script)
@@ -174,8 +237,8 @@ WsString KHtmlDomBuilder::SharedText(WStringView text) {
     return recent;
 }
 
-WsString KHtmlDomBuilder::Shared(WStringView value) {
-    WsString& recent = recentValues_[TextHash()(value) % recentValues_.size()];
+WsString KHtmlDomBuilder::Shared(WStringView value, size_t hash) {
+    WsString& recent = recentValues_[hash % recentValues_.size()];
     if (recent != value)
         recent = value;
     return recent;

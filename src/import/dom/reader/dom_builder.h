@@ -35,12 +35,22 @@ private:
         size_t flattenedElements = 0;
     };
 
+    // An attribute that an element was sent and does not hold yet.
+    struct PendingAttribute {
+        Attr id = Attr::None;
+        WString value;
+        size_t hash = 0;
+    };
+
     HtmlNode* Innermost() const { return open_.empty() ? nullptr : open_.back(); }
     // The element that attributes and styles are meant for, if it was built.
     HtmlNode* Addressee() const { return reading_.flattenedElements == 0 ? Innermost() : nullptr; }
     void CloseInnermost();
     void Reparse(ParserKind kind, WStringView text);
-    WsString Shared(WStringView value);
+    void StartPending(HtmlNode& element);
+    void AddPending(HtmlNode& element, Attr id, WStringView value);
+    void CommitAttributes();
+    WsString Shared(WStringView value, size_t hash);
     WsString SharedText(WStringView text);
     void ShareAttributes(HtmlNode& element);
 
@@ -53,4 +63,13 @@ private:
     std::array<WsString, 256> recentTexts_;
     // Recent elements by the hash of their attributes, whose lists the next elements with equal ones share.
     std::array<RefPtr<HtmlNode>, 1024> recentLists_;
+    // The attributes that the innermost element has been sent since the last event of another kind. They reach it
+    // together, at the next such event, so that an element whose list equals a recent one takes a share of that one
+    // without a copy of its own ever being made. The room is kept from one element to the next.
+    HtmlNode* pendingElement_ = nullptr;
+    std::vector<PendingAttribute> pending_;
+    size_t pendingCount_ = 0;
+    size_t expectedCount_ = 0;
+    // Some attribute had a name that no table holds: the element has a list, but the attribute is not kept.
+    bool pendingUnkept_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "import/dom/html_elements.h"
 #include "parser/html/node.h"
 #include "support/documents.h"
 
@@ -41,6 +42,19 @@ TEST(DomBuilder, AnEndClosesItsOwnElementOrElseTheInnermost) {
     builder.EndElement(Html::U);
     builder.Characters(u"3");
     EXPECT_EQ(Outline(*builder.GetDocument()), "html(a(b(i('1') '2')) '3')");
+}
+
+// Cells whose attributes equal an earlier cell's share its list, and each still takes its spans from them; a cell
+// whose list differs in one value keeps a list of its own.
+TEST(DomBuilder, CellsWithEqualAttributesShareOneList) {
+    const RefPtr<RFDocument> document = ReadDocument(
+        "<html lang=fr><table><tr><td colspan=2 class=x>a<td colspan=2 class=x>b<td colspan=3 class=x>c"
+        "</table>");
+    const auto cell = [&](size_t n) -> HtmlTD& { return static_cast<HtmlTD&>(ElementIn(*document, Html::Td, n)); };
+    EXPECT_EQ(cell(1).Attributes().data(), cell(0).Attributes().data());
+    EXPECT_NE(cell(2).Attributes().data(), cell(0).Attributes().data());
+    EXPECT_EQ(std::vector({cell(0).colSpan, cell(1).colSpan, cell(2).colSpan}), std::vector({2, 2, 3}));
+    EXPECT_EQ(document->language, Language::French);
 }
 
 TEST(DomBuilder, ConditionalCommentsGiveWayToTheirContent) {
