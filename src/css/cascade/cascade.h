@@ -13,6 +13,8 @@ namespace cssengine {
 
 // One open element.
 struct DomPathEntry {
+    DomPathEntry(const Tag* tag, ElementStyle style) : tag(tag), style(std::move(style)) {}
+
     const Tag* tag;
     ElementStyle style;
     WString classes{};

@@ -49,7 +49,11 @@ private:
     void Reparse(ParserKind kind, WStringView text);
     void StartPending(HtmlNode& element);
     void AddPending(HtmlNode& element, Attr id, WStringView value);
-    void CommitAttributes();
+    void CommitAttributes() {
+        if (pendingElement_)
+            GiveAttributes();
+    }
+    void GiveAttributes();
     WsString Shared(WStringView value, size_t hash);
     WsString SharedText(WStringView text);
     void ShareAttributes(HtmlNode& element);

@@ -60,12 +60,16 @@ void ElementStyling::FollowReference(const Node& element, const HtmlLexer& lexer
         engine_.ImportStyleSheet(Utf8ToWide(href->value), LinkedCharset(element));
 }
 
+// The declarations are gathered as the page has them and widened once: every piece ends in ASCII, so this gives what
+// widening each piece would.
 void ElementStyling::CollectStyle(const Node& element) {
     classes_.clear();
     id_.clear();
     declarations_.clear();
+    std::string& text = pageDeclarations_;
+    text.clear();
     if (element.id == Html::A && element.AttributeNamed("href"))
-        declarations_ = u"ishyperlink:1;";
+        text = "ishyperlink:1;";
 
     const bool isFont = element.id == Html::Font || element.id == Html::BaseFont;
     for (const AttrValue* attribute : attributes_) {
@@ -74,27 +78,28 @@ void ElementStyling::CollectStyle(const Node& element) {
         } else if (attribute->id == Attr::Id) {
             AppendWide(id_, attribute->value);
         } else if (attribute->id == Attr::Style) {
-            AppendWide(declarations_, EffectiveValue(*attribute));
-            declarations_ += u';';
+            text += EffectiveValue(*attribute);
+            text += ';';
         } else if (IsPresentationalAttribute(attribute->id, attribute->name)) {
-            AppendDeclaration(*attribute);
+            AppendDeclaration(text, *attribute);
         }
     }
-    if (!isFont)
-        return;
-
-    // Every other attribute of a font is a declaration too, and yields to those above.
-    const WString stronger = std::exchange(declarations_, {});
-    for (const AttrValue* attribute : attributes_) {
-        if (attribute->id != Attr::Style && !IsPresentationalAttribute(attribute->id, attribute->name))
-            AppendDeclaration(*attribute);
+    if (isFont) {
+        // Every other attribute of a font is a declaration too, and yields to those above.
+        const std::string stronger = std::exchange(text, {});
+        for (const AttrValue* attribute : attributes_) {
+            if (attribute->id != Attr::Style && !IsPresentationalAttribute(attribute->id, attribute->name))
+                AppendDeclaration(text, *attribute);
+        }
+        text += stronger;
     }
-    declarations_ += stronger;
+    if (!text.empty())
+        AppendWide(declarations_, text);
 }
 
-void ElementStyling::AppendDeclaration(const AttrValue& attribute) {
-    AppendWide(declarations_, attribute.name);
-    declarations_ += u':';
-    AppendWide(declarations_, attribute.value);
-    declarations_ += u';';
+void ElementStyling::AppendDeclaration(std::string& text, const AttrValue& attribute) {
+    text += std::string_view(attribute.name);
+    text += ':';
+    text += attribute.value;
+    text += ';';
 }

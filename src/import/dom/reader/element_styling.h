@@ -21,7 +21,7 @@ public:
 private:
     void FollowReference(const Node& element, const HtmlLexer& lexer);
     void CollectStyle(const Node& element);
-    void AppendDeclaration(const AttrValue& attribute);
+    static void AppendDeclaration(std::string& text, const AttrValue& attribute);
 
     cssengine::CSSParser& engine_;
     // Kept from one element to the next for their memory.
@@ -30,6 +30,7 @@ private:
     WString classes_;
     WString id_;
     WString declarations_;
+    std::string pageDeclarations_;
 };
 
 // The value of an attribute. Of an inline style, only the part that Office itself reads.
