@@ -112,6 +112,7 @@ private:
     html::AttributeName& ReadAttributeName();
     bool ReadAttributeValue(const html::AttributeName& name, AttrValue& record);
     std::string_view ReadQuotedValue(const html::AttributeName& name, char quote);
+    std::string_view ReadRestOfQuotedValue(const html::AttributeName& name, char quote);
     bool ReadUnquotedValue(const html::AttributeName& name, std::string_view& value);
     bool ReadRestOfUnquotedValue(const html::AttributeName& name);
     char ReadServerValue();

@@ -1,41 +1,11 @@
 #include "parser/html/node_pool.h"
 
-#include <sanitizer/asan_interface.h>
-
-#include <cstring>
-
 #include "win32/virtual_memory.h"
 
 namespace html {
 
-// Under AddressSanitizer, whatever part of a chunk is not handed out is poisoned, so that a stale node is caught.
-void* BlockPool::Allocate(size_t size) {
-    if (size > kLargestPooled) [[unlikely]]
-        return AllocateLarge(size);
-    const size_t blockSize = GrainsOf(size) * kGrain;
-    FreeBlock*& freeBlock = freeBlocks_[GrainsOf(size)];
-    if (freeBlock) {
-        ASAN_UNPOISON_MEMORY_REGION(freeBlock, blockSize);
-        return std::exchange(freeBlock, freeBlock->next);
-    }
-    if (unusedSize_ < blockSize) [[unlikely]]
-        AddChunk();
-    ASAN_UNPOISON_MEMORY_REGION(unused_, blockSize);
-    unusedSize_ -= blockSize;
-    current_->inUse += blockSize;
-    return std::exchange(unused_, unused_ + blockSize);
-}
-
-void BlockPool::Free(const void* block, size_t size) {
-    if (size > kLargestPooled) [[unlikely]] {
-        largeBlocks_.erase(block);
-        return;
-    }
-    if (releasing_) [[unlikely]]
-        return FreeIntoChunk(block, GrainsOf(size) * kGrain);
-    FreeBlock*& freeBlock = freeBlocks_[GrainsOf(size)];
-    freeBlock = std::construct_at(static_cast<FreeBlock*>(const_cast<void*>(block)), FreeBlock{freeBlock});
-    ASAN_POISON_MEMORY_REGION(block, GrainsOf(size) * kGrain);
+void BlockPool::FreeLarge(const void* block) {
+    largeBlocks_.erase(block);
 }
 
 // Until now a chunk has counted every block cut from it, so those waiting in the free lists come off first.
@@ -142,22 +112,6 @@ void AncestorSets::Put(const Step& step) {
     ++stepCount_;
 }
 
-template <class T>
-T& NodePool::Make() {
-    static_assert(std::is_trivially_destructible_v<T>, "the pool runs no destructors");
-    return *std::construct_at(static_cast<T*>(blocks_.Allocate(sizeof(T))));
-}
-
-Node& NodePool::MakeNode(Node::Type type, size_t start, size_t end) {
-    if (end > UINT32_MAX) [[unlikely]]
-        throw std::bad_alloc();
-    Node& node = Make<Node>();
-    node.type = type;
-    node.start = static_cast<uint32_t>(start);
-    node.end = static_cast<uint32_t>(end);
-    return node;
-}
-
 Node& NodePool::CopyElement(const Node& element, bool withAttributes) {
     Node& copy = MakeNode(Node::Type::StartTag);
     copy.name = element.name;
@@ -185,29 +139,11 @@ void NodePool::Delete(Node& node) {
     blocks_.Free(&node, sizeof node);
 }
 
-AttrValue& NodePool::MakeAttribute(const AttributeName& name) {
-    AttrValue& record = Make<AttrValue>();
-    record.name = InternedName(name);
-    record.id = name.id;
-    return record;
-}
-
 AttrValue& NodePool::MakeAttribute(Node& serverBlock) {
     AttrValue& record = Make<AttrValue>();
     record.isServerBlock = true;
     serverBlocks_.emplace(&record, &serverBlock);
     return record;
-}
-
-void NodePool::SetValue(AttrValue& record, std::string_view value) {
-    const std::string_view former = std::exchange(record.value, "");
-    if (!value.empty()) {
-        void* text = std::memcpy(blocks_.Allocate(value.size()), value.data(), value.size());
-        record.value = {static_cast<const char*>(text), value.size()};
-    }
-    record.hasValue = true;
-    if (!former.empty())
-        blocks_.Free(former.data(), former.size());
 }
 
 void NodePool::Delete(AttrValue& record) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <sanitizer/asan_interface.h>
+
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -18,9 +21,34 @@ namespace html {
 // Hands out blocks cut from large chunks and uses freed ones again. All of them go when the pool does.
 class BlockPool {
 public:
-    // `size` is not 0.
-    void* Allocate(size_t size);
-    void Free(const void* block, size_t size);
+    // `size` is not 0. Under AddressSanitizer, whatever part of a chunk is not handed out is poisoned, so that a stale
+    // node is caught.
+    void* Allocate(size_t size) {
+        if (size > kLargestPooled) [[unlikely]]
+            return AllocateLarge(size);
+        const size_t blockSize = GrainsOf(size) * kGrain;
+        FreeBlock*& freeBlock = freeBlocks_[GrainsOf(size)];
+        if (freeBlock) {
+            ASAN_UNPOISON_MEMORY_REGION(freeBlock, blockSize);
+            return std::exchange(freeBlock, freeBlock->next);
+        }
+        if (unusedSize_ < blockSize) [[unlikely]]
+            AddChunk();
+        ASAN_UNPOISON_MEMORY_REGION(unused_, blockSize);
+        unusedSize_ -= blockSize;
+        current_->inUse += blockSize;
+        return std::exchange(unused_, unused_ + blockSize);
+    }
+
+    void Free(const void* block, size_t size) {
+        if (size > kLargestPooled) [[unlikely]]
+            return FreeLarge(block);
+        if (releasing_) [[unlikely]]
+            return FreeIntoChunk(block, GrainsOf(size) * kGrain);
+        FreeBlock*& freeBlock = freeBlocks_[GrainsOf(size)];
+        freeBlock = std::construct_at(static_cast<FreeBlock*>(const_cast<void*>(block)), FreeBlock{freeBlock});
+        ASAN_POISON_MEMORY_REGION(block, GrainsOf(size) * kGrain);
+    }
 
     // From now on a freed block is not used again, and a chunk whose blocks are all freed goes back to the heap at
     // once, so that a tree taken apart as it is read makes room for what is built from it.
@@ -54,6 +82,7 @@ private:
 
     void AddChunk();
     void* AllocateLarge(size_t size);
+    void FreeLarge(const void* block);
     void FreeIntoChunk(const void* block, size_t blockSize);
     Chunk& ChunkOf(const char* block);
 
@@ -122,7 +151,15 @@ private:
 // Makes and owns the nodes and attribute records of one parse. Deleting one only makes its memory free for the next.
 class NodePool {
 public:
-    Node& MakeNode(Node::Type type, size_t start = 0, size_t end = 0);
+    Node& MakeNode(Node::Type type, size_t start = 0, size_t end = 0) {
+        if (end > UINT32_MAX) [[unlikely]]
+            throw std::bad_alloc();
+        Node& node = Make<Node>();
+        node.type = type;
+        node.start = static_cast<uint32_t>(start);
+        node.end = static_cast<uint32_t>(end);
+        return node;
+    }
     // An implicit start tag with the element's name, and with or without its attributes.
     Node& CopyElement(const Node& element, bool withAttributes = true);
     // The node must not be in a tree. Its subtree goes with it.
@@ -130,9 +167,23 @@ public:
     // See BlockPool::ReleaseAsFreed.
     void ReleaseAsFreed() { blocks_.ReleaseAsFreed(); }
 
-    AttrValue& MakeAttribute(const AttributeName& name);
+    AttrValue& MakeAttribute(const AttributeName& name) {
+        AttrValue& record = Make<AttrValue>();
+        record.name = InternedName(name);
+        record.id = name.id;
+        return record;
+    }
     AttrValue& MakeAttribute(Node& serverBlock);
-    void SetValue(AttrValue& record, std::string_view value);
+    void SetValue(AttrValue& record, std::string_view value) {
+        const std::string_view former = std::exchange(record.value, "");
+        if (!value.empty()) {
+            void* text = std::memcpy(blocks_.Allocate(value.size()), value.data(), value.size());
+            record.value = {static_cast<const char*>(text), value.size()};
+        }
+        record.hasValue = true;
+        if (!former.empty())
+            blocks_.Free(former.data(), former.size());
+    }
     void Delete(AttrValue& record);
     void DeleteAttributes(Node& node);
     // The block that a server-side record stands for, or null for any other record.
@@ -142,7 +193,10 @@ public:
 
 private:
     template <class T>
-    T& Make();
+    T& Make() {
+        static_assert(std::is_trivially_destructible_v<T>, "the pool runs no destructors");
+        return *std::construct_at(static_cast<T*>(blocks_.Allocate(sizeof(T))));
+    }
     [[gnu::noinline]] void DeleteServerBlock(const AttrValue& record);
 
     BlockPool blocks_;

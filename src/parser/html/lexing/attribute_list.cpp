@@ -16,6 +16,95 @@ constexpr ByteSet kServerSigns = ByteSet::Of("%?@");
 
 }  // namespace
 
+// Each of the readers that ReadAttributeList calls for every attribute is written into it, so that the common
+// attribute costs no call.
+
+[[gnu::always_inline]] inline AttributeName& HtmlLexer::ReadAttributeName() {
+    // A slash or a quote makes a name invalid; it only matters where such a name ends.
+    if (input_.Consume('/')) {
+        input_.TakeRun(kRestOfName);
+        return names_.attributes.Find("/");
+    }
+    AttributeName& name = names_.attributes.FindRead(input_.TakeRun(kPlainName), settings_.inputXml);
+    if (!IsQuote(input_.Peek()))
+        return name;
+    // A slip of the finger: width-"5" for width="5".
+    if (name.text.ends_with('-'))
+        return names_.attributes.Find(name.text.substr(0, name.text.size() - 1), settings_.inputXml);
+    input_.TakeRun(kRestOfName);
+    return names_.attributes.Find("\"");
+}
+
+// False when the value runs into the next tag, which ends this one.
+[[gnu::always_inline]] inline bool HtmlLexer::ReadAttributeValue(const AttributeName& name, AttrValue& record) {
+    if (!input_.Consume('=')) {
+        input_.TakeRun(kWhite);
+        if (input_.Peek() != '=' && !IsQuote(input_.Peek()))
+            return true;
+        input_.Skip();
+    }
+    input_.TakeRun(kWhite);
+
+    value_.clear();
+    bool tagGoesOn = true;
+    std::string_view value;
+    const int first = input_.Peek();
+    if (IsQuote(first)) {
+        record.delimiter = static_cast<char>(input_.NextChar());
+        value = ReadQuotedValue(name, record.delimiter);
+    } else if (first == '<') {
+        record.delimiter = ReadServerValue();
+        value = value_;
+    } else {
+        tagGoesOn = ReadUnquotedValue(name, value);
+    }
+    if (IsQuote(first) || !value.empty())
+        nodes_.SetValue(record, value);
+    return tagGoesOn;
+}
+
+// Most values are one plain run up to their quote, which needs no copy of its own.
+[[gnu::always_inline]] inline std::string_view HtmlLexer::ReadQuotedValue(const AttributeName& name, char quote) {
+    const std::string_view run = input_.TakeRun(kPlainQuoted);
+    if (input_.Consume(quote))
+        return run;
+    value_ = run;
+    return ReadRestOfQuotedValue(name, quote);
+}
+
+std::string_view HtmlLexer::ReadRestOfQuotedValue(const AttributeName& name, char quote) {
+    for (;;) {
+        value_ += input_.TakeRun(kPlainQuoted);
+        if (input_.Peek() == '&') {
+            ReadAmpersand(name);
+            continue;
+        }
+        const int c = input_.NextChar();
+        if (c == quote || c == StreamIn::kEnd)
+            return value_;
+        if (c == '\\' && input_.Peek() == '\n')
+            continue;
+        if (!kWhite.Has(c) || settings_.literalAttributes)
+            value_ += static_cast<char>(c);
+        else if (c == '\n' && IsUrlAttribute(name.attribute))
+            continue;
+        else if (name.keepsSpaces || !value_.ends_with(' '))
+            value_ += ' ';
+    }
+}
+
+// False when it ends at a '<'. A value that is one plain run is given without a copy.
+[[gnu::always_inline]] inline bool HtmlLexer::ReadUnquotedValue(const AttributeName& name, std::string_view& value) {
+    value = input_.TakeRun(kPlainUnquoted);
+    const int next = input_.Peek();
+    if (next != '&' && next != '\\' && next != '/')
+        return next != '<';
+    value_ = value;
+    const bool tagGoesOn = ReadRestOfUnquotedValue(name);
+    value = value_;
+    return tagGoesOn;
+}
+
 HtmlLexer::TagEnd HtmlLexer::ReadAttributeList(Node& node) {
     const auto prepend = [&node](AttrValue& record) { record.next = std::exchange(node.attributes, &record); };
     for (;;) {
@@ -51,88 +140,6 @@ HtmlLexer::TagEnd HtmlLexer::ReadAttributeList(Node& node) {
         if (!tagGoesOn)
             return TagEnd::Plain;
     }
-}
-
-AttributeName& HtmlLexer::ReadAttributeName() {
-    // A slash or a quote makes a name invalid; it only matters where such a name ends.
-    if (input_.Consume('/')) {
-        input_.TakeRun(kRestOfName);
-        return names_.attributes.Find("/");
-    }
-    AttributeName& name = names_.attributes.FindRead(input_.TakeRun(kPlainName), settings_.inputXml);
-    if (!IsQuote(input_.Peek()))
-        return name;
-    // A slip of the finger: width-"5" for width="5".
-    if (name.text.ends_with('-'))
-        return names_.attributes.Find(name.text.substr(0, name.text.size() - 1), settings_.inputXml);
-    input_.TakeRun(kRestOfName);
-    return names_.attributes.Find("\"");
-}
-
-// False when the value runs into the next tag, which ends this one.
-bool HtmlLexer::ReadAttributeValue(const AttributeName& name, AttrValue& record) {
-    if (!input_.Consume('=')) {
-        input_.TakeRun(kWhite);
-        if (input_.Peek() != '=' && !IsQuote(input_.Peek()))
-            return true;
-        input_.Skip();
-    }
-    input_.TakeRun(kWhite);
-
-    value_.clear();
-    bool tagGoesOn = true;
-    std::string_view value;
-    const int first = input_.Peek();
-    if (IsQuote(first)) {
-        record.delimiter = static_cast<char>(input_.NextChar());
-        value = ReadQuotedValue(name, record.delimiter);
-    } else if (first == '<') {
-        record.delimiter = ReadServerValue();
-        value = value_;
-    } else {
-        tagGoesOn = ReadUnquotedValue(name, value);
-    }
-    if (IsQuote(first) || !value.empty())
-        nodes_.SetValue(record, value);
-    return tagGoesOn;
-}
-
-// Most values are one plain run up to their quote, which needs no copy of its own.
-std::string_view HtmlLexer::ReadQuotedValue(const AttributeName& name, char quote) {
-    const std::string_view run = input_.TakeRun(kPlainQuoted);
-    if (input_.Consume(quote))
-        return run;
-    value_ = run;
-    for (;;) {
-        value_ += input_.TakeRun(kPlainQuoted);
-        if (input_.Peek() == '&') {
-            ReadAmpersand(name);
-            continue;
-        }
-        const int c = input_.NextChar();
-        if (c == quote || c == StreamIn::kEnd)
-            return value_;
-        if (c == '\\' && input_.Peek() == '\n')
-            continue;
-        if (!kWhite.Has(c) || settings_.literalAttributes)
-            value_ += static_cast<char>(c);
-        else if (c == '\n' && IsUrlAttribute(name.attribute))
-            continue;
-        else if (name.keepsSpaces || !value_.ends_with(' '))
-            value_ += ' ';
-    }
-}
-
-// False when it ends at a '<'. A value that is one plain run is given without a copy.
-bool HtmlLexer::ReadUnquotedValue(const AttributeName& name, std::string_view& value) {
-    value = input_.TakeRun(kPlainUnquoted);
-    const int next = input_.Peek();
-    if (next != '&' && next != '\\' && next != '/')
-        return next != '<';
-    value_ = value;
-    const bool tagGoesOn = ReadRestOfUnquotedValue(name);
-    value = value_;
-    return tagGoesOn;
 }
 
 bool HtmlLexer::ReadRestOfUnquotedValue(const AttributeName& name) {
