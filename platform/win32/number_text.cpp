@@ -70,9 +70,8 @@ bool IsHuge(std::string_view number) {
 
 // Most numbers of a page have few digits and a small exponent. Their digits and the power of ten are then both exact
 // doubles, and one product or quotient of the two is the correctly rounded value, which any reading must give.
-constexpr uint64_t kMostExactInteger = uint64_t{1} << 53;
-constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+using number_text::kExactPowers;
+using number_text::kMostExactInteger;
 
 template <class Char>
 std::optional<double> ExactQuotient(std::basic_string_view<Char> number) {
@@ -174,41 +173,9 @@ std::u16string ToText(Args... args) {
 
 constexpr int kMaxPrecision = 100;
 
-// Most numbers of a page are a minus at most, then digits with perhaps a point among them, and few enough digits that
-// one product or quotient gives their value, as ExactQuotient finds it. They are read in the one pass; any other
-// text, or one of more digits, is left to the whole reading.
-template <class Char>
-std::optional<double> PlainNumber(std::basic_string_view<Char> text) {
-    // Past this many digits the sum below may wrap around; so many are far more than an exact double holds.
-    constexpr size_t kMostSummedDigits = 19;
-    const Char* read = text.data();
-    const Char* const end = read + text.size();
-    const bool negative = read < end && *read == '-';
-    read += negative;
-    const Char* const first = read;
-    uint64_t digits = 0;
-    const auto readDigits = [&] {
-        for (; read < end && *read >= '0' && *read <= '9'; ++read)
-            digits = digits * 10 + static_cast<uint64_t>(*read - '0');
-    };
-    readDigits();
-    const Char* point = end;
-    if (read < end && *read == '.') {
-        point = read++;
-        readDigits();
-    }
-    const auto digitCount = static_cast<size_t>(read - first) - (point != end);
-    const auto decimals = point == end ? size_t{0} : static_cast<size_t>(end - point - 1);
-    if (read != end || digitCount == 0 || digitCount > kMostSummedDigits || digits > kMostExactInteger ||
-        decimals >= std::size(kExactPowers))
-        return std::nullopt;
-    const double exact = static_cast<double>(digits) / kExactPowers[decimals];
-    return negative ? -exact : exact;
-}
-
 template <class Char>
 NumberPrefix<double> ReadEnglish(std::basic_string_view<Char> text) {
-    if (const std::optional<double> plain = PlainNumber(text))
+    if (const std::optional<double> plain = ReadPlainNumber(text))
         return {*plain, text.size()};
     NumberScanner scanner(text);
     scanner.SkipSpace();

@@ -33,6 +33,9 @@ ExecTokenPtr ConstantOf(IKTokenVector& formula) {
 // whole reading then decides.
 template <class Char>
 ExecTokenPtr DeclaredNumber(std::basic_string_view<Char> written) {
+    // Digits and a point, as most are, pass the test below.
+    if (const std::optional<double> plain = ReadPlainNumber(written))
+        return ExecTokenPtr::OfNumber(*plain);
     const auto isPlain = [](Char c) { return (c & ~Char{0x7F}) == 0 && c != ',' && c != 0; };
     if (written.empty() || !std::ranges::all_of(written, isPlain))
         return {};
