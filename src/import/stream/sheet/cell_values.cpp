@@ -172,11 +172,24 @@ void CellValues::Recognise(ov::CellPosition position, const ValueAttributes& att
 
 bool CellValues::Declare(ov::CellPosition position, const ValueAttributes& attributes, const CellContent& content,
                          ValueRule rule, Value& value) {
-    DeclaredValue declared;
-    WString& text = text_;
     const std::span<const AttrValue* const> given = attributes.Declared();
     if (DeclareNumber(position, given, content, value))
         return true;
+    if (given.empty()) {
+        // The cell is what it shows, as its number format reads it on a page without x:str.
+        const WString& shown = content.Text();
+        CellFormat& format = content.Format();
+        const SsValueKind kind = rule == ValueRule::ByNumberFormat && format.category
+                                     ? KindByNumberFormat(*format.category, shown)
+                                     : SsValueKind::Untyped;
+        value.token = ValueToken(kind, shown, /*quoted=*/false);
+        value.format = &format;
+        value.isEmpty = shown.empty();
+        value.isDeclared = kind != SsValueKind::Untyped;
+        return true;
+    }
+    DeclaredValue declared;
+    WString& text = text_;
     if (given.size() == 1 && given.front()->id == Attr::XNum) {
         // A number that the host reads in a way of its own, or none at all.
         declared.kind = SsValueKind::Number;
