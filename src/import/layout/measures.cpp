@@ -153,4 +153,11 @@ bool IsHidden(const HtmlNode& element) {
     return element.GetStyle() && element.GetStyle()->GetDisplay() == cssengine::Display::None;
 }
 
+bool DescribeAlike(const HtmlNode& element, const HtmlNode& other) {
+    const std::span<const HtmlAttr> attributes = element.Attributes();
+    const std::span<const HtmlAttr> others = other.Attributes();
+    return element.Id() == other.Id() && element.GetStyle() == other.GetStyle() && attributes.data() == others.data() &&
+           attributes.size() == others.size();
+}
+
 }  // namespace layout

@@ -54,4 +54,8 @@ int32_t RepeatCount(const HtmlNode& row);
 
 bool IsHidden(const HtmlNode& element);
 
+// True when the two elements have one tag, one style record and one list of attributes, from which all the above is
+// read: the trs of a table mostly share all three.
+bool DescribeAlike(const HtmlNode& element, const HtmlNode& other);
+
 }  // namespace layout

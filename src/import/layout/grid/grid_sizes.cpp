@@ -56,14 +56,6 @@ RowTemplate ReadRow(const HtmlNode& tr) {
     return row;
 }
 
-// A row is read from its tag, style and attributes alone, and the trs of a table mostly share all three.
-bool DescribeAlike(const HtmlNode& tr, const HtmlNode& other) {
-    const std::span<const HtmlAttr> attributes = tr.Attributes();
-    const std::span<const HtmlAttr> others = other.Attributes();
-    return tr.Id() == other.Id() && tr.GetStyle() == other.GetStyle() && attributes.data() == others.data() &&
-           attributes.size() == others.size();
-}
-
 std::vector<BodyRowInfo> ExportRows(const GtaGrid& grid) {
     std::vector<int32_t> tallestCells(grid.rows.size(), kNoGridSize);
     for (const GtaCell& cell : grid.cells) {

@@ -71,15 +71,18 @@ void TableGrid::AddCaption(HtmlNode& caption) {
 
 void TableGrid::BeginRow(const HtmlNode* tr) {
     EndRow();
+    if (tr && !(lastTr_.tr && DescribeAlike(*tr, *lastTr_.tr)))
+        lastTr_ = {
+            .tr = tr, .repeatCount = RepeatCount(*tr), .alignment = RowAlignment(*tr), .height = HeightOfRow(*tr)};
     const auto first = static_cast<uint32_t>(rowEnds_.size());
-    const uint32_t count = tr ? ClipSpan(RepeatCount(*tr), first, kSheetRows) : 1;
+    const uint32_t count = tr ? ClipSpan(lastTr_.repeatCount, first, kSheetRows) : 1;
     EnsureRows(first + count);
     std::fill_n(grid_.rows.begin() + first, count, tr);
     rowEnds_.resize(first + count);
     row_ = {.isOpen = true, .first = first, .last = first + count - 1};
     if (tr) {
-        row_.alignment = RowAlignment(*tr);
-        row_.height = HeightOfRow(*tr);
+        row_.alignment = lastTr_.alignment;
+        row_.height = lastTr_.height;
     }
 }
 

@@ -36,6 +36,14 @@ public:
     std::unique_ptr<GtaGrid> Finish(StyleEditor& styles);
 
 private:
+    // What a tr tells its rows.
+    struct RowDescription {
+        const HtmlNode* tr = nullptr;
+        int32_t repeatCount = 1;
+        Alignment alignment;
+        RowHeight height;
+    };
+
     struct OpenRow {
         bool isOpen = false;
         // A tr that stands for several rows has its cells in the last.
@@ -64,6 +72,8 @@ private:
     // For each row that a tr or caption has had, the column behind its last cell. Spans can reach further down.
     std::vector<uint32_t> rowEnds_;
     OpenRow row_;
+    // Of the last tr, which the next mostly repeats.
+    RowDescription lastTr_;
     std::vector<ColumnUse> use_;
     std::unique_ptr<FlowGrid> strays_;
 };
