@@ -21,6 +21,20 @@ void BlockPool::ReleaseAsFreed() {
     }
 }
 
+inline BlockPool::Chunk& BlockPool::ChunkOf(const char* block) {
+    if (lastFreedChunk_ && block >= lastFreedStart_ && block < lastFreedStart_ + lastFreedChunk_->size) [[likely]]
+        return *lastFreedChunk_;
+    return FindChunk(block);
+}
+
+BlockPool::Chunk& BlockPool::FindChunk(const char* block) {
+    // The chunk with the highest address that is not above the block's.
+    const auto chunk = chunks_.lower_bound(block);
+    lastFreedStart_ = chunk->first;
+    lastFreedChunk_ = &chunk->second;
+    return chunk->second;
+}
+
 void BlockPool::FreeIntoChunk(const void* block, size_t blockSize) {
     Chunk& chunk = ChunkOf(static_cast<const char*>(block));
     chunk.inUse -= blockSize;
@@ -29,16 +43,6 @@ void BlockPool::FreeIntoChunk(const void* block, size_t blockSize) {
         chunks_.erase(std::exchange(lastFreedStart_, nullptr));
         lastFreedChunk_ = nullptr;
     }
-}
-
-BlockPool::Chunk& BlockPool::ChunkOf(const char* block) {
-    if (lastFreedChunk_ && block >= lastFreedStart_ && block < lastFreedStart_ + lastFreedChunk_->size) [[likely]]
-        return *lastFreedChunk_;
-    // The chunk with the highest address that is not above the block's.
-    const auto chunk = chunks_.lower_bound(block);
-    lastFreedStart_ = chunk->first;
-    lastFreedChunk_ = &chunk->second;
-    return chunk->second;
 }
 
 // Chunks start small, because a page may hold thousands of fragments that are each parsed by themselves.

@@ -85,6 +85,7 @@ private:
     void FreeLarge(const void* block);
     void FreeIntoChunk(const void* block, size_t blockSize);
     Chunk& ChunkOf(const char* block);
+    [[gnu::noinline]] Chunk& FindChunk(const char* block);
 
     std::array<FreeBlock*, kLargestPooled / kGrain + 1> freeBlocks_{};
     char* unused_ = nullptr;
@@ -113,11 +114,16 @@ public:
         if (!parent.tag)
             return outer;
         const TagId tag = parent.tag->id;
+        // Children mostly come in turns of two kinds, such as cells and the texts in them.
+        for (const Step& step : recentSteps_) {
+            if (step.outer == outer && step.tag == tag)
+                return step.inner;
+        }
         const size_t mask = steps_.size() - 1;
         for (size_t slot = SlotOf(outer, tag) & mask;; slot = (slot + 1) & mask) {
             const Step& step = steps_[slot];
             if (step.outer == outer && step.tag == tag) [[likely]]
-                return step.inner;
+                return (recentSteps_[olderRecentStep_ ^= 1] = step).inner;
             if (!step.inner)
                 return AddStep(outer, tag);
         }
@@ -139,6 +145,9 @@ private:
 
     const TagSet* AddStep(const TagSet* outer, TagId tag);
     void Put(const Step& step);
+
+    Step recentSteps_[2];
+    size_t olderRecentStep_ = 0;
 
     static constexpr size_t kFirstSteps = 64;
     // Open addressing, at most half full.

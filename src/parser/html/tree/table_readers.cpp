@@ -26,12 +26,17 @@ bool StartsTableChild(const Node& token) {
 Node* TreeBuilder::NextTokenInTable(const Node& element, LexerMode mode) {
     // A token that was pushed back has been through this before.
     const bool isFresh = !lexer_.PushedBackToken();
+    // Text and most tags are neither stray nor the table's own, which their tag's bits show without a call.
+    const auto mayBeStray = [](const Node& token) { return token.Has(model::kHtml) || token.IsEndOf(TagId::Table); };
+    const auto mayReturn = [](const Node& token) {
+        return token.Has(model::kTable | model::kRow) || token.IsEndOf(TagId::Table);
+    };
     Node* token = NextToken(mode);
-    while (token && isFresh && IsStrayInTable(*token, element)) {
+    while (token && isFresh && mayBeStray(*token) && IsStrayInTable(*token, element)) {
         Drop(*token);
         token = NextToken(mode);
     }
-    if (!token || !ReturnsToTable(*token, element))
+    if (!token || !mayReturn(*token) || !ReturnsToTable(*token, element))
         return token;
     PushBack(*token);
     return nullptr;
