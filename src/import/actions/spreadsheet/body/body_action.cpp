@@ -66,8 +66,11 @@ SsXfIndex FormatOfSelector(const SsBook& book, WStringView selector) {
     return format ? format->tableIndex : kSsNoXf;
 }
 
-// Each cell of an Excel page is asked, so its attributes are read in one pass, where the first of an id counts.
+// Each cell of an Excel page is asked, so its attributes are read in one pass, where the first of an id counts, and
+// only while the cell may be in the header.
 void ImportAutoFilter(const SsCell& cell, const HtmlNode& element, SsAutoFilterTbl& table) {
+    if (table.headerRow >= 0 && table.headerRow != cell.row)
+        return;
     AutoFilterAttributes attributes;
     bool hasFilter = false;
     bool hasRange = false;
@@ -80,7 +83,8 @@ void ImportAutoFilter(const SsCell& cell, const HtmlNode& element, SsAutoFilterT
         else if (attribute.id == Attr::XAutoFilterValue && !std::exchange(hasValue, true))
             attributes.value = attribute.value.View();
     }
-    spreadsheet::ImportAutoFilter(cell.row, cell.column, attributes, table);
+    if (hasFilter || hasRange || hasValue)
+        spreadsheet::ImportAutoFilter(cell.row, cell.column, attributes, table);
 }
 
 // Most cells hold nothing but text: a cell that neither is nor has a link, a picture or a drawing, down to its
