@@ -42,6 +42,8 @@ public:
     void SetPageCodePage(UINT codePage) override { loader_.SetPageCodePage(codePage); }
 
     void ParseStyleSheet(WStringView text) override {
+        // The open element takes its first step under the rules that it was opened under.
+        cascade_.OpenTop();
         const WString sheet = StripCommentMarkup(text);
         rules_.AddRules(sheet);
         for (WStringView piece : SplitByString(sheet, u";")) {
@@ -59,6 +61,7 @@ public:
     size_t RuleCount() const override { return rules_.Count(); }
 
     void PushElement(WStringView tag) override {
+        cascade_.OpenTop();
         rules_.ResolveStyleParents();
         cascade_.Push(tag);
     }
@@ -77,15 +80,14 @@ public:
 
     RefPtr<Attribute> PopElement() override { return cascade_.Top() ? cascade_.Pop() : nullptr; }
 
-    RefPtr<Attribute> GetCurrentStyle() const override {
-        return cascade_.Top() ? cascade_.Top()->style.computed : nullptr;
-    }
+    RefPtr<Attribute> GetCurrentStyle() const override { return cascade_.Top() ? cascade_.CurrentStyle() : nullptr; }
 
     std::vector<RefPtr<Attribute>> GetRules(size_t firstRule) const override { return rules_.GetRules(firstRule); }
 
 private:
     RuleStore rules_;
-    Cascade cascade_{rules_};
+    // Answering the current style may complete it.
+    mutable Cascade cascade_{rules_};
     SheetLoader loader_;
     bool followsLinks_ = true;
     int basefontSize_ = kDefaultBasefontSize;

@@ -194,6 +194,15 @@ TEST(Cascade, AppliesRulesThatArriveWhileElementsAreOpen) {
     engine->ParseStyleSheet(u"p{width:1pt} .x p{color:red}");
     EXPECT_EQ(*StyleOf(*engine, {{u"p"}}), *CreateAttribute(u"top:1pt;width:1pt;color:red"));
     EXPECT_EQ(*before, *CreateAttribute(u"top:1pt"));
+
+    // An element takes its tag's rule as it stood when the element opened, and the rest as they stand at its
+    // attributes.
+    const std::unique_ptr<CSSParser> fresh = CreateCSSParser();
+    fresh->PushElement(u"p");
+    fresh->ParseStyleSheet(u"p{top:2pt} .y{color:blue}");
+    fresh->SetElementAttributes(u"y", {}, {});
+    EXPECT_EQ(*fresh->PopElement(), *CreateAttribute(u"color:blue"));
+    EXPECT_EQ(*StyleOf(*fresh, {{u"p", u"y"}}), *CreateAttribute(u"top:2pt;color:blue"));
 }
 
 // An engine that has seen a whole page must answer as one that has only seen the element's ancestors.
@@ -208,15 +217,19 @@ TEST(Cascade, RemembersNothingThatChangesAResult) {
     std::mt19937 random(1);
     const auto any = [&random](const std::vector<WString>& texts) { return texts[random() % texts.size()]; };
 
-    const std::unique_ptr<CSSParser> engine = CreateCSSParser();
-    engine->ParseStyleSheet(kSheet);
-    std::vector<Element> path;
-    for (int step = 0; step < 1500; ++step) {
-        for (size_t depth = random() % 12; path.size() > depth; path.pop_back())
-            engine->PopElement();
-        path.push_back({any(tags), any(classes), any(ids), any(declarations)});
-        Open(*engine, path.back());
-        ASSERT_EQ(*engine->GetCurrentStyle(), *StyleOf(kSheet, path)) << "step " << step;
+    // Without rules that name ancestors, whole styles are remembered.
+    constexpr WStringView kSheetWithoutAncestors = u".a{color:red} td.b{top:1pt} #i{font-weight:bold} a:link{top:2pt}";
+    for (const WStringView sheet : {kSheet, kSheetWithoutAncestors}) {
+        const std::unique_ptr<CSSParser> engine = CreateCSSParser();
+        engine->ParseStyleSheet(sheet);
+        std::vector<Element> path;
+        for (int step = 0; step < 1500; ++step) {
+            for (size_t depth = random() % 12; path.size() > depth; path.pop_back())
+                engine->PopElement();
+            path.push_back({any(tags), any(classes), any(ids), any(declarations)});
+            Open(*engine, path.back());
+            ASSERT_EQ(*engine->GetCurrentStyle(), *StyleOf(sheet, path)) << "step " << step;
+        }
     }
 }
 

@@ -17,16 +17,27 @@ ElementStyle Cascade::Remembered(StyleCache& cache, const StyleKey& key, Step co
 }
 
 void Cascade::Push(WStringView spelling) {
+    OpenTop();
     ForgetIfRulesChanged();
-    const Tag& tag = TagOf(spelling);
+    path_.emplace_back(&TagOf(spelling), ElementStyle());
+}
+
+const DomPathEntry* Cascade::ParentOfTop() const {
+    return path_.size() > 1 ? &path_[path_.size() - 2] : nullptr;
+}
+
+void Cascade::OpenTop() {
+    if (path_.empty() || path_.back().style.computed)
+        return;
+    DomPathEntry& element = path_.back();
+    const DomPathEntry* parent = ParentOfTop();
     StyleKey key;
-    key.tag = &tag;
-    if (const DomPathEntry* parent = Top()) {
+    key.tag = element.tag;
+    if (parent) {
         key.base = parent->style.inheritable.Get();
         key.parentTag = parent->tag;
     }
-    ElementStyle style = Remembered(openedStyles_, key.HashAddresses(), [&] { return Opened(tag); });
-    path_.emplace_back(&tag, std::move(style));
+    element.style = Remembered(openedStyles_, key.HashAddresses(), [&] { return Opened(*element.tag, parent); });
 }
 
 void Cascade::SetAttributes(WStringView classes, WStringView id, WStringView declarations, int basefontSize) {
@@ -39,30 +50,68 @@ void Cascade::SetAttributes(WStringView classes, WStringView id, WStringView dec
     if (!id.empty() || !element.id.empty())
         element.id = id;
 
+    const AttributeTexts texts{classes, rules_.MayMatchId(id) ? id : WStringView(), declarations};
+    const bool isFirst = !std::exchange(element.hasAttributes, true);
+    if (!isFirst || ancestry_.GetSignature() != 0 || element.style.computed) {
+        OpenTop();
+        element.style = Attributed(element, texts, basefontSize, /*remembersDeclared=*/true);
+        return;
+    }
+
+    const DomPathEntry* parent = ParentOfTop();
+    StyleKey key;
+    key.tag = element.tag;
+    if (parent) {
+        key.base = parent->style.inheritable.Get();
+        key.parentTag = parent->tag;
+    }
+    key.classes = texts.classes;
+    key.id = texts.id;
+    key.declarations = texts.declarations;
+    key.HashAddresses()
+        .HashText(texts.classesHash)
+        .HashText(texts.idHash)
+        .HashText(StyleKey::HashOf(texts.declarations));
+    element.style = Remembered(elementStyles_, key, [&] {
+        OpenTop();
+        return Attributed(element, texts, basefontSize, /*remembersDeclared=*/false);
+    });
+}
+
+// The last two steps, from the opened style.
+ElementStyle Cascade::Attributed(const DomPathEntry& element, const AttributeTexts& texts, int basefontSize,
+                                 bool remembersDeclared) {
     StyleKey key;
     key.base = element.style.computed.Get();
     key.tag = element.tag;
     key.ancestry = ancestry_.GetSignature();
-    key.classes = classes;
-    key.id = rules_.MayMatchId(id) ? id : WStringView();
-    key.HashAddresses().HashText(StyleKey::HashOf(key.classes)).HashText(StyleKey::HashOf(key.id));
+    key.classes = texts.classes;
+    key.id = texts.id;
+    key.HashAddresses().HashText(texts.classesHash).HashText(texts.idHash);
     const auto matched = [&] { return Remembered(matchedStyles_, key, [&] { return WithMatchingRules(element); }); };
-    if (declarations.empty()) {
-        element.style = matched();
-        return;
-    }
+    const auto declared = [&] {
+        ElementStyle style = matched();
+        style.ApplyDeclarations(texts.declarations, *element.tag, basefontSize);
+        return style;
+    };
+    if (texts.declarations.empty())
+        return matched();
+    if (!remembersDeclared)
+        return declared();
 
     StyleKey keyWithDeclarations = key;
-    keyWithDeclarations.declarations = declarations;
-    keyWithDeclarations.HashText(StyleKey::HashOf(declarations));
-    element.style = Remembered(declaredStyles_, keyWithDeclarations, [&] {
-        ElementStyle style = matched();
-        style.ApplyDeclarations(declarations, *element.tag, basefontSize);
-        return style;
-    });
+    keyWithDeclarations.declarations = texts.declarations;
+    keyWithDeclarations.HashText(StyleKey::HashOf(texts.declarations));
+    return Remembered(declaredStyles_, keyWithDeclarations, declared);
+}
+
+RefPtr<Attribute> Cascade::CurrentStyle() {
+    OpenTop();
+    return path_.back().style.computed;
 }
 
 RefPtr<Attribute> Cascade::Pop() {
+    OpenTop();
     RefPtr<Attribute> style = std::move(path_.back().style.computed);
     path_.pop_back();
     ancestry_.Truncate(path_.size());
@@ -80,9 +129,8 @@ const Tag& Cascade::TagOf(WStringView spelling) {
     return tag;
 }
 
-ElementStyle Cascade::Opened(const Tag& tag) {
+ElementStyle Cascade::Opened(const Tag& tag, const DomPathEntry* parent) {
     ElementStyle style{CreateAttribute()};
-    const DomPathEntry* parent = Top();
     if (!parent)
         style.computed->Merge(rules_.FindRule(u"*"), MergeScope::All);
     else if (parent->style.inheritable)
@@ -119,6 +167,7 @@ void Cascade::ForgetIfRulesChanged() {
     openedStyles_.Clear();
     matchedStyles_.Clear();
     declaredStyles_.Clear();
+    elementStyles_.Clear();
     if (std::exchange(knownNameCount_, rules_.Contexts().NameCount()) != rules_.Contexts().NameCount())
         ancestry_.NoteNewNames();
 }

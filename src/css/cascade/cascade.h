@@ -16,9 +16,11 @@ struct DomPathEntry {
     DomPathEntry(const Tag* tag, ElementStyle style) : tag(tag), style(std::move(style)) {}
 
     const Tag* tag;
+    // Without a computed record until the element is opened (see Cascade).
     ElementStyle style;
     WString classes{};
     WString id{};
+    bool hasAttributes = false;
 };
 
 // The open elements, outermost first.
@@ -27,22 +29,49 @@ using DomPath = std::vector<DomPathEntry>;
 // Computes the styles of the open elements, in three steps: from the parent and the tag; from the rules that match the
 // classes, the id and the ancestors; from the element's own declarations. The result of each is remembered, so that an
 // element like an earlier one costs a lookup when it opens and another for its attributes.
+//
+// Where no rule asks for the element's ancestors, the whole style of an element is remembered too, by its parent's
+// style and its own attributes, so that an element like an earlier one costs one lookup in all. Its first step is
+// therefore put off until its style is asked for, or its attributes are new, or the rules are about to change.
 class Cascade {
 public:
     explicit Cascade(const RuleStore& rules) : rules_(rules), ancestry_(rules.Contexts()) {}
 
     void Push(WStringView tag);
 
-    // The innermost open element, or null.
+    // The innermost open element, or null. Its computed style may still be missing: see CurrentStyle.
     const DomPathEntry* Top() const { return path_.empty() ? nullptr : &path_.back(); }
 
-    // These two need an open element. `basefontSize` may only change together with the rules.
+    // These need an open element. `basefontSize` may only change together with the rules.
     void SetAttributes(WStringView classes, WStringView id, WStringView declarations, int basefontSize);
+    RefPtr<Attribute> CurrentStyle();
     RefPtr<Attribute> Pop();
 
+    // Takes the first step for the innermost element, if it has not been taken yet. Call it before the rules change.
+    void OpenTop();
+
 private:
+    // What an element's style depends on besides its ancestors, with the hashes of the texts that keys take.
+    struct AttributeTexts {
+        AttributeTexts(WStringView classes, WStringView id, WStringView declarations)
+            : classes(classes),
+              id(id),
+              declarations(declarations),
+              classesHash(StyleKey::HashOf(classes)),
+              idHash(StyleKey::HashOf(id)) {}
+
+        WStringView classes;
+        WStringView id;  // Empty when no rule could match it.
+        WStringView declarations;
+        size_t classesHash;
+        size_t idHash;
+    };
+
     const Tag& TagOf(WStringView spelling);
-    ElementStyle Opened(const Tag& tag);
+    const DomPathEntry* ParentOfTop() const;
+    ElementStyle Opened(const Tag& tag, const DomPathEntry* parent);
+    ElementStyle Attributed(const DomPathEntry& element, const AttributeTexts& texts, int basefontSize,
+                            bool remembersDeclared);
     ElementStyle WithMatchingRules(const DomPathEntry& element) const;
     void ForgetIfRulesChanged();
     void UpdateAncestry();
@@ -66,6 +95,9 @@ private:
     // Room for all the classes of a workbook, which declarations that never repeat cannot push out.
     StyleCache matchedStyles_{1 << 16};
     StyleCache declaredStyles_{1 << 12};
+    // Whole styles, by the parent's inheritable record and all that the element has. It takes the place of the last
+    // step's cache wherever no rule asks for ancestors.
+    StyleCache elementStyles_{1 << 12};
     size_t knownRevision_ = 0;
     size_t knownNameCount_ = 0;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <unordered_map>
 
 #include "css/cascade/ancestry.h"
@@ -23,9 +24,18 @@ struct BasicStyleKey {
     // then adds its result does not hash its texts again.
     size_t hash = 0;
 
-    auto Tied() const {
-        return std::tuple(hash, base, tag, parentTag, ancestry, WStringView(classes), WStringView(id),
-                          WStringView(declarations));
+    template <class Other>
+    bool operator==(const BasicStyleKey<Other>& other) const {
+        return hash == other.hash && base == other.base && tag == other.tag && parentTag == other.parentTag &&
+               ancestry == other.ancestry && IsSameText(classes, other.classes) && IsSameText(id, other.id) &&
+               IsSameText(declarations, other.declarations);
+    }
+
+private:
+    // Compared as memory, which is quicker than unit by unit.
+    static bool IsSameText(WStringView left, WStringView right) {
+        return left.size() == right.size() &&
+               (left.empty() || std::memcmp(left.data(), right.data(), left.size() * sizeof(char16_t)) == 0);
     }
 };
 
@@ -72,7 +82,7 @@ private:
     };
     struct KeyEqual {
         using is_transparent = void;
-        bool operator()(const auto& left, const auto& right) const { return left.Tied() == right.Tied(); }
+        bool operator()(const auto& left, const auto& right) const { return left == right; }
     };
     struct Entry {
         RefPtr<const Attribute> base;  // Keeps the key's address from passing to another record.

@@ -37,6 +37,12 @@ size_t HashOfText(WStringView text) {
     return hash ^ hash >> 32;
 }
 
+// Compared as memory, which is quicker than unit by unit.
+bool IsSameText(WStringView left, WStringView right) {
+    return left.size() == right.size() &&
+           (left.empty() || std::memcmp(left.data(), right.data(), left.size() * sizeof(char16_t)) == 0);
+}
+
 WStringView TagOf(RFNodeID id) {
     const WStringView name = GetElementName(id);
     return name == u"(Unknown)" ? GetNamespacedElementName(id) : name;
@@ -143,7 +149,7 @@ void KHtmlDomBuilder::GiveAttributes() {
         hash = HashCombine(HashCombine(hash, static_cast<size_t>(attribute.id)), attribute.hash);
     RefPtr<HtmlNode>& recent = recentLists_[hash % recentLists_.size()];
     const auto isEqual = [](const HtmlAttr& left, const PendingAttribute& right) {
-        return left.id == right.id && left.value == WStringView(right.value);
+        return left.id == right.id && IsSameText(left.value, right.value);
     };
     if (isFirst && !attributes.empty() && recent && recent.Get() != element &&
         std::ranges::equal(recent->Attributes(), attributes, isEqual)) {
@@ -172,7 +178,7 @@ void KHtmlDomBuilder::ShareAttributes(HtmlNode& element) {
         hash = HashCombine(HashCombine(hash, static_cast<size_t>(attribute.id)), HashOfText(attribute.value));
     RefPtr<HtmlNode>& recent = recentLists_[hash % recentLists_.size()];
     const auto isEqual = [](const HtmlAttr& left, const HtmlAttr& right) {
-        return left.id == right.id && left.value == right.value;
+        return left.id == right.id && IsSameText(left.value, right.value);
     };
     if (recent && std::ranges::equal(recent->Attributes(), attributes, isEqual))
         element.ShareAttributesOf(*recent);
@@ -253,14 +259,14 @@ WsString KHtmlDomBuilder::SharedText(WStringView text) {
     if (text.size() > kLongestShared)
         return WsString(text);
     WsString& recent = recentTexts_[HashOfText(text) % recentTexts_.size()];
-    if (recent != text)
+    if (!IsSameText(recent, text))
         recent = text;
     return recent;
 }
 
 WsString KHtmlDomBuilder::Shared(WStringView value, size_t hash) {
     WsString& recent = recentValues_[hash % recentValues_.size()];
-    if (recent != value)
+    if (!IsSameText(recent, value))
         recent = value;
     return recent;
 }
