@@ -47,6 +47,7 @@ public:
 
     layout::GridBudget budget;
     layout::StyleEditor styles;
+    layout::StyleSizes sizes;
     // The table laid out last carries x:str.
     bool isTextTable = false;
 

@@ -1,5 +1,9 @@
 #include "import/layout/measures.h"
 
+#include <bit>
+#include <limits>
+
+#include "frame/base/text/text_map.h"
 #include "frame/base/values/numbers.h"
 #include "import/layout/lengths.h"
 #include "import/layout/node_classes.h"
@@ -101,9 +105,26 @@ Size ParseSizeAttribute(WStringView text) {
 }
 
 std::optional<Size> BoxWidth(const HtmlNode& element) {
+    return BoxWidth(element, CssWidth(element));
+}
+
+std::optional<Size> BoxWidth(const HtmlNode& element, const cssengine::Length& computed) {
     if (element.Id() == Html::Col && IsHidden(element))
         return Size{0};
-    return StatedSize(element, Attr::Width, CssWidth(element));
+    return StatedSize(element, Attr::Width, computed);
+}
+
+CssSizes StyleSizes::Of(const HtmlNode& element) {
+    cssengine::Attribute* style = element.GetStyle();
+    if (!style)
+        return {};
+    // The high bits of the hash are the well-mixed ones.
+    const size_t slot = HashCombine(0, std::bit_cast<uintptr_t>(style)) >>
+                        (std::numeric_limits<size_t>::digits - std::bit_width(recent_.size() - 1));
+    Recent& recent = recent_[slot];
+    if (recent.style.Get() != style)
+        recent = {style, {style->GetWidth(), style->GetHeight()}};
+    return recent.sizes;
 }
 
 std::optional<Size> BoxHeight(const HtmlNode& element) {
@@ -117,7 +138,10 @@ RowHeight HeightOfRow(const HtmlNode& row) {
 }
 
 int32_t InheritRowHeight(const HtmlNode& cell, RowHeight row) {
-    const cssengine::Length computed = CssHeight(cell);
+    return InheritRowHeight(cell, row, CssHeight(cell));
+}
+
+int32_t InheritRowHeight(const HtmlNode& cell, RowHeight row, const cssengine::Length& computed) {
     const int32_t own = BoxHeight(cell, computed).value_or(Size{}).Twips();
     if (!cell.GetStyle())
         return own;

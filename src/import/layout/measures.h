@@ -2,6 +2,7 @@
 
 // Widths and heights in twips, from the many ways in which a page states them.
 
+#include <array>
 #include <optional>
 
 #include "css/attribute.h"
@@ -33,6 +34,30 @@ Size ParseSizeAttribute(WStringView text);
 std::optional<Size> BoxWidth(const HtmlNode& element);
 std::optional<Size> BoxHeight(const HtmlNode& element);
 
+// The width and height of an element's style record.
+struct CssSizes {
+    cssengine::Length width;
+    cssengine::Length height;
+};
+
+// The cells of a table ask a few style records for their sizes over and over, so the records that asked last keep
+// their answers. Each is held, so that its address stays its own.
+class StyleSizes {
+public:
+    CssSizes Of(const HtmlNode& element);
+
+private:
+    struct Recent {
+        RefPtr<cssengine::Attribute> style;
+        CssSizes sizes;
+    };
+
+    std::array<Recent, 16> recent_{};
+};
+
+// BoxWidth for an element whose style gives this width.
+std::optional<Size> BoxWidth(const HtmlNode& element, const cssengine::Length& computed);
+
 // What a tr passes on to its cells.
 struct RowHeight {
     int32_t twips = kNoGridSize;
@@ -43,6 +68,8 @@ RowHeight HeightOfRow(const HtmlNode& row);
 
 // The twips of a cell, which are those of its row unless it states a height.
 int32_t InheritRowHeight(const HtmlNode& cell, RowHeight row);
+// The same for a cell whose style gives this height.
+int32_t InheritRowHeight(const HtmlNode& cell, RowHeight row, const cssengine::Length& computed);
 
 // The width in points of a table or cell that states a percentage, where there is something to measure it against.
 std::optional<float> ResolvePercentWidth(const HtmlNode& element);

@@ -54,10 +54,12 @@ void KActionGtaTD::Execute(RFNode& source, RFNode*, ITsfmBuilder& builder) {
     context_.styles.MergeBorders(cell, table->Table());
     context_.styles.InheritAlignment(cell, table->AlignmentOfRow());
     context_.styles.ClearBordersOnBorderNone(cell);
-    std::optional<Size> width = BoxWidth(cell);
+    // A width that is resolved gives the cell another style, with the same height.
+    const CssSizes sizes = context_.sizes.Of(cell);
+    std::optional<Size> width = BoxWidth(cell, sizes.width);
     context_.styles.ResolvePercentWidth(cell, width);
 
-    GtaCell& placed = table->PlaceCell(cell, width);
+    GtaCell& placed = table->PlaceCell(cell, width, sizes.height);
     context_.NotePlaced();
     if (HasBlockChild(cell) || context_.HoldsTable(cell))
         placed.nested = LayOutContent(cell, placed, builder);

@@ -86,7 +86,7 @@ void TableGrid::BeginRow(const HtmlNode* tr) {
     }
 }
 
-GtaCell& TableGrid::PlaceCell(HtmlTD& td, const std::optional<Size>& width) {
+GtaCell& TableGrid::PlaceCell(HtmlTD& td, const std::optional<Size>& width, const cssengine::Length& cssHeight) {
     const uint32_t row = row_.last;
     uint32_t column = row_.nextColumn;
     while (IsTaken(column, row))
@@ -106,7 +106,7 @@ GtaCell& TableGrid::PlaceCell(HtmlTD& td, const std::optional<Size>& width) {
         ++cell.columnSpan;
     if (ignored.columns)
         cell.boxColumns = columns;
-    AskForSizes(cell, td, width);
+    AskForSizes(cell, td, width, cssHeight);
 
     row_.nextColumn = column + columns;
     use_.resize(std::max<size_t>(use_.size(), row_.nextColumn));
@@ -121,11 +121,12 @@ GtaCell& TableGrid::PlaceCell(HtmlTD& td, const std::optional<Size>& width) {
     return grid_.cells.emplace_back(std::move(cell));
 }
 
-void TableGrid::AskForSizes(GtaCell& cell, const HtmlTD& td, const std::optional<Size>& width) const {
+void TableGrid::AskForSizes(GtaCell& cell, const HtmlTD& td, const std::optional<Size>& width,
+                            const cssengine::Length& cssHeight) const {
     if (td.colSpan <= 1)
         cell.width = width;
 
-    const int32_t height = InheritRowHeight(td, row_.height);
+    const int32_t height = InheritRowHeight(td, row_.height, cssHeight);
     if (cell.rowSpan == 1 && height != kNoGridSize)
         cell.height = height / static_cast<int32_t>(row_.last - row_.first + 1) / std::max(td.rowSpan, 1);
 }
