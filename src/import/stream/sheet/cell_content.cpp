@@ -13,6 +13,21 @@ bool ChangesValue(const ElementStyle& element) {
            (!numberFormat.empty() && numberFormat != element.parent->computed->GetMsoNumberFormat());
 }
 
+// Most texts of cells are a few ASCII characters, which go into the text in one piece; any other text is decoded in
+// full.
+void AppendCellText(WString& text, std::string_view utf8) {
+    constexpr size_t kMostShortUnits = 32;
+    if (utf8.size() <= kMostShortUnits) {
+        char16_t units[kMostShortUnits];
+        size_t count = 0;
+        for (; count < utf8.size() && static_cast<unsigned char>(utf8[count]) < 0x80; ++count)
+            units[count] = static_cast<char16_t>(utf8[count]);
+        if (count == utf8.size())
+            return void(text.append(units, count));
+    }
+    AppendWide(text, utf8);
+}
+
 }  // namespace
 
 bool CellContent::Read(const Node& cell, ElementStyle& style, const HtmlLexer& lexer) {
@@ -70,7 +85,7 @@ void CellContent::NoteLink(const Node& anchor) {
 void CellContent::AppendText(const Node& text, ElementStyle& style) {
     StartRun(formats_.Of(style));
     const size_t start = text_.size();
-    AppendWide(text_, lexer_->TextOf(text));
+    AppendCellText(text_, lexer_->TextOf(text));
     // Office pages write a row of spaces as no-break spaces inside a marked span.
     if (style.id == Html::Span && style.computed->GetMsoSpacerun())
         std::replace(text_.begin() + static_cast<ptrdiff_t>(start), text_.end(), kNoBreakSpace, u' ');
