@@ -44,6 +44,8 @@ public:
 
     // True when there is a table inside the node, which no single cell can show.
     bool HoldsTable(const RFNode& node);
+    // The same for a node that HoldsOnlyText: a table was found inside it only if the node stood on the way to one.
+    bool HoldsTableAmongTexts(const RFNode& node) { return !tableHolders_.empty() && tableHolders_.erase(&node); }
 
     layout::GridBudget budget;
     layout::StyleEditor styles;

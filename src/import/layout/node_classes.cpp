@@ -146,6 +146,15 @@ bool HasBlockChild(const RFNode& cell) {
     return false;
 }
 
+bool HoldsOnlyText(const RFNode& node) {
+    for (const RFNode& child : node.Children()) {
+        const RFNodeID id = child.Id();
+        if (child.HasChildren() || (id != RFNodeID::Text && id != RFNodeID::Comment && id != RFNodeID::StyleRule))
+            return false;
+    }
+    return true;
+}
+
 bool IsSimpleDiv(const RFNode& div) {
     const RFNode* sole = SoleChild(div);
     if (!sole) {

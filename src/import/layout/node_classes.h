@@ -34,6 +34,10 @@ bool IsBlock(RFNodeID id);
 
 // True when the content of the cell may need more than one worksheet cell.
 bool HasBlockChild(const RFNode& cell);
+
+// True when the node holds nothing but texts, comments and style rules, none with children of its own: the content of
+// most cells, in which there is no block, no table and no anchor of a drawing.
+bool HoldsOnlyText(const RFNode& node);
 // True when the div is to be one worksheet cell.
 bool IsSimpleDiv(const RFNode& div);
 

@@ -50,7 +50,10 @@ void KActionGtaTD::Execute(RFNode& source, RFNode*, ITsfmBuilder& builder) {
         table->BeginRow(nullptr);
 
     auto& cell = Expect<HtmlTD>(source);
-    TakeAnchorCell(cell);
+    // The styles below leave the children as they are.
+    const bool holdsOnlyText = HoldsOnlyText(cell);
+    if (!holdsOnlyText)
+        TakeAnchorCell(cell);
     context_.styles.MergeBorders(cell, table->Table());
     context_.styles.InheritAlignment(cell, table->AlignmentOfRow());
     context_.styles.ClearBordersOnBorderNone(cell);
@@ -61,7 +64,9 @@ void KActionGtaTD::Execute(RFNode& source, RFNode*, ITsfmBuilder& builder) {
 
     GtaCell& placed = table->PlaceCell(cell, width, sizes.height);
     context_.NotePlaced();
-    if (HasBlockChild(cell) || context_.HoldsTable(cell))
+    const bool holdsMore =
+        holdsOnlyText ? context_.HoldsTableAmongTexts(cell) : HasBlockChild(cell) || context_.HoldsTable(cell);
+    if (holdsMore)
         placed.nested = LayOutContent(cell, placed, builder);
 }
 
