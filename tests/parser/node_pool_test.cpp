@@ -6,6 +6,7 @@
 #include "parser/html/tree/links.h"
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -98,6 +99,38 @@ TEST(BlockPool, GivesPagesBackWithoutItsMarks) {
 #else
     GTEST_SKIP() << "only the address checker marks memory";
 #endif
+}
+
+// A value read with its record lies in the record's own block while it fits there, and moves out when it grows.
+TEST(NodePool, KeepsEachValueWhereItFits) {
+    html::NodePool pool;
+    const html::AttributeName align("align");
+    const html::AttributeName title("title");
+    const std::string longest(300, 'x');
+    struct Case {
+        std::string_view read;
+        std::vector<std::string_view> changes;
+    };
+    const Case cases[] = {
+        {"Right", {"right", "a value longer than the first", "r", ""}},
+        {"", {"", "grown", ""}},
+        {longest, {"short", longest}},
+        {"twelve bytes", {"twelve bytes", "eleven byte", "thirteen byte"}},
+    };
+    for (const Case& c : cases) {
+        AttrValue& record = pool.MakeAttribute(align, c.read);
+        // Its neighbour, cut right after it, shows a value that spills over.
+        AttrValue& next = pool.MakeAttribute(title, "neighbour");
+        EXPECT_TRUE(record.hasValue);
+        EXPECT_EQ(record.value, c.read);
+        for (const std::string_view change : c.changes) {
+            pool.SetValue(record, std::string(change));
+            EXPECT_EQ(record.value, change) << c.read;
+            EXPECT_EQ(next.value, "neighbour") << c.read << " to " << change;
+        }
+        pool.Delete(record);
+        pool.Delete(next);
+    }
 }
 
 Node& Element(html::NodePool& pool, html::TagId id) {

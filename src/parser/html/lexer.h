@@ -110,7 +110,14 @@ private:
     enum class TagEnd { Plain, Empty, EndOfInput };
     TagEnd ReadAttributeList(Node& node);
     html::AttributeName& ReadAttributeName();
-    bool ReadAttributeValue(const html::AttributeName& name, AttrValue& record);
+    // What an attribute's value was read as. The text lasts until the input is read on.
+    struct AttributeValue {
+        std::string_view text;
+        char delimiter = '"';
+        // Even an empty value, when it was written with quotes.
+        bool isGiven = false;
+    };
+    bool ReadAttributeValue(const html::AttributeName& name, AttributeValue& value);
     std::string_view ReadQuotedValue(const html::AttributeName& name, char quote);
     std::string_view ReadRestOfQuotedValue(const html::AttributeName& name, char quote);
     bool ReadUnquotedValue(const html::AttributeName& name, std::string_view& value);

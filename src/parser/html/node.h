@@ -36,6 +36,9 @@ struct AttrValue {
     bool hasValue = false;
     // The record stands for the ASP or PHP block between the attributes, which NodePool::ServerBlockOf gives.
     bool isServerBlock = false;
+    // The bytes right after the record that are its own, for a value that was read with it: the value is kept there
+    // while it fits, so that most records and their values are one block.
+    uint8_t valueRoom = 0;
 };
 
 // A token, or a node of the repaired tree. Its memory is the lexer's.

@@ -151,11 +151,11 @@ AttrValue& NodePool::MakeAttribute(Node& serverBlock) {
 }
 
 void NodePool::Delete(AttrValue& record) {
-    if (!record.value.empty())
+    if (!record.value.empty() && !IsInRoom(record, record.value))
         blocks_.Free(record.value.data(), record.value.size());
     if (record.isServerBlock) [[unlikely]]
         DeleteServerBlock(record);
-    blocks_.Free(&record, sizeof record);
+    blocks_.Free(&record, sizeof record + record.valueRoom);
 }
 
 void NodePool::DeleteServerBlock(const AttrValue& record) {

@@ -182,15 +182,37 @@ public:
         record.id = name.id;
         return record;
     }
+    // With the value in the same block.
+    AttrValue& MakeAttribute(const AttributeName& name, std::string_view value) {
+        if (value.size() > kMostValueRoom) [[unlikely]] {
+            AttrValue& record = MakeAttribute(name);
+            SetValue(record, value);
+            return record;
+        }
+        void* const block = blocks_.Allocate(sizeof(AttrValue) + value.size());
+        AttrValue& record = *std::construct_at(static_cast<AttrValue*>(block), kBlankAttribute);
+        record.name = InternedName(name);
+        record.id = name.id;
+        record.valueRoom = static_cast<uint8_t>(value.size());
+        if (!value.empty())
+            record.value = {static_cast<const char*>(std::memcpy(RoomOf(record), value.data(), value.size())),
+                            value.size()};
+        record.hasValue = true;
+        return record;
+    }
     AttrValue& MakeAttribute(Node& serverBlock);
     void SetValue(AttrValue& record, std::string_view value) {
         const std::string_view former = std::exchange(record.value, "");
-        if (!value.empty()) {
+        if (value.size() <= record.valueRoom) {
+            if (!value.empty())
+                record.value = {static_cast<const char*>(std::memmove(RoomOf(record), value.data(), value.size())),
+                                value.size()};
+        } else if (!value.empty()) {
             void* text = std::memcpy(blocks_.Allocate(value.size()), value.data(), value.size());
             record.value = {static_cast<const char*>(text), value.size()};
         }
         record.hasValue = true;
-        if (!former.empty())
+        if (!former.empty() && !IsInRoom(record, former))
             blocks_.Free(former.data(), former.size());
     }
     void Delete(AttrValue& record);
@@ -201,10 +223,18 @@ public:
     AncestorSets& Ancestors() { return ancestors_; }
 
 private:
+    static constexpr size_t kMostValueRoom = UINT8_MAX;
+    static constexpr AttrValue kBlankAttribute{};
+
+    static char* RoomOf(AttrValue& record) { return reinterpret_cast<char*>(&record + 1); }
+    static bool IsInRoom(AttrValue& record, std::string_view value) { return value.data() == RoomOf(record); }
+
     template <class T>
     T& Make() {
         static_assert(std::is_trivially_destructible_v<T>, "the pool runs no destructors");
-        return *std::construct_at(static_cast<T*>(blocks_.Allocate(sizeof(T))));
+        // Copied whole from a blank one, which takes a few wide stores rather than a string instruction.
+        static constexpr T kBlank{};
+        return *std::construct_at(static_cast<T*>(blocks_.Allocate(sizeof(T))), kBlank);
     }
     [[gnu::noinline]] void DeleteServerBlock(const AttrValue& record);
 

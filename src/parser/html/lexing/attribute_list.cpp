@@ -36,7 +36,7 @@ constexpr ByteSet kServerSigns = ByteSet::Of("%?@");
 }
 
 // False when the value runs into the next tag, which ends this one.
-[[gnu::always_inline]] inline bool HtmlLexer::ReadAttributeValue(const AttributeName& name, AttrValue& record) {
+[[gnu::always_inline]] inline bool HtmlLexer::ReadAttributeValue(const AttributeName& name, AttributeValue& value) {
     if (!input_.Consume('=')) {
         input_.TakeRun(kWhite);
         if (input_.Peek() != '=' && !IsQuote(input_.Peek()))
@@ -47,19 +47,17 @@ constexpr ByteSet kServerSigns = ByteSet::Of("%?@");
 
     value_.clear();
     bool tagGoesOn = true;
-    std::string_view value;
     const int first = input_.Peek();
     if (IsQuote(first)) {
-        record.delimiter = static_cast<char>(input_.NextChar());
-        value = ReadQuotedValue(name, record.delimiter);
+        value.delimiter = static_cast<char>(input_.NextChar());
+        value.text = ReadQuotedValue(name, value.delimiter);
     } else if (first == '<') {
-        record.delimiter = ReadServerValue();
-        value = value_;
+        value.delimiter = ReadServerValue();
+        value.text = value_;
     } else {
-        tagGoesOn = ReadUnquotedValue(name, value);
+        tagGoesOn = ReadUnquotedValue(name, value.text);
     }
-    if (IsQuote(first) || !value.empty())
-        nodes_.SetValue(record, value);
+    value.isGiven = IsQuote(first) || !value.text.empty();
     return tagGoesOn;
 }
 
@@ -129,13 +127,13 @@ HtmlLexer::TagEnd HtmlLexer::ReadAttributeList(Node& node) {
         }
 
         AttributeName& name = ReadAttributeName();
-        AttrValue& record = nodes_.MakeAttribute(name);
-        const bool tagGoesOn = ReadAttributeValue(name, record);
+        AttributeValue value;
+        const bool tagGoesOn = ReadAttributeValue(name, value);
         if (name.isValid) {
             hasRepeatedAttribute_ |= std::exchange(name.lastToken, tokenCount_) == tokenCount_;
+            AttrValue& record = value.isGiven ? nodes_.MakeAttribute(name, value.text) : nodes_.MakeAttribute(name);
+            record.delimiter = value.delimiter;
             prepend(record);
-        } else {
-            nodes_.Delete(record);
         }
         if (!tagGoesOn)
             return TagEnd::Plain;
