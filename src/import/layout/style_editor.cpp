@@ -145,17 +145,31 @@ void StyleEditor::ClearBordersOnBorderNone(HtmlNode& cell) {
 void StyleEditor::ApplyTableEdgeBorders(HtmlNode& cell, const HtmlNode& table, Sides onEdge) {
     if (!onEdge.Any() || !cell.GetStyle())
         return;
-    Sides bare;
-    for (const SideFlag& side : kSides) {
-        if (onEdge.*side.flag) {
-            const BorderStyle line = cell.GetStyle()->GetBorder(side.side).style;
-            bare.*side.flag = line == BorderStyle::None || line == BorderStyle::Unset;
-        }
-    }
+    const Sides bare = BareSides(*cell.GetStyle(), onEdge);
     if (!bare.Any())
         return;
     MergeBorders(cell, table, bare);
     PushBordersToSpan(cell);
+}
+
+Sides StyleEditor::BareSides(Style& style, Sides sides) {
+    const auto asked = std::bit_cast<uint32_t>(sides);
+    // The high bits of the hash are the well-mixed ones.
+    const size_t slot = HashCombine(std::bit_cast<uintptr_t>(&style), asked) >>
+                        (std::numeric_limits<size_t>::digits - std::bit_width(bareSides_.size() - 1));
+    RecentBareSides& recent = bareSides_[slot];
+    if (recent.style.Get() == &style && recent.asked == asked)
+        return recent.bare;
+
+    Sides bare;
+    for (const SideFlag& side : kSides) {
+        if (sides.*side.flag) {
+            const BorderStyle line = style.GetBorder(side.side).style;
+            bare.*side.flag = line == BorderStyle::None || line == BorderStyle::Unset;
+        }
+    }
+    recent = {&style, asked, bare};
+    return bare;
 }
 
 // A span that opens the cell gives it its format.

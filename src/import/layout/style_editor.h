@@ -66,6 +66,8 @@ private:
     };
 
     void PushBordersToSpan(HtmlNode& cell);
+    // Those of the sides that have no line in the style.
+    Sides BareSides(Style& style, Sides sides);
 
     template <class Edit>
     void Apply(HtmlNode& element, Operation operation, uint64_t argument, Style* source, Edit edit);
@@ -83,6 +85,15 @@ private:
     cssengine::StylePool pool_;
     // The cells of a table repeat a few changes over and over.
     std::array<RecentChange, 16> recent_{};
+
+    // The bare sides of the styles that the cells along a table's edges have, each style held so that its address
+    // stays its own.
+    struct RecentBareSides {
+        RefPtr<Style> style;
+        uint32_t asked = 0;
+        Sides bare;
+    };
+    std::array<RecentBareSides, 8> bareSides_{};
 };
 
 }  // namespace layout
