@@ -23,6 +23,9 @@ public:
     explicit PageColors(SsColorTbl& colors) : colors_(colors) {}
 
     void Visit(const RFNode& node) {
+        // Most nodes of a page are texts, which have no colours.
+        if (node.Id() == RFNodeID::Text)
+            return;
         if (const auto* page = NodeCast<HtmlDocument>(&node); page && page->GetStyleCollection()) {
             for (const StyleRecord& record : page->GetStyleCollection()->Records())
                 VisitStyle(record.style.Get());

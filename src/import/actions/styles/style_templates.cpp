@@ -43,15 +43,29 @@ private:
 class KActionFmtArrAny final : public ITsfmTemplAction {
 public:
     void Execute(RFNode& source, RFNode*, ITsfmBuilder& builder) override {
+        // A text is offered this template alone, which does nothing with it: children that are all texts, as those of
+        // most cells are, need no walk.
+        const bool walksChildren = !HoldsOnlyTexts(source);
         if (TakesPresentationalAttributes(source.Id())) {
             if (auto* element = NodeCast<HtmlNode>(&source); element && element->HasAttributeList()) {
                 // The rule is the element's last child either way, and nothing in this pass reads it: added after the
                 // children, it is not walked.
-                builder.TransformChildren(nullptr);
+                if (walksChildren)
+                    builder.TransformChildren(nullptr);
                 return AppendStyleRule(*element);
             }
         }
-        builder.DescendIntoChildren();
+        if (walksChildren)
+            builder.DescendIntoChildren();
+    }
+
+private:
+    static bool HoldsOnlyTexts(const RFNode& node) {
+        for (const RFNode& child : node.Children()) {
+            if (child.Id() != RFNodeID::Text)
+                return false;
+        }
+        return true;
     }
 };
 
