@@ -20,6 +20,7 @@ constexpr int kMaxReaderNesting = 4;
 // rather than through a call for each.
 size_t HashOfText(WStringView text) {
     constexpr uint64_t kMultiplier = 0x9E3779B97F4A7C15;
+    constexpr uint64_t kMixer = 0xFF51AFD7ED558CCD;
     constexpr size_t kUnitsPerWord = sizeof(uint64_t) / sizeof(char16_t);
     uint64_t hash = text.size() * kMultiplier;
     const char16_t* unit = text.data();
@@ -33,8 +34,11 @@ size_t HashOfText(WStringView text) {
     uint64_t tail = 0;
     for (; left > 0; --left)
         tail = tail << 16 | *unit++;
+    // Every bit reaches the low ones, which pick the slots.
     hash = (hash ^ tail) * kMultiplier;
-    return hash ^ hash >> 32;
+    hash ^= hash >> 33;
+    hash *= kMixer;
+    return hash ^ hash >> 33;
 }
 
 // Compared as memory, which is quicker than unit by unit.
@@ -258,7 +262,7 @@ WsString KHtmlDomBuilder::SharedText(WStringView text) {
     constexpr size_t kLongestShared = 16;
     if (text.size() > kLongestShared)
         return WsString(text);
-    WsString& recent = recentTexts_[HashOfText(text) % recentTexts_.size()];
+    WsString& recent = recentTexts_[TextHash()(text) % recentTexts_.size()];
     if (!IsSameText(recent, text))
         recent = text;
     return recent;
