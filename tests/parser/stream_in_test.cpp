@@ -62,6 +62,18 @@ TEST(StreamIn, TokensMayStraddleBlocks) {
     }
 }
 
+// A reference is looked at before it is taken, and may end in the next block of the input.
+TEST(StreamIn, AReferenceMayStraddleBlocks) {
+    constexpr size_t kBlock = 16 * 1024;
+    for (size_t before = 0; before < 8; ++before) {
+        const std::string text(kBlock - std::string_view("<p>").size() - before, 'a');
+        const std::string page = "<p>" + text + "&amp;b &#x41;</p>";
+        const std::string expected = "body(p(\"" + text + "&b A\"))";
+        const auto lexer = ParseHtmlStream(*rud::MakeObject<ShortReadStream>(page, kBlock));
+        EXPECT_TRUE(Describe(*lexer, *FindElement(lexer->Root(), Html::Body)) == expected) << before;
+    }
+}
+
 TEST(StreamIn, AFailedReadFailsTheParse) {
     try {
         ParseHtmlStream(*rud::MakeObject<ShortReadStream>(Repeat("<p>text", 100), 50, 200));

@@ -35,9 +35,9 @@ CharRef PeekCharRef(StreamIn& input, size_t ampersand, const Settings& settings)
         ahead += isHexadecimal;
         reference.code = PeekNumber(input, ahead, isHexadecimal ? 16 : 10);
     } else {
-        while (kNameCharacters.Has(input.Peek(ahead)))
-            ++ahead;
-        reference.code = LookupEntity(input.PeekText(ahead).substr(ampersand + 1));
+        const std::string_view name = input.PeekRun(ahead, kNameCharacters);
+        ahead += name.size();
+        reference.code = LookupEntity(name);
     }
     reference.isClosed = input.Peek(ahead) == ';';
     reference.length = ahead + reference.isClosed - ampersand;
@@ -82,6 +82,8 @@ void ReadCharRef(StreamIn& input, CharRefPlace place, const Settings& settings, 
         out += ' ';
     else if (code == '&' && !settings.quoteAmpersand)
         out += "&amp;";
+    else if (code < 0x80 && code != 0)
+        out += static_cast<char>(code);
     else if (code != 0)
         AppendCodePoint(out, unicode::OrReplacement(code));
 }

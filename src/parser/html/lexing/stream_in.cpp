@@ -122,6 +122,13 @@ std::string_view StreamIn::TakeRunAcrossBlocks(const ByteSet& set) {
     return {std::exchange(next_, next_ + length), length};
 }
 
+std::string_view StreamIn::PeekRunAcrossBlocks(size_t ahead, const ByteSet& set) {
+    size_t end = ahead;
+    while (set.Has(Peek(end)))
+        ++end;
+    return {next_ + ahead, end - ahead};
+}
+
 bool StreamIn::Buffer(size_t count) {
     while (Buffered() < count) {
         if (!DecodeBlock())

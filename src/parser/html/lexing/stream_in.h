@@ -66,6 +66,16 @@ public:
         return run;
     }
 
+    // The run of bytes in the set that starts `ahead` bytes on. Nothing is taken; the view lasts until the next call.
+    std::string_view PeekRun(size_t ahead, const ByteSet& set) {
+        if (ahead < Buffered()) [[likely]] {
+            const char* const first = next_ + ahead;
+            if (const char* last = EndOfRun(first, set); last != end_) [[likely]]
+                return {first, static_cast<size_t>(last - first)};
+        }
+        return PeekRunAcrossBlocks(ahead, set);
+    }
+
     // Appends the bytes before the terminator to `out` and takes that too. False when the input ends first.
     bool TakeUntil(std::string_view terminator, std::string& out);
 
@@ -106,6 +116,7 @@ private:
     }
 
     std::string_view TakeRunAcrossBlocks(const ByteSet& set);
+    std::string_view PeekRunAcrossBlocks(size_t ahead, const ByteSet& set);
     bool Buffer(size_t count);
     bool DecodeBlock();
     char* MakeRoom(size_t rawSize);
