@@ -124,13 +124,21 @@ private:
         // The content of a cell fills it: the last row goes to the bottom, and a single column takes the whole width.
         const bool fillsRoom = nested.kind == GridKind::Content;
         const uint32_t spareRows = fillsRoom ? room.height - rowCount : 0;
+        // When nothing stretched the room's top row and no row is spare, each row of the grid stays one row, only
+        // further down: so it is for a page whose body is one table.
+        const bool keepsRows =
+            spareRows == 0 && rowCount <= room.firstRowHeight && heights_[owner.row] == room.firstRowHeight;
 
         for (GtaCell& cell : nested.cells) {
-            const uint32_t top = cell.row + 1 == rowCount ? cell.row + spareRows : cell.row;
-            const uint32_t bottom =
-                cell.row + cell.rowSpan == rowCount ? rowCount + spareRows : cell.row + cell.rowSpan;
-            cell.row = RowAt(owner, room, top);
-            cell.rowSpan = RowAt(owner, room, bottom) - cell.row;
+            if (keepsRows) {
+                cell.row += tops_[owner.row];
+            } else {
+                const uint32_t top = cell.row + 1 == rowCount ? cell.row + spareRows : cell.row;
+                const uint32_t bottom =
+                    cell.row + cell.rowSpan == rowCount ? rowCount + spareRows : cell.row + cell.rowSpan;
+                cell.row = RowAt(owner, room, top);
+                cell.rowSpan = RowAt(owner, room, bottom) - cell.row;
+            }
             cell.column += lefts_[owner.column];
             if (fillsRoom && nested.columnCount == 1 && !cell.fromNested)
                 cell.columnSpan = room.width;
