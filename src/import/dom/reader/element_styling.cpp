@@ -74,9 +74,9 @@ void ElementStyling::CollectStyle(const Node& element) {
     const bool isFont = element.id == Html::Font || element.id == Html::BaseFont;
     for (const AttrValue* attribute : attributes_) {
         if (attribute->id == Attr::Class) {
-            AppendWide(classes_, attribute->value);
+            AppendWideText(classes_, attribute->value);
         } else if (attribute->id == Attr::Id) {
-            AppendWide(id_, attribute->value);
+            AppendWideText(id_, attribute->value);
         } else if (attribute->id == Attr::Style) {
             text += EffectiveValue(*attribute);
             text += ';';
@@ -94,7 +94,7 @@ void ElementStyling::CollectStyle(const Node& element) {
         text += stronger;
     }
     if (!text.empty())
-        AppendWide(declarations_, text);
+        AppendWideText(declarations_, text);
 }
 
 void ElementStyling::AppendDeclaration(std::string& text, const AttrValue& attribute) {

@@ -1,6 +1,7 @@
 #include "import/dom/reader/html_parser.h"
 
 #include <algorithm>
+#include <array>
 
 #include "import/dom/document.h"
 #include "import/dom/reader/element_styling.h"
@@ -84,7 +85,7 @@ private:
     }
 
     void EmitText(const Node& node, bool isComment) {
-        const WStringView text = Widen(text_, lexer_.TextOf(node));
+        const WStringView text = Widen(lexer_.TextOf(node));
         if (node.parent->id == Html::Style)
             engine_.ParseStyleSheet(text);
         else if (node.parent->id == Html::Script)
@@ -119,8 +120,7 @@ private:
         }));
         for (const AttrValue* attribute : styling_.Attributes()) {
             if (isSent(attribute))
-                target_.KnownAttribute(attribute->id, names_.Of(attribute->name),
-                                       Widen(text_, EffectiveValue(*attribute)));
+                target_.KnownAttribute(attribute->id, names_.Of(attribute->name), Widen(EffectiveValue(*attribute)));
         }
     }
 
@@ -134,10 +134,22 @@ private:
         }
     }
 
-    static WStringView Widen(WString& buffer, std::string_view utf8) {
-        buffer.clear();
-        AppendWide(buffer, utf8);
-        return buffer;
+    // The view lasts until the next call. Most values and texts of a table are short and ASCII: those are widened
+    // here into room of the walker's own, the others by the runtime.
+    WStringView Widen(std::string_view utf8) {
+        if (utf8.size() <= shortText_.size()) {
+            unsigned char bits = 0;
+            for (size_t i = 0; i < utf8.size(); ++i) {
+                const auto byte = static_cast<unsigned char>(utf8[i]);
+                bits |= byte;
+                shortText_[i] = byte;
+            }
+            if (bits < 0x80)
+                return {shortText_.data(), utf8.size()};
+        }
+        text_.clear();
+        AppendWide(text_, utf8);
+        return text_;
     }
 
     HtmlLexer& lexer_;
@@ -149,6 +161,7 @@ private:
     size_t sentRules_ = 0;
     WideNames<html::AttributeName> names_;
     WString text_;
+    std::array<char16_t, 64> shortText_;
 };
 
 // The cleaning parser throws bare numbers.

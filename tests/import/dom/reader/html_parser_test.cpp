@@ -57,6 +57,17 @@ TEST(HtmlParser, LeavesOutWhatIsNotThePagesOwn) {
         EXPECT_EQ(BodyOf(page), expected) << page;
 }
 
+// Short ASCII is widened apart from the rest: values and texts on either side of that line arrive whole.
+TEST(HtmlParser, WidensValuesAndTextsOfEveryLength) {
+    for (const std::string& text : {std::string("a"), std::string("Z\xC3\xBCrich"), std::string(64, 'a'),
+                                    std::string(65, 'a'), std::string(63, 'a') + "\xC3\xA9"}) {
+        const RefPtr<RFDocument> document = ReadDocument("<p class=\"" + text + "\">" + text + "</p>");
+        const HtmlNode& paragraph = ElementIn(*document, Html::P);
+        EXPECT_EQ(WideToUtf8(paragraph.AttributeText(Attr::Class)), text);
+        EXPECT_EQ(Outline(paragraph), "'" + text + "'");
+    }
+}
+
 TEST(HtmlParser, AttributesBecomeStylesInPageOrder) {
     EXPECT_EQ(StyleOf("<p color=red style='color:blue'>a", Html::P)->GetColor().value, kBlue);
     EXPECT_EQ(StyleOf("<p style='color:blue' color=red>a", Html::P)->GetColor().value, kRed);
