@@ -274,9 +274,7 @@ void HtmlLexer::SendTokens(LexerMode mode) {
     }
 }
 
-void HtmlLexer::DispatchNode(Node& node) {
-    if (!receiver_ || stopped_)
-        return;
+void HtmlLexer::SendNode(Node& node) {
     switch (node.type) {
     case Node::Type::Text:
         // The receiver had an owed space with the text that it was later trimmed from.
@@ -312,11 +310,6 @@ void HtmlLexer::DispatchNode(Node& node) {
     default:
         break;
     }
-}
-
-void HtmlLexer::DispatchCellFinished(const Node& cell) {
-    if (receiver_ && !stopped_)
-        receiver_->CellFinished(cell);
 }
 
 Node& HtmlLexer::ImpliedElement(TagId id) {

@@ -61,8 +61,15 @@ public:
     // True when white space that came now would part two words.
     bool IsBetweenWords() const { return afterWord_ || insertSpace_; }
 
-    void DispatchNode(Node& node);
-    void DispatchCellFinished(const Node& cell);
+    // Without a receiver, as on the document road, these cost no call.
+    void DispatchNode(Node& node) {
+        if (receiver_ && !stopped_)
+            SendNode(node);
+    }
+    void DispatchCellFinished(const Node& cell) {
+        if (receiver_ && !stopped_)
+            receiver_->CellFinished(cell);
+    }
     bool HasReceiver() const { return receiver_ != nullptr; }
     void NoteUnsentContent() { hasUnsentContent_ = true; }
 
@@ -84,6 +91,7 @@ public:
     html::Conformance& Conformance() { return conformance_; }
 
 private:
+    void SendNode(Node& node);
     Node* ReadText(html::LexerMode mode);
     bool StartsMarkup(html::LexerMode mode);
     bool StartsOtherMarkup(int c);
