@@ -107,6 +107,33 @@ TEST_F(Exporter, ASecondWriteGivesTheSamePage) {
     EXPECT_EQ(Page(), first);
 }
 
+// A value is written by the fewest digits that read back as it, with no exponent; the shown text is its own.
+TEST_F(Exporter, AValueIsWrittenByItsShortestDigits) {
+    const std::pair<double, const char*> cases[] = {
+        {0.1, "0.1"},                        // not exact in binary
+        {1.15, "1.15"},                      // whose product by a hundred is not whole
+        {-0.0078125, "-0.0078125"},          // exact, and below one
+        {0.0001, "0.0001"},                  // the smallest written without an exponent
+        {0.00033, "0.00033"},                // decimals that start with zeros
+        {123.734375, "123.734375"},          // exact, with many decimals
+        {99999999999.99, "99999999999.99"},  // large, whose next number is far
+        {1234567.1234567, "1234567.1234567"},
+        {1.0 / 3, "0.3333333333333333"},  // sixteen digits
+        {-2.0 / 3, "-0.6666666666666666"},
+        {42.0, "42"},
+    };
+    BeginTable(1, std::ssize(cases));
+    SelectRow(0);
+    for (int32_t column = 0; column < std::ssize(cases); ++column)
+        SetCell({.column = column}, MakeToken(CreateDblToken, cases[column].first));
+
+    const std::string page = Page();
+    for (const auto& [value, text] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_THAT(page, HasSubstr("x:num=\"" + std::string(text) + "\"  height=20  width=100>" + text + "</td>"));
+    }
+}
+
 TEST_F(Exporter, NoTextEscapesEscaping) {
     BeginTable(1, 2);
     SelectRow(0);

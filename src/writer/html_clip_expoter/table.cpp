@@ -1,6 +1,8 @@
 #include "writer/html_clip_expoter/table.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <span>
@@ -20,6 +22,54 @@ namespace {
 
 constexpr int kSignificantDigits = 16;
 
+// The digits of a number that reads back from a few decimals, as the shortest digits would give them; 0 when there
+// is no such number or it could not be told. The decimals are tried from one up: at each count, while the numbers
+// that read back as this one span no more than half a unit of the scaled number, at most one whole number lies among
+// them, and the rounded product is that one. Its quotient by the scale is rounded as reading its text would be, so
+// the two agree exactly when the text reads back.
+size_t WriteShortFraction(double number, std::span<char, 32> text) {
+    constexpr double kScales[] = {1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
+    // Products below this are exact to an eighth, which keeps the rounded product the nearest whole number.
+    constexpr double kExactProducts = 0x1p50;
+    constexpr int kFractionBits = 52;
+    constexpr uint64_t kExponentMask = 0x7FF;
+    const double magnitude = std::fabs(number);
+    // The gap between this number and the next: its exponent less the bits of the fraction.
+    const uint64_t exponent = (std::bit_cast<uint64_t>(magnitude) >> kFractionBits) & kExponentMask;
+    if (exponent <= kFractionBits)
+        return 0;
+    const double gap = std::bit_cast<double>((exponent - kFractionBits) << kFractionBits);
+    for (size_t place = 0; place < std::size(kScales); ++place) {
+        const double scale = kScales[place];
+        const double scaled = magnitude * scale;
+        if (gap * scale > 0.5 || scaled >= kExactProducts)
+            return 0;
+        const double whole = std::nearbyint(scaled);
+        if (whole / scale != magnitude)
+            continue;
+        std::array<char, 24> digits;
+        char* const digitsEnd =
+            std::to_chars(digits.data(), digits.data() + digits.size(), static_cast<int64_t>(whole)).ptr;
+        const auto count = static_cast<size_t>(digitsEnd - digits.data());
+        const size_t decimals = place + 1;
+        if (count > static_cast<size_t>(kSignificantDigits))
+            return 0;
+        char* out = text.data();
+        if (number < 0)
+            *out++ = '-';
+        if (count <= decimals) {
+            out = std::fill_n(std::copy_n("0.", 2, out), decimals - count, '0');
+            out = std::copy(digits.data(), digitsEnd, out);
+        } else {
+            out = std::copy(digits.data(), digitsEnd - decimals, out);
+            *out++ = '.';
+            out = std::copy(digitsEnd - decimals, digitsEnd, out);
+        }
+        return out - text.data();
+    }
+    return 0;
+}
+
 // The shortest digits that read back as the number, laid out without an exponent, as the runtime lays out a number
 // of this size that needs no more than the significant digits; 0 for any other number, which the runtime rounds or
 // gives an exponent. Nearly every number of a sheet is of this kind, and takes one conversion in place of three.
@@ -32,6 +82,8 @@ size_t WritePlainNumber(double number, std::span<char, 32> text) {
     // A whole number has the digits of the integer, which are much quicker to find.
     if (number == std::trunc(number))
         return std::to_chars(text.data(), text.data() + text.size(), static_cast<int64_t>(number)).ptr - text.data();
+    if (const size_t length = WriteShortFraction(number, text); length > 0)
+        return length;
     const char* const end = std::to_chars(text.data(), text.data() + text.size(), number, std::chars_format::fixed).ptr;
     // The zeros before the first other digit are not significant; those of a whole number's end are counted, which
     // at worst leaves a number to the runtime.
