@@ -32,7 +32,8 @@ using DomPath = std::vector<DomPathEntry>;
 //
 // Where no rule asks for the element's ancestors, the whole style of an element is remembered too, by its parent's
 // style and its own attributes, so that an element like an earlier one costs one lookup in all. Its first step is
-// therefore put off until its style is asked for, or its attributes are new, or the rules are about to change.
+// therefore put off until its style is asked for, its attributes match no remembered style, or the rules are about
+// to change.
 class Cascade {
 public:
     explicit Cascade(const RuleStore& rules) : rules_(rules), ancestry_(rules.Contexts()) {}

@@ -16,7 +16,7 @@ namespace {
 // Each level of comments within comments holds its own copies of nearly the same text.
 constexpr int kMaxReaderNesting = 4;
 
-// The values and texts that the builder keeps once are short and many, so they are hashed here, four units at a time,
+// The attribute values that the builder keeps once are short and many, so they are hashed here, four units at a time,
 // rather than through a call for each.
 size_t HashOfText(WStringView text) {
     constexpr uint64_t kMultiplier = 0x9E3779B97F4A7C15;
