@@ -78,13 +78,22 @@ private:
     [[gnu::always_inline]] Name& Find(std::string_view spelling, uint64_t head, bool keepsCase) {
         if (keepsCase) [[unlikely]]
             return Intern(std::string(spelling));
+        // A start tag's name comes again in its end tag, and a cell's in the next cell.
+        if (head == lastHead_ && spelling.size() == lastSize_)
+            return *lastName_;
         for (size_t slot = SlotOf(head, spelling.size());; slot = (slot + 1) & (spellings_.size() - 1)) {
             const Spelling& known = spellings_[slot];
             if (!known.name) [[unlikely]]
                 return AddSpelling(slot, spelling, head);
             if (known.head == head && known.size == spelling.size() &&
-                (spelling.size() <= sizeof head || IsSameText(known.text, spelling))) [[likely]]
+                (spelling.size() <= sizeof head || IsSameText(known.text, spelling))) [[likely]] {
+                if (spelling.size() <= sizeof head) {
+                    lastHead_ = head;
+                    lastSize_ = spelling.size();
+                    lastName_ = known.name;
+                }
                 return *known.name;
+            }
         }
     }
 
@@ -124,6 +133,10 @@ private:
     std::vector<Spelling> spellings_ = std::vector<Spelling>(size_t{1} << kFirstSlotBits);
     size_t slotBits_ = kFirstSlotBits;
     size_t spellingCount_ = 0;
+    // The spelling found last, when its head is all of it.
+    uint64_t lastHead_ = 0;
+    size_t lastSize_ = SIZE_MAX;
+    Name* lastName_ = nullptr;
     TextMap<std::optional<Name>, std::string> names_;
 };
 
