@@ -1,6 +1,7 @@
 #include "import/actions/spreadsheet/body/cell_text.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "css/attribute.h"
 #include "import/actions/spreadsheet/action_nodes.h"
@@ -53,8 +54,8 @@ void CellText::CollectCellText(RFNode& node, SsXfIndex enclosingFormat) {
     if (node.Id() == Html::Br) {
         // The layout marks the breaks that became rows.
         if (!IsConsumed(Expect<HtmlNode>(&node))) {
+            Unshare();
             text_ += u'\n';
-            onlyPiece_ = nullptr;
         }
         return;
     }
@@ -62,38 +63,48 @@ void CellText::CollectCellText(RFNode& node, SsXfIndex enclosingFormat) {
     const SsXfIndex format = formats_.XfOfNode(node, enclosingFormat);
     StartRun(format);
     const bool isBlock = layout::IsBlock(node.Id());
-    atEdgeOfBlock_ |= isBlock && !text_.empty();
+    atEdgeOfBlock_ |= isBlock && Length() != 0;
     for (RFNode& child : node.Children()) {
         if (IsPartOfCellText(child.Id()))
             CollectCellText(child, format == kSsNoXf ? enclosingFormat : format);
     }
-    atEdgeOfBlock_ |= isBlock && !text_.empty();
+    atEdgeOfBlock_ |= isBlock && Length() != 0;
 }
 
 void CellText::AppendText(const RFTextNode& node) {
     // The words and numbers of two paragraphs must not run together.
     if (atEdgeOfBlock_ && HasVisibleCharacter(node.GetText())) {
+        Unshare();
         if (text_.back() != u'\n')
             text_ += u'\n';
         atEdgeOfBlock_ = false;
     }
 
+    const bool isSpaceRun = IsSpaceRun(node.Parent());
+    if (Length() == 0 && !isSpaceRun) {
+        onlyPiece_ = &node.GetText();
+        return;
+    }
+    Unshare();
     const size_t start = text_.size();
     text_ += node.GetText().View();
-    const bool isSpaceRun = IsSpaceRun(node.Parent());
     if (isSpaceRun)
         std::replace(text_.begin() + static_cast<ptrdiff_t>(start), text_.end(), kNoBreakSpace, u' ');
-    onlyPiece_ = start == 0 && !isSpaceRun ? &node.GetText() : nullptr;
+}
+
+void CellText::Unshare() {
+    if (onlyPiece_)
+        text_ = std::exchange(onlyPiece_, nullptr)->View();
 }
 
 // A run that no text followed gives way to the next.
 void CellText::StartRun(SsXfIndex format) {
     if (format == kSsNoXf)
         return;
-    if (!runs_.empty() && runs_.back().start == text_.size())
+    if (!runs_.empty() && runs_.back().start == Length())
         runs_.back().format = format;
     else
-        runs_.push_back({Saturate<uint32_t>(text_.size()), format});
+        runs_.push_back({Saturate<uint32_t>(Length()), format});
 }
 
 }  // namespace spreadsheet

@@ -25,10 +25,14 @@ private:
     void CollectCellText(RFNode& node, SsXfIndex enclosingFormat);
     void AppendText(const RFTextNode& node);
     void StartRun(SsXfIndex format);
+    size_t Length() const { return onlyPiece_ ? onlyPiece_->Length() : text_.size(); }
+    // Copies the only piece into the text, before anything joins it.
+    void Unshare();
 
     NodeFormats& formats_;
     WString text_;
-    const WsString* onlyPiece_ = nullptr;  // set while the text is that of one node, which can then be shared
+    // Set while the text is that of one node, which is then shared rather than copied: the text stays empty.
+    const WsString* onlyPiece_ = nullptr;
     bool atEdgeOfBlock_ = false;
     std::vector<SsRun> runs_;
 };
