@@ -134,6 +134,29 @@ TEST_F(Exporter, AValueIsWrittenByItsShortestDigits) {
     }
 }
 
+// The texts of the cells are kept together in blocks: long ones, and many short ones past a block's end, come whole.
+TEST_F(Exporter, EveryCellKeepsItsWholeText) {
+    constexpr int32_t kRows = 4000;
+    const auto textOf = [](int32_t row) {
+        const size_t length = row == 3 ? 5000 : row == 7 ? 40000 : 6;
+        return std::u16string(length - 4, u'a' + row % 26) + u"\u00e9" + std::u16string(3, u'0' + row % 10);
+    };
+    BeginTable(kRows, 1);
+    for (int32_t row = 0; row < kRows; ++row) {
+        SelectRow(row);
+        SetCell({.column = 0}, Text(textOf(row).c_str()));
+    }
+
+    const std::string page = Page();
+    size_t place = 0;
+    for (int32_t row = 0; row < kRows && place != std::string::npos; ++row) {
+        std::string text;
+        AppendUtf8(text, textOf(row));
+        place = page.find(">" + text + "</td>", place);
+        EXPECT_NE(place, std::string::npos) << "row " << row;
+    }
+}
+
 TEST_F(Exporter, NoTextEscapesEscaping) {
     BeginTable(1, 2);
     SelectRow(0);

@@ -22,15 +22,32 @@ void AppendCellText(HtmlNode& cell, WsString text) {
     cell.AppendNew<RFTextNode>(std::move(text));
 }
 
-void AppendSoleCellText(HtmlNode& cell, const WsString& text, bool hasRuns) {
+WStringView CellTexts::Keep(WStringView text) {
+    if (text.size() > room_) {
+        // A long text has a block of its own, and leaves the room of the last block for those that follow.
+        if (text.size() > kBlockUnits / 4) {
+            blocks_.push_back(std::make_unique_for_overwrite<char16_t[]>(text.size()));
+            return {blocks_.back().get(), text.copy(blocks_.back().get(), text.size())};
+        }
+        blocks_.push_back(std::make_unique_for_overwrite<char16_t[]>(kBlockUnits));
+        next_ = blocks_.back().get();
+        room_ = kBlockUnits;
+    }
+    const WStringView kept(next_, text.copy(next_, text.size()));
+    next_ += text.size();
+    room_ -= text.size();
+    return kept;
+}
+
+void AppendSoleCellText(HtmlNode& cell, WStringView text, bool hasRuns, CellTexts& texts) {
     bool isJoined = false;
     for (const RFNode& child : cell.Children())
         isJoined = isJoined || child.Id() == RFNodeID::Text || child.Id() == RFNodeID::Run;
     auto* sheetCell = NodeCast<SheetCell>(&cell);
     if (hasRuns || isJoined || !sheetCell || sheetCell->SoleText())
-        AppendCellText(cell, text);
+        AppendCellText(cell, WsString(text));
     else
-        sheetCell->SetSoleText(text);
+        sheetCell->SetSoleText(texts.Keep(text));
 }
 
 void ReopenCell(HtmlNode& cell) {

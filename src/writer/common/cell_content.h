@@ -2,7 +2,9 @@
 
 // Fills a td. Its text and its runs stay raw until the page is written.
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "import/dom/html_elements.h"
 #include "import/dom/text_node.h"
@@ -27,16 +29,34 @@ public:
     explicit MarkupText(const WsString& rawText);
 };
 
-// A td of a sheet's table. Most cells hold one text without runs: it stays here, raw, and takes no node of its own
-// unless the cell is filled once more or a link comes around it.
-class SheetCell final : public HtmlTD {
+// Keeps the sole texts of a page's cells in large blocks, which go all at once when the page goes: a text of its own
+// for each cell would cost a block and its header each.
+class CellTexts {
 public:
-    const std::optional<WsString>& SoleText() const { return soleText_; }
-    void SetSoleText(const WsString& text) { soleText_ = text; }
-    std::optional<WsString> TakeSoleText() { return std::exchange(soleText_, std::nullopt); }
+    // A copy of the text that lasts as long as this.
+    WStringView Keep(WStringView text);
 
 private:
-    std::optional<WsString> soleText_;
+    static constexpr size_t kBlockUnits = 16384;
+
+    std::vector<std::unique_ptr<char16_t[]>> blocks_;
+    char16_t* next_ = nullptr;
+    size_t room_ = 0;
+};
+
+// A td of a sheet's table. Most cells hold one text without runs: it stays here, raw, and takes no node of its own
+// unless the cell is filled once more or a link comes around it. The text is kept by the page's CellTexts.
+class SheetCell final : public HtmlTD {
+public:
+    const std::optional<WStringView>& SoleText() const { return soleText_; }
+    void SetSoleText(WStringView keptText) { soleText_ = keptText; }
+    std::optional<WsString> TakeSoleText() {
+        const std::optional<WStringView> text = std::exchange(soleText_, std::nullopt);
+        return text ? std::optional<WsString>(*text) : std::nullopt;
+    }
+
+private:
+    std::optional<WStringView> soleText_;
 };
 
 // The node as a text. Cells hold the most of them, so their class is tried before the class tree is searched.
@@ -50,7 +70,7 @@ void WriteCellClass(HtmlNode& cell, const CellStyle& style);
 // The text stays raw until the page is written, as runs count their places in it.
 void AppendCellText(HtmlNode& cell, WsString text);
 // Keeps the text in a sheet's cell when nothing can be joined to it: it has no runs, and the cell has no other text.
-void AppendSoleCellText(HtmlNode& cell, const WsString& text, bool hasRuns);
+void AppendSoleCellText(HtmlNode& cell, WStringView text, bool hasRuns, CellTexts& texts);
 // Gives the sole text of a cell that is filled once more a node, so that all its texts and runs are joined as one.
 void ReopenCell(HtmlNode& cell);
 // Gives the sole text a node at the front of the cell, where it would have been, for what moves the cell's content.

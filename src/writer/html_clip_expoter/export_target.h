@@ -1,5 +1,6 @@
 #pragma once
 
+#include "writer/common/cell_content.h"
 #include "writer/html_clip_expoter/sinks/node_handle.h"
 #include "writer/html_clip_expoter/style_table.h"
 
@@ -10,6 +11,8 @@ struct ExportTarget {
     ExpStyleTable& styles;
     RefPtr<HtmlNode> body;
     std::shared_ptr<html_clip_exp::DrawingContext> drawings;
+    // The sole texts of the cells, which the document's cells point into.
+    std::shared_ptr<writer::CellTexts> cellTexts;
 };
 
 }  // namespace per_imp::ov_html

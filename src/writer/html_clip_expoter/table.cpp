@@ -125,10 +125,15 @@ private:
 };
 
 // Sets the attribute that gives the cell its type, and answers the text that the cell shows: the one given, else the
-// value as text; nothing for what is no constant.
-std::optional<WsString> WriteCellValue(HtmlNode& cell, const ExecToken& value, const char16_t* shownText) {
-    const auto shown = [shownText](auto&& ownText) {
-        return shownText ? WsString(shownText) : WsString(std::forward<decltype(ownText)>(ownText));
+// value as text, which `room` holds when it is made here; nothing for what is no constant. The text lasts as long as
+// the call that gives the cell.
+std::optional<WStringView> WriteCellValue(HtmlNode& cell, const ExecToken& value, const char16_t* shownText,
+                                          WString& room) {
+    const auto shown = [shownText, &room](WStringView ownText) {
+        if (shownText)
+            return ViewOf(shownText);
+        room.assign(ownText);
+        return WStringView(room);
     };
     switch (value.Type()) {
     case ov::TokenType::Integer:
@@ -144,7 +149,7 @@ std::optional<WsString> WriteCellValue(HtmlNode& cell, const ExecToken& value, c
         // A bare x:str says that the cell's text is its value.
         const WStringView text = ViewOf(msrGetStringResourceValue(value.string));
         cell.SetAttribute(Attr::XStr, shownText && text != shownText ? QuoteAttribute(text) : WString());
-        return shown(text);
+        return shownText ? ViewOf(shownText) : text;
     }
     case ov::TokenType::Error: {
         Bstr text;
@@ -204,8 +209,9 @@ void KTable::SetCell(const ExpCellInfo* cell, const ExpRunList* runs, const char
     }
     WriteCellSpans(*cell);
     element->SetAttribute(kCellColumn, ColumnText(cell->column));
-    if (std::optional<WsString> text = cell->value ? WriteCellValue(*element, *cell->value, shownText) : std::nullopt)
-        AppendSoleCellText(*element, *text, runs != nullptr);
+    if (const std::optional<WStringView> text =
+            cell->value ? WriteCellValue(*element, *cell->value, shownText, shownRoom_) : std::nullopt)
+        AppendSoleCellText(*element, *text, runs != nullptr, *target_.cellTexts);
     if (runs)
         WriteCellRuns(*element, *runs);
 }

@@ -58,6 +58,8 @@ private:
     // The first cells of the merges that come without a cell.
     std::vector<HtmlNode*> mergedCells_;
     std::vector<WsString> columnTexts_;
+    // The shown text of a cell that comes without one.
+    WString shownRoom_;
     // The declarations of each shared inline style, by the place of its text.
     std::unordered_map<const char16_t*, const writer::CssDeclarations*> sharedStyles_;
 };

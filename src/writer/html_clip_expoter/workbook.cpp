@@ -18,6 +18,7 @@ HRESULT KExpHtmlWorkbook::Init(const FilterMedium* medium) {
 void KExpHtmlWorkbook::BeginDocument() {
     document_.Reset();
     drawings_ = std::make_shared<html_clip_exp::DrawingContext>();
+    cellTexts_ = std::make_shared<writer::CellTexts>();
     RefPtr<RFDocument> document = MakeRef<RFDocument>();
     writer::BuildPageSkeleton(*document);
     document_ = std::move(document);
@@ -39,7 +40,7 @@ int32_t KExpHtmlWorkbook::GetBook(IOvBook** book) {
     HtmlNode* body = writer::FindBody(document_.Get());
     if (!book || !body)
         return 0;
-    *book = std::make_unique<KBook>(ExportTarget{styleTable_, body, drawings_}).release();
+    *book = std::make_unique<KBook>(ExportTarget{styleTable_, body, drawings_, cellTexts_}).release();
     return 1;
 }
 

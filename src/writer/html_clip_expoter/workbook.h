@@ -37,6 +37,8 @@ public:
 
 private:
     const FilterMedium* medium_ = nullptr;
+    // Stands before the document, so as to go after it: its cells point into this.
+    std::shared_ptr<writer::CellTexts> cellTexts_;
     RefPtr<RFDocument> document_;
     ExpStyleTable styleTable_;
     std::shared_ptr<html_clip_exp::DrawingContext> drawings_;

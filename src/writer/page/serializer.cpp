@@ -194,7 +194,7 @@ private:
         Put(pretty ? ">\r\n" : ">");
         // A cell's sole text comes before all that is in it.
         if (const auto* cell = NodeCast<writer::SheetCell>(&element); cell && cell->SoleText())
-            Put(EscapeCellTextInto(cell->SoleText()->View(), escaped_));
+            Put(EscapeCellTextInto(*cell->SoleText(), escaped_));
         for (const RFNode& child : element.Children())
             WriteNode(child, pretty && child.Id() != Html::Td);
         if (pretty)
