@@ -63,7 +63,7 @@ HRESULT KOvCellHandler::Read(const AttributeReader& attributes) {
         WriteCellClass(*cell_, *style);
     const bool hasSpans = grid_->SpanCell(CellArea::OfExtents(row_, column, attributes.Int(ContentAttr::RowExtent, 0),
                                                               attributes.Int(ContentAttr::ColumnExtent, 0)));
-    SetNumber(*cell_, kCellColumn, column);
+    SetCellColumn(*cell_, column);
     WriteValue(*cell_, attributes);
     if (Contains(NodeText(cell_), u"\n"))
         Context().styles.UseLineBreaks();

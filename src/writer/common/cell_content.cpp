@@ -44,7 +44,7 @@ void AppendSoleCellText(HtmlNode& cell, WStringView text, bool hasRuns, CellText
     for (const RFNode& child : cell.Children())
         isJoined = isJoined || child.Id() == RFNodeID::Text || child.Id() == RFNodeID::Run;
     auto* sheetCell = NodeCast<SheetCell>(&cell);
-    if (hasRuns || isJoined || !sheetCell || sheetCell->SoleText())
+    if (hasRuns || isJoined || !sheetCell || sheetCell->SoleText() || text.size() > UINT32_MAX)
         AppendCellText(cell, WsString(text));
     else
         sheetCell->SetSoleText(texts.Keep(text));
@@ -68,9 +68,19 @@ void SetRun(HtmlNode& run, int32_t start, WsString fontClass) {
 }
 
 void ReserveCellAttributes(HtmlNode& cell) {
-    // Class, shared style, column, value, height and width.
-    constexpr size_t kUsualAttributes = 6;
+    // Class, shared style, value, height and width.
+    constexpr size_t kUsualAttributes = 5;
     cell.ReserveAttributes(kUsualAttributes);
+}
+
+void SetCellColumn(HtmlNode& cell, int32_t column) {
+    if (auto* sheetCell = NodeCast<SheetCell>(&cell))
+        sheetCell->SetColumn(column);
+}
+
+int32_t CellColumn(const HtmlNode& cell) {
+    const auto* sheetCell = NodeCast<SheetCell>(&cell);
+    return sheetCell ? sheetCell->Column() : -1;
 }
 
 }  // namespace writer

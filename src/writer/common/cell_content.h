@@ -48,15 +48,30 @@ private:
 // unless the cell is filled once more or a link comes around it. The text is kept by the page's CellTexts.
 class SheetCell final : public HtmlTD {
 public:
-    const std::optional<WStringView>& SoleText() const { return soleText_; }
-    void SetSoleText(WStringView keptText) { soleText_ = keptText; }
+    std::optional<WStringView> SoleText() const {
+        return hasSoleText_ ? std::optional(WStringView(soleText_, soleLength_)) : std::nullopt;
+    }
+    // The text's length must fit in 32 bits.
+    void SetSoleText(WStringView keptText) {
+        soleText_ = keptText.data();
+        soleLength_ = static_cast<uint32_t>(keptText.size());
+        hasSoleText_ = true;
+    }
     std::optional<WsString> TakeSoleText() {
-        const std::optional<WStringView> text = std::exchange(soleText_, std::nullopt);
+        const std::optional<WStringView> text = SoleText();
+        hasSoleText_ = false;
         return text ? std::optional<WsString>(*text) : std::nullopt;
     }
 
+    // The cell's place among its table's columns once it has been given a value or a format; -1 before.
+    int32_t Column() const { return column_; }
+    void SetColumn(int32_t column) { column_ = column; }
+
 private:
-    std::optional<WStringView> soleText_;
+    const char16_t* soleText_ = nullptr;
+    uint32_t soleLength_ = 0;
+    int32_t column_ = -1;
+    bool hasSoleText_ = false;
 };
 
 // The node as a text. Cells hold the most of them, so their class is tried before the class tree is searched.
@@ -79,6 +94,10 @@ void SetRun(HtmlNode& run, int32_t start, WsString fontClass);
 
 // Makes room at once for the attributes that a filled cell has by the time it is written.
 void ReserveCellAttributes(HtmlNode& cell);
+// Notes the column of a sheet's cell for the write-time pass.
+void SetCellColumn(HtmlNode& cell, int32_t column);
+// The column of a sheet's cell, if it has been given one; -1 for any other.
+int32_t CellColumn(const HtmlNode& cell);
 
 constexpr WStringView BooleanText(bool value) {
     return value ? u"TRUE" : u"FALSE";

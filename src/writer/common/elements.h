@@ -11,8 +11,6 @@ namespace writer {
 
 // The serialiser leaves out an element that has this attribute, with all that is in it.
 inline constexpr Attr kHiddenMarker = Attr::Consumed;
-// On a cell: its place among the table's columns.
-inline constexpr Attr kCellColumn = Attr::LinkColumn;
 // On a run: where it starts in the cell's text.
 inline constexpr Attr kRunStart = Attr::Id;
 // On a link record: the rows, and the columns, after the first.

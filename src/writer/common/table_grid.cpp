@@ -112,8 +112,8 @@ void TableGrid::SettleMerge(const CellArea& area) {
     if (*ownerRow != area.firstRow || *ownerColumn != area.firstColumn) {
         SwapCells(area.firstRow, area.firstColumn, *ownerRow, *ownerColumn);
         owner.RemoveAttribute(kHiddenMarker);
-        if (owner.GetAttribute(kCellColumn))
-            SetNumber(owner, kCellColumn, *ownerColumn);
+        if (CellColumn(owner) >= 0)
+            SetCellColumn(owner, *ownerColumn);
     }
     WriteVisibleSpans(owner, area);
 

@@ -208,7 +208,7 @@ void KTable::SetCell(const ExpCellInfo* cell, const ExpRunList* runs, const char
             sharedStyles_.try_emplace(style->sharedInlineStyle.View().data(), &style->inlineStyle);
     }
     WriteCellSpans(*cell);
-    element->SetAttribute(kCellColumn, ColumnText(cell->column));
+    SetCellColumn(*element, cell->column);
     if (const std::optional<WStringView> text =
             cell->value ? WriteCellValue(*element, *cell->value, shownText, shownRoom_) : std::nullopt)
         AppendSoleCellText(*element, *text, runs != nullptr, *target_.cellTexts);
@@ -280,16 +280,6 @@ void KTable::UnshareCellStyle(HtmlNode* cell) const {
         return;
     cell->RemoveAttribute(Attr::SharedDeclarations);
     AppendStyleRule(*cell, *shared->second);
-}
-
-// Every cell notes its column for the write-time pass; the cells of a column share the text.
-const WsString& KTable::ColumnText(int32_t column) {
-    const auto place = static_cast<size_t>(column);
-    if (place >= columnTexts_.size())
-        columnTexts_.resize(place + 1);
-    if (columnTexts_[place].IsEmpty())
-        columnTexts_[place] = IntegerToText(column);
-    return columnTexts_[place];
 }
 
 void KTable::WriteCellRuns(HtmlNode& cell, const ExpRunList& runs) {

@@ -46,7 +46,6 @@ private:
 
     void WriteCellSpans(const ExpCellInfo& cell);
     void WriteCellRuns(HtmlNode& cell, const ExpRunList& runs);
-    const WsString& ColumnText(int32_t column);
     void UnshareCellStyle(HtmlNode* cell) const;
     static void CopyMergeBorders(const MergePair& pair);
 
@@ -57,7 +56,6 @@ private:
     std::vector<MergePair> mergePairs_;
     // The first cells of the merges that come without a cell.
     std::vector<HtmlNode*> mergedCells_;
-    std::vector<WsString> columnTexts_;
     // The shown text of a cell that comes without one.
     WString shownRoom_;
     // The declarations of each shared inline style, by the place of its text.

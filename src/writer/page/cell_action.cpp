@@ -1,5 +1,6 @@
 #include "writer/page/cell_action.h"
 
+#include "writer/common/cell_content.h"
 #include "writer/common/elements.h"
 #include "writer/common/page_skeleton.h"
 #include "writer/common/screen_sizes.h"
@@ -18,7 +19,7 @@ void KActionTD::Execute(RFNode& source, RFNode*, ITsfmBuilder&) {
 
 void KActionTD::FitIntoTable(HtmlNode& cell, const HtmlNode& row) {
     SelectTable(*row.Parent());
-    const int32_t column = GetNumber(cell, kCellColumn, -1);
+    const int32_t column = CellColumn(cell);
     const bool isInColumn = column >= 0 && column < std::ssize(columnSizes_);
     if (&row != singleRow_.row) {
         const bool isHidden = IsHidden(row);
