@@ -93,31 +93,28 @@ public:
         used_ += size;
     }
 
-    // ASCII goes in four units at a time.
+    // ASCII goes in four units at a time, each unit to a byte.
     void Put(WStringView text) {
         constexpr size_t kMostBytesOfUnit = 3;
-        constexpr size_t kUnitsOfWord = sizeof(uint64_t) / sizeof(char16_t);
-        constexpr uint64_t kAboveAscii = 0xFF80'FF80'FF80'FF80;
-        if (text.size() > (block_.size() - used_) / kMostBytesOfUnit)
+        const size_t size = text.size();
+        if (size > (block_.size() - used_) / kMostBytesOfUnit)
             return PutConverted(text);
-        char* next = block_.data() + used_;
+        char* const next = block_.data() + used_;
         size_t i = 0;
-        for (; i + kUnitsOfWord <= text.size(); i += kUnitsOfWord) {
-            uint64_t units;
-            std::memcpy(&units, text.data() + i, sizeof units);
-            if (units & kAboveAscii)
-                break;
-            for (size_t unit = 0; unit < kUnitsOfWord; ++unit)
-                *next++ = static_cast<char>(units >> (16 * unit));
-        }
-        for (; i < text.size(); ++i) {
+        while (i + kUnitsOfWord <= size && PutAsciiWord(next + i, text.data() + i))
+            i += kUnitsOfWord;
+        // The last units of a text of a word or more go in as one word that overlaps the one before.
+        if (i < size && i + kUnitsOfWord > size && size >= kUnitsOfWord &&
+            PutAsciiWord(next + size - kUnitsOfWord, text.data() + size - kUnitsOfWord))
+            i = size;
+        for (; i < size; ++i) {
             if (text[i] >= 0x80) {
-                used_ = next - block_.data();
+                used_ += i;
                 return PutConverted(text.substr(i));
             }
-            *next++ = static_cast<char>(text[i]);
+            next[i] = static_cast<char>(text[i]);
         }
-        used_ = next - block_.data();
+        used_ += size;
     }
 
     uint64_t Tell() const { return out_.Tell() + used_; }
@@ -126,6 +123,23 @@ public:
 
 private:
     static constexpr size_t kBlockSize = 16384;
+
+    static constexpr size_t kUnitsOfWord = sizeof(uint64_t) / sizeof(char16_t);
+
+    // Narrows a word of units to their bytes when all of them are ASCII; false, and nothing put, when one is not.
+    static bool PutAsciiWord(char* to, const char16_t* from) {
+        constexpr uint64_t kAboveAscii = 0xFF80'FF80'FF80'FF80;
+        constexpr uint64_t kPairs = 0x0000'FFFF'0000'FFFF;
+        uint64_t units;
+        std::memcpy(&units, from, sizeof units);
+        if (units & kAboveAscii)
+            return false;
+        // The second unit of each pair moves down beside the first, and then the second pair beside the first.
+        units = (units | (units >> 8)) & kPairs;
+        const auto bytes = static_cast<uint32_t>(units | (units >> 32 << 16));
+        std::memcpy(to, &bytes, sizeof bytes);
+        return true;
+    }
 
     template <class Word>
     static void CopyWord(char* to, const char* from) {
