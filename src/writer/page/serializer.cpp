@@ -123,6 +123,7 @@ public:
 
 private:
     static constexpr size_t kBlockSize = 16384;
+    static constexpr size_t kLargestBlockSize = 16 * kBlockSize;
 
     static constexpr size_t kUnitsOfWord = sizeof(uint64_t) / sizeof(char16_t);
 
@@ -151,10 +152,18 @@ private:
     void PutLong(std::string_view bytes) {
         if (bytes.size() > block_.size() - used_) {
             Flush();
+            Grow();
             if (bytes.size() > block_.size())
                 return out_.Write(bytes);
         }
         used_ += bytes.copy(block_.data() + used_, bytes.size());
+    }
+
+    // The stream copies a buffer's worth of each block into its own and takes the rest as it is, so the blocks of a
+    // long page grow, while a short one keeps its first small block.
+    void Grow() {
+        if (block_.size() < kLargestBlockSize)
+            block_ = std::vector<char>(block_.size() * 2);
     }
 
     void PutConverted(WStringView text) {
