@@ -203,6 +203,7 @@ TEST(TreeBuilder, StrayTagsDoNotEndACellOrATable) {
 TEST(TreeBuilder, CellsLoseWhiteSpaceAtTheirEdgesHoweverTheyEnd) {
     ExpectCells({
         {"\n 12\n", R"("12")"},
+        {"&#32;&#32;", ""},
         {" <font> <span> 12 </span> </font> <!--c--> ", R"(font(span("12")) comment"c--")"},
         {"<div>12 </div> <script>s </script>", R"(div("12") script[type=text/javascript]("s "))"},
         {"Hello <i>big </i>world ", R"("Hello " i("big") " world")"},

@@ -103,6 +103,12 @@ void TrimEdgeSpaces(HtmlLexer& lexer, Node& element) {
 }
 
 void TrimCell(HtmlLexer& lexer, Node& cell) {
+    // Most cells hold one text, whose two edges are all there is to trim.
+    if (Node* const text = cell.firstChild; text && text == cell.lastChild && text->IsText()) {
+        if (TrimTextEdge(lexer, *text, Edge::Leading))
+            TrimTextEdge(lexer, *text, Edge::Trailing);
+        return;
+    }
     TrimContentEdge(lexer, cell, Edge::Leading);
     TrimContentEdge(lexer, cell, Edge::Trailing);
 }
