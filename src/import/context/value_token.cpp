@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "nvo/number_format.h"
+#include "win32/number_text.h"
 
 namespace {
 
@@ -16,6 +17,9 @@ bool EndsDigitGroups(WStringView text, size_t comma) {
 
 // The text of the functions below is followed by a null, which the runtime reads up to.
 ExecTokenPtr NumberToken(WStringView text) {
+    // Most numbers are plain, and are read here just as the runtime would read them, without measuring the text again.
+    if (const std::optional<double> plain = ReadPlainNumber(text))
+        return ExecTokenPtr::OfNumber(*plain);
     const size_t lastComma = text.rfind(',');
     const bool grouped = lastComma != WStringView::npos && EndsDigitGroups(text, lastComma);
     double value = 0;
