@@ -26,10 +26,24 @@ public:
         // Most nodes of a page are texts, which have no colours.
         if (node.Id() == RFNodeID::Text)
             return;
+        if (node.Id() == Html::Html)
+            VisitPage(node);
+        // The colour indexes are settings of a spreadsheet, whose ids lie above those of a page's own elements.
+        if (node.Id() > RFNodeID::Xml)
+            VisitColorIndex(node);
+        if (const auto* element = NodeCast<HtmlNode>(&node))
+            VisitStyle(element->GetStyle());
+    }
+
+private:
+    void VisitPage(const RFNode& node) {
         if (const auto* page = NodeCast<HtmlDocument>(&node); page && page->GetStyleCollection()) {
             for (const StyleRecord& record : page->GetStyleCollection()->Records())
                 VisitStyle(record.style.Get());
         }
+    }
+
+    void VisitColorIndex(const RFNode& node) {
         // Read as the sheet settings read them: a tab colour by its low byte, a gridline colour by its low word.
         if (const WsString* text = node.Id() == Xl::TabColorIndex ? GetNodeText(&node) : nullptr)
             colors_.MarkUsed(static_cast<uint8_t>(_wtoi(*text)));
@@ -41,11 +55,8 @@ public:
             if (const int number = _wtoi(*text); number >= 0)
                 colors_.MarkUsed(int64_t{ov::kFixedPaletteColors} + number);
         }
-        if (const auto* element = NodeCast<HtmlNode>(&node))
-            VisitStyle(element->GetStyle());
     }
 
-private:
     // Most elements share their style with the one before, and the cells of a row take turns with a few.
     void VisitStyle(const cssengine::Attribute* style) {
         if (!style || style == last_)
