@@ -55,7 +55,7 @@ void InlineStack::PopToBase() {
         Pop();
 }
 
-bool InlineStack::ReopenInlines(Node* token) {
+bool InlineStack::ReopenEntries(Node* token) {
     uint64_t weight = 0;
     for (size_t index = base_; index < entries_.size(); ++index)
         weight += entries_[index].weight;

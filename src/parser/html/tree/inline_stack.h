@@ -22,7 +22,7 @@ public:
 
     // Has copies of the entries come as the next tokens, followed by `token` if there is one. False when there are
     // none: the token then stays the caller's.
-    bool ReopenInlines(Node* token = nullptr);
+    bool ReopenInlines(Node* token = nullptr) { return base_ < entries_.size() && ReopenEntries(token); }
     void CancelReopen();
     bool IsReopening() const { return nextToReopen_ < reopenEnd_ || heldToken_; }
     Node& NextReopened();
@@ -40,6 +40,8 @@ private:
     bool TakeFromAllowance(uint64_t weight);
 
     HtmlLexer& lexer_;
+    bool ReopenEntries(Node* token);
+
     std::vector<Entry> entries_;
     size_t base_ = 0;
     size_t nextToReopen_ = 0;

@@ -105,6 +105,9 @@ void TrimEdgeSpaces(HtmlLexer& lexer, Node& element) {
 void TrimCell(HtmlLexer& lexer, Node& cell) {
     // Most cells hold one text, whose two edges are all there is to trim.
     if (Node* const text = cell.firstChild; text && text == cell.lastChild && text->IsText()) {
+        const std::string_view value = lexer.TextOf(*text);
+        if (!value.empty() && !value.starts_with(' ') && !value.ends_with(' '))
+            return;
         if (TrimTextEdge(lexer, *text, Edge::Leading))
             TrimTextEdge(lexer, *text, Edge::Trailing);
         return;
