@@ -37,7 +37,9 @@ SsCell::Extras& SsCell::MakeExtras() {
 
 SsCell& SsCellArray::GetCell(int32_t column) {
     const auto position = FirstFromColumn(cells, column);
-    if (position != cells.end() && position->column == column)
+    if (position == cells.end())
+        return cells.emplace_back(row, column);
+    if (position->column == column)
         return *position;
     return *cells.insert(position, SsCell(row, column));
 }
