@@ -47,6 +47,11 @@ void DeclaredValue::Read(Attr id, const WsString& value) {
     case Attr::XArrayRange:
         arrayRange = value;
         break;
+    case Attr::XAutoFilter:
+    case Attr::XAutoFilterRange:
+    case Attr::XAutoFilterValue:
+        namesAutoFilter = true;
+        break;
     default:
         break;
     }

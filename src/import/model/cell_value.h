@@ -22,6 +22,7 @@ struct DeclaredValue {
     WsString arrayRange;
     bool quoted = false;  // `text` starts with an apostrophe that is no part of the value
     WsString className;
+    bool namesAutoFilter = false;  // an autofilter attribute is among them
 };
 
 // For a cell that declares no value: what its text is, given the category of its number format.

@@ -66,8 +66,8 @@ SsXfIndex FormatOfSelector(const SsBook& book, WStringView selector) {
     return format ? format->tableIndex : kSsNoXf;
 }
 
-// Each cell of an Excel page is asked, so its attributes are read in one pass, where the first of an id counts, and
-// only while the cell may be in the header.
+// For a cell that has one of these attributes. Its attributes are read in one pass, where the first of an id counts,
+// and only while the cell may be in the header.
 void ImportAutoFilter(const SsCell& cell, const HtmlNode& element, SsAutoFilterTbl& table) {
     if (table.headerRow >= 0 && table.headerRow != cell.row)
         return;
@@ -114,7 +114,7 @@ void ImportGrid(BodyGrid& grid, SsBook& book, SsSheet& sheet, DefinedNames& name
             CollectCellLinks(cell, *area.node, sheet, names);
             ImportDrawings({cell.row, cell.column}, *area.node, sheet);
         }
-        if (book.excelNamespace && IsTableCell(*area.node))
+        if (cells.LastCellNamesAutoFilter())
             ImportAutoFilter(cell, Expect<HtmlNode>(area.node), *sheet.autoFilter);
     }
 }

@@ -111,6 +111,7 @@ void CellImporter::ImportCellContent(SsCell& cell, RFNode& node) {
     const bool isExcelCell = book_.excelNamespace && element && IsTableCell(node);
     const DeclaredValue declared = isExcelCell ? ReadDeclaredValue(*element) : DeclaredValue();
     StoreDeclaredValue(cell, declared);
+    namesAutoFilter_ = declared.namesAutoFilter;
     cell.text = declared.text.IsEmpty() ? text_.Text() : declared.text;
     if (element)
         ApplyExactNumber(cell.text, *element);

@@ -24,6 +24,10 @@ public:
     // For an area with a node. Answers its first cell.
     const SsCell& ImportCell(const BodyCell& area);
 
+    // Whether the last cell is a table cell of an Excel page with an autofilter attribute, which only such cells
+    // have any use for.
+    bool LastCellNamesAutoFilter() const { return namesAutoFilter_; }
+
     // A hole in a row looks like the cell before it, or like the box of the text that runs over it.
     void ImportPlaceholder(const BodyCell& area);
 
@@ -56,6 +60,7 @@ private:
     CellText text_{formats_};
     std::unordered_map<SsXfIndex, std::optional<ov::NumberCategory>> categories_;
     Box box_;
+    bool namesAutoFilter_ = false;
 };
 
 }  // namespace spreadsheet
