@@ -8,7 +8,9 @@ namespace writer {
 
 void WriteCellClass(HtmlNode& cell, const CellStyle& style) {
     cell.SetAttribute(Attr::Class, style.className);
-    if (!style.sharedInlineStyle.IsEmpty())
+    if (auto* sheetCell = NodeCast<SheetCell>(&cell); sheetCell && !style.sharedInlineStyle.IsEmpty())
+        sheetCell->SetSharedStyle(style.sharedInlineStyle);
+    else if (!style.sharedInlineStyle.IsEmpty())
         cell.SetAttribute(Attr::SharedDeclarations, style.sharedInlineStyle);
     else if (!style.inlineStyle.empty())
         AppendStyleRule(cell, style.inlineStyle);
@@ -68,9 +70,22 @@ void SetRun(HtmlNode& run, int32_t start, WsString fontClass) {
 }
 
 void ReserveCellAttributes(HtmlNode& cell) {
-    // Class, shared style, value, height and width.
-    constexpr size_t kUsualAttributes = 5;
+    // Class, value, height and width.
+    constexpr size_t kUsualAttributes = 4;
     cell.ReserveAttributes(kUsualAttributes);
+}
+
+const WsString* SharedDeclarationsOf(const HtmlNode& cell) {
+    if (const auto* sheetCell = NodeCast<SheetCell>(&cell); sheetCell && !sheetCell->SharedStyle().IsEmpty())
+        return &sheetCell->SharedStyle();
+    const HtmlAttr* attribute = cell.GetAttribute(Attr::SharedDeclarations);
+    return attribute ? &attribute->value : nullptr;
+}
+
+void RemoveSharedDeclarations(HtmlNode& cell) {
+    if (auto* sheetCell = NodeCast<SheetCell>(&cell))
+        sheetCell->SetSharedStyle({});
+    cell.RemoveAttribute(Attr::SharedDeclarations);
 }
 
 void SetCellColumn(HtmlNode& cell, int32_t column) {

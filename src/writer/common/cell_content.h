@@ -67,7 +67,12 @@ public:
     int32_t Column() const { return column_; }
     void SetColumn(int32_t column) { column_ = column; }
 
+    // The declarations that the cell shares with the others of its format; empty when it has none.
+    const WsString& SharedStyle() const { return sharedStyle_; }
+    void SetSharedStyle(WsString declarations) { sharedStyle_ = std::move(declarations); }
+
 private:
+    WsString sharedStyle_;
     const char16_t* soleText_ = nullptr;
     uint32_t soleLength_ = 0;
     int32_t column_ = -1;
@@ -94,6 +99,10 @@ void SetRun(HtmlNode& run, int32_t start, WsString fontClass);
 
 // Makes room at once for the attributes that a filled cell has by the time it is written.
 void ReserveCellAttributes(HtmlNode& cell);
+// The declarations that a cell shares with the others of its format, in place of a style of its own; null when it
+// has none.
+const WsString* SharedDeclarationsOf(const HtmlNode& cell);
+void RemoveSharedDeclarations(HtmlNode& cell);
 // Notes the column of a sheet's cell for the write-time pass.
 void SetCellColumn(HtmlNode& cell, int32_t column);
 // The column of a sheet's cell, if it has been given one; -1 for any other.

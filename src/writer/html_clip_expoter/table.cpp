@@ -272,13 +272,13 @@ void KTable::WriteCellSpans(const ExpCellInfo& cell) {
 // A cell of a merged area, and the last cell whose borders it takes, need a style of their own: the write-time pass
 // and the merge add borders to it.
 void KTable::UnshareCellStyle(HtmlNode* cell) const {
-    const HtmlAttr* text = cell ? cell->GetAttribute(Attr::SharedDeclarations) : nullptr;
+    const WsString* text = cell ? SharedDeclarationsOf(*cell) : nullptr;
     if (!text)
         return;
-    const auto shared = sharedStyles_.find(text->value.View().data());
+    const auto shared = sharedStyles_.find(text->View().data());
     if (shared == sharedStyles_.end())
         return;
-    cell->RemoveAttribute(Attr::SharedDeclarations);
+    RemoveSharedDeclarations(*cell);
     AppendStyleRule(*cell, *shared->second);
 }
 

@@ -212,8 +212,8 @@ private:
         WriteAttributes(element);
         if (const HtmlNode* style = writer::FindElement(&element, RFNodeID::StyleRule))
             WriteStyleAttribute(*style);
-        else if (const HtmlAttr* shared = element.GetAttribute(Attr::SharedDeclarations))
-            WriteSharedStyleAttribute(element, shared->value);
+        else if (const WsString* shared = writer::SharedDeclarationsOf(element))
+            WriteSharedStyleAttribute(element, *shared);
         Put(pretty ? ">\r\n" : ">");
         // A cell's sole text comes before all that is in it.
         if (const auto* cell = NodeCast<writer::SheetCell>(&element); cell && cell->SoleText())
