@@ -70,8 +70,8 @@ void SetRun(HtmlNode& run, int32_t start, WsString fontClass) {
 }
 
 void ReserveCellAttributes(HtmlNode& cell) {
-    // Class, value, height and width.
-    constexpr size_t kUsualAttributes = 4;
+    // Class and value.
+    constexpr size_t kUsualAttributes = 2;
     cell.ReserveAttributes(kUsualAttributes);
 }
 
@@ -86,6 +86,23 @@ void RemoveSharedDeclarations(HtmlNode& cell) {
     if (auto* sheetCell = NodeCast<SheetCell>(&cell))
         sheetCell->SetSharedStyle({});
     cell.RemoveAttribute(Attr::SharedDeclarations);
+}
+
+void SetCellSize(HtmlNode& cell, Attr id, const WsString& pixels) {
+    if (auto* sheetCell = NodeCast<SheetCell>(&cell); sheetCell && !cell.GetAttribute(id))
+        sheetCell->SetSize(id, pixels);
+    else
+        cell.SetAttribute(id, pixels);
+}
+
+const WsString* CellSize(const HtmlNode& cell, Attr id) {
+    if (const auto* sheetCell = NodeCast<SheetCell>(&cell)) {
+        const WsString& size = id == Attr::Height ? sheetCell->Height() : sheetCell->Width();
+        if (!size.IsEmpty())
+            return &size;
+    }
+    const HtmlAttr* attribute = cell.GetAttribute(id);
+    return attribute ? &attribute->value : nullptr;
 }
 
 void SetCellColumn(HtmlNode& cell, int32_t column) {

@@ -67,11 +67,19 @@ public:
     int32_t Column() const { return column_; }
     void SetColumn(int32_t column) { column_ = column; }
 
+    // The cell's height and width in pixels, as the write-time pass gives them, written after its attributes; empty
+    // until then.
+    const WsString& Height() const { return height_; }
+    const WsString& Width() const { return width_; }
+    void SetSize(Attr id, const WsString& pixels) { (id == Attr::Height ? height_ : width_) = pixels; }
+
     // The declarations that the cell shares with the others of its format; empty when it has none.
     const WsString& SharedStyle() const { return sharedStyle_; }
     void SetSharedStyle(WsString declarations) { sharedStyle_ = std::move(declarations); }
 
 private:
+    WsString height_;
+    WsString width_;
     WsString sharedStyle_;
     const char16_t* soleText_ = nullptr;
     uint32_t soleLength_ = 0;
@@ -103,6 +111,10 @@ void ReserveCellAttributes(HtmlNode& cell);
 // has none.
 const WsString* SharedDeclarationsOf(const HtmlNode& cell);
 void RemoveSharedDeclarations(HtmlNode& cell);
+// Gives a cell its height or width in pixels. A sheet's cell that has no such attribute holds the size itself.
+void SetCellSize(HtmlNode& cell, Attr id, const WsString& pixels);
+// The height or width in pixels that the cell was given; null for none.
+const WsString* CellSize(const HtmlNode& cell, Attr id);
 // Notes the column of a sheet's cell for the write-time pass.
 void SetCellColumn(HtmlNode& cell, int32_t column);
 // The column of a sheet's cell, if it has been given one; -1 for any other.

@@ -92,7 +92,7 @@ void KActionTD::SetSize(HtmlNode& cell, HtmlNode* style, Attr id, int64_t pixels
         last = {pixels, &texts};
     }
     const SizeTexts& texts = *last.texts;
-    cell.SetAttribute(id, texts.pixels);
+    SetCellSize(cell, id, texts.pixels);
     if (style)
         style->SetAttribute(id, texts.points);
 }

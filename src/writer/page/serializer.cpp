@@ -210,13 +210,20 @@ private:
     void WriteElement(const HtmlNode& element, bool pretty) {
         Put(OpenTagOf(element.Id()));
         WriteAttributes(element);
+        const auto* cell = NodeCast<writer::SheetCell>(&element);
+        if (cell) {
+            for (const auto& [id, size] : {std::pair{Attr::Height, &cell->Height()}, {Attr::Width, &cell->Width()}}) {
+                if (!size->IsEmpty())
+                    Put(LeadOf(id), size->View());
+            }
+        }
         if (const HtmlNode* style = writer::FindElement(&element, RFNodeID::StyleRule))
             WriteStyleAttribute(*style);
         else if (const WsString* shared = writer::SharedDeclarationsOf(element))
             WriteSharedStyleAttribute(element, *shared);
         Put(pretty ? ">\r\n" : ">");
         // A cell's sole text comes before all that is in it.
-        if (const auto* cell = NodeCast<writer::SheetCell>(&element); cell && cell->SoleText())
+        if (cell && cell->SoleText())
             Put(EscapeCellTextInto(*cell->SoleText(), escaped_));
         for (const RFNode& child : element.Children())
             WriteNode(child, pretty && child.Id() != Html::Td);
@@ -270,18 +277,20 @@ private:
     void WriteSharedStyleAttribute(const HtmlNode& cell, const WsString& declarations) {
         constexpr Attr kSizes[] = {Attr::Height, Attr::Width};
         SharedStyleKey key{declarations.View()};
+        std::array<const WsString*, std::size(kSizes)> pixels{};
         for (size_t size = 0; size < std::size(kSizes); ++size) {
-            if (const HtmlAttr* pixels = cell.GetAttribute(kSizes[size]))
-                key.sizes[size] = pixels->value.View();
+            pixels[size] = writer::CellSize(cell, kSizes[size]);
+            if (pixels[size])
+                key.sizes[size] = pixels[size]->View();
         }
         const auto [entry, isNew] = sharedStyleTexts_.try_emplace(key);
         if (isNew) {
             entry->second = kStyleLead;
             AppendUtf8(entry->second, declarations);
-            for (const Attr size : kSizes) {
-                if (cell.GetAttribute(size))
-                    AppendUtf8(entry->second.append(NameOf(size)).append(":"),
-                               PixelsAsPointsText(writer::GetNumber(cell, size)) + u";");
+            for (size_t size = 0; size < std::size(kSizes); ++size) {
+                if (pixels[size])
+                    AppendUtf8(entry->second.append(NameOf(kSizes[size])).append(":"),
+                               PixelsAsPointsText(_wtoi(*pixels[size])) + u";");
             }
             entry->second += '"';
         }
