@@ -36,12 +36,10 @@ void TreeBuilder::BuildTree() {
 }
 
 // Inline elements that are being opened again come before anything but a pushed-back tag.
-Node* TreeBuilder::NextToken(LexerMode mode) {
-    if (inlines_.IsReopening()) [[unlikely]] {
-        const Node* pushedBack = lexer_.PushedBackToken();
-        if (!pushedBack || pushedBack->IsText())
-            return &inlines_.NextReopened();
-    }
+Node* TreeBuilder::NextTokenWhileReopening(LexerMode mode) {
+    const Node* pushedBack = lexer_.PushedBackToken();
+    if (!pushedBack || pushedBack->IsText())
+        return &inlines_.NextReopened();
     return lexer_.NextToken(mode);
 }
 
@@ -68,7 +66,7 @@ void TreeBuilder::RunReader(Node& element, LexerMode mode) {
     if (element.Has(model::kEmpty))
         return ReadEmpty(element);
     const ContentReader reader = element.tag->reader;
-    if (IsTooDeep(element) && reader != ContentReader::RawText && reader != ContentReader::Block) [[unlikely]] {
+    if (reader != ContentReader::RawText && reader != ContentReader::Block && IsTooDeep(element)) [[unlikely]] {
         if (Node* endTag = ReadFlattened(element))
             Close(element, *endTag);
         return;

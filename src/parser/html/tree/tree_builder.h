@@ -55,7 +55,10 @@ private:
     };
 
     // tree_builder.cpp: what the readers share.
-    Node* NextToken(LexerMode mode);
+    Node* NextToken(LexerMode mode) {
+        return inlines_.IsReopening() ? NextTokenWhileReopening(mode) : lexer_.NextToken(mode);
+    }
+    Node* NextTokenWhileReopening(LexerMode mode);
     Node* NextTokenIn(const Node& element, LexerMode mode);
     void ReadContent(Node& element, LexerMode mode);
     void RunReader(Node& element, LexerMode mode);
