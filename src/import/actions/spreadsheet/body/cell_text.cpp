@@ -64,9 +64,15 @@ void CellText::CollectCellText(RFNode& node, SsXfIndex enclosingFormat) {
     StartRun(format);
     const bool isBlock = layout::IsBlock(node.Id());
     atEdgeOfBlock_ |= isBlock && Length() != 0;
+    const SsXfIndex childFormat = format == kSsNoXf ? enclosingFormat : format;
     for (RFNode& child : node.Children()) {
-        if (IsPartOfCellText(child.Id()))
-            CollectCellText(child, format == kSsNoXf ? enclosingFormat : format);
+        // Most cells hold one text, which needs no call of its own.
+        if (child.Id() == RFNodeID::Text) {
+            StartRun(childFormat);
+            AppendText(Expect<RFTextNode>(&child));
+        } else if (IsPartOfCellText(child.Id())) {
+            CollectCellText(child, childFormat);
+        }
     }
     atEdgeOfBlock_ |= isBlock && Length() != 0;
 }
@@ -95,16 +101,6 @@ void CellText::AppendText(const RFTextNode& node) {
 void CellText::Unshare() {
     if (onlyPiece_)
         text_ = std::exchange(onlyPiece_, nullptr)->View();
-}
-
-// A run that no text followed gives way to the next.
-void CellText::StartRun(SsXfIndex format) {
-    if (format == kSsNoXf)
-        return;
-    if (!runs_.empty() && runs_.back().start == Length())
-        runs_.back().format = format;
-    else
-        runs_.push_back({Saturate<uint32_t>(Length()), format});
 }
 
 }  // namespace spreadsheet

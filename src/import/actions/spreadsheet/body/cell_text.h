@@ -24,7 +24,15 @@ public:
 private:
     void CollectCellText(RFNode& node, SsXfIndex enclosingFormat);
     void AppendText(const RFTextNode& node);
-    void StartRun(SsXfIndex format);
+    // A run that no text followed gives way to the next.
+    void StartRun(SsXfIndex format) {
+        if (format == kSsNoXf)
+            return;
+        if (!runs_.empty() && runs_.back().start == Length())
+            runs_.back().format = format;
+        else
+            runs_.push_back({Saturate<uint32_t>(Length()), format});
+    }
     size_t Length() const { return onlyPiece_ ? onlyPiece_->Length() : text_.size(); }
     // Copies the only piece into the text, before anything joins it.
     void Unshare();
