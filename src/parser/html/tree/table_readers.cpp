@@ -23,6 +23,17 @@ bool StartsTableChild(const Node& token) {
 
 }  // namespace
 
+// The table's own tags end whatever was left open in a cell, in the caption or between the rows.
+[[gnu::always_inline]] inline bool TreeBuilder::ReturnsToTable(const Node& token, const Node& element) const {
+    if (!token.Has(model::kTable | model::kRow))
+        return token.IsEndOf(TagId::Table) && !element.Is(TagId::Table);
+    if (IsTableFrame(element))
+        return false;
+    if (token.IsElement())
+        return !token.Has(model::kEmpty);
+    return !Closes(token, element) && (EndsAncestor(token, element) || (outsideTable_ && token.Has(model::kTable)));
+}
+
 Node* TreeBuilder::NextTokenInTable(const Node& element, LexerMode mode) {
     // A token that was pushed back has been through this before.
     const bool isFresh = !lexer_.PushedBackToken();
@@ -51,17 +62,6 @@ bool TreeBuilder::IsStrayInTable(const Node& token, const Node& element) {
         return false;
     const Tag* const following = lexer_.PeekTag();
     return following && (following->model & (model::kTable | model::kRow));
-}
-
-// The table's own tags end whatever was left open in a cell, in the caption or between the rows.
-bool TreeBuilder::ReturnsToTable(const Node& token, const Node& element) const {
-    if (!token.Has(model::kTable | model::kRow))
-        return token.IsEndOf(TagId::Table) && !element.Is(TagId::Table);
-    if (IsTableFrame(element))
-        return false;
-    if (token.IsElement())
-        return !token.Has(model::kEmpty);
-    return !Closes(token, element) && (EndsAncestor(token, element) || (outsideTable_ && token.Has(model::kTable)));
 }
 
 void TreeBuilder::ReadTable(Node& table) {
