@@ -8,10 +8,14 @@
 namespace spreadsheet {
 namespace {
 
-DeclaredValue ReadDeclaredValue(const HtmlNode& element) {
+// Also finds the first x:num, as GetAttribute would, in the same pass.
+DeclaredValue ReadDeclaredValue(const HtmlNode& element, const HtmlAttr*& number) {
     DeclaredValue declared;
-    for (const HtmlAttr& attribute : element.Attributes())
+    for (const HtmlAttr& attribute : element.Attributes()) {
+        if (attribute.id == Attr::XNum && !number)
+            number = &attribute;
         declared.Read(attribute.id, attribute.value);
+    }
     return declared;
 }
 
@@ -27,8 +31,7 @@ void StoreDeclaredValue(SsCell& cell, const DeclaredValue& declared) {
 }
 
 // x:num counts on any element and in any page, except beside the "###" of a column that was too narrow.
-void ApplyExactNumber(WsString& text, const HtmlNode& element) {
-    const HtmlAttr* number = element.GetAttribute(Attr::XNum);
+void ApplyExactNumber(WsString& text, const HtmlAttr* number) {
     if (number && !number->value.IsEmpty() && !Contains(text, u"#"))
         text = number->value;
 }
@@ -109,12 +112,14 @@ void CellImporter::ImportCellContent(SsCell& cell, RFNode& node) {
 
     const HtmlNode* element = NodeCast<HtmlNode>(&node);
     const bool isExcelCell = book_.excelNamespace && element && IsTableCell(node);
-    const DeclaredValue declared = isExcelCell ? ReadDeclaredValue(*element) : DeclaredValue();
+    const HtmlAttr* number = nullptr;
+    const DeclaredValue declared = isExcelCell ? ReadDeclaredValue(*element, number) : DeclaredValue();
     StoreDeclaredValue(cell, declared);
     namesAutoFilter_ = declared.namesAutoFilter;
     cell.text = declared.text.IsEmpty() ? text_.Text() : declared.text;
-    if (element)
-        ApplyExactNumber(cell.text, *element);
+    if (element && !isExcelCell)
+        number = element->GetAttribute(Attr::XNum);
+    ApplyExactNumber(cell.text, number);
     if (cell.quoted && cell.text.View().starts_with(u'\''))
         cell.text = cell.text.View().substr(1);
     cell.SetRuns(text_.FurtherRuns(cell.text.Length()));
