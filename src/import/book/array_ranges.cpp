@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-bool ArrayRanges::InArrayRange(int row, int column) {
+bool ArrayRanges::InRangeReached(int row, int column) {
     while (!waiting_.empty() && waiting_.begin()->first <= row) {
         Cover(waiting_.begin()->second);
         waiting_.erase(waiting_.begin());

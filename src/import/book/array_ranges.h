@@ -14,9 +14,13 @@ public:
     void Add(const RangeRef& range) { waiting_.emplace(range.firstRow, range); }
 
     // The rows asked about must never decrease.
-    bool InArrayRange(int row, int column);
+    bool InArrayRange(int row, int column) {
+        // Most sheets have no array formula, and every cell asks.
+        return (!waiting_.empty() || !coveredTo_.empty()) && InRangeReached(row, column);
+    }
 
 private:
+    bool InRangeReached(int row, int column);
     void Cover(const RangeRef& range);
 
     int lastColumn_;
