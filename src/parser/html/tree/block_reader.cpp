@@ -58,7 +58,8 @@ Node* TreeBuilder::ReadBlockContent(Node& element) {
     return token;
 }
 
-TreeBuilder::Step TreeBuilder::ReadBlockToken(Node& element, Node& token, Flow& flow) {
+// This and the reading of text run for each token of every cell, so they are written into their one caller.
+[[gnu::always_inline]] inline TreeBuilder::Step TreeBuilder::ReadBlockToken(Node& element, Node& token, Flow& flow) {
     if (token.IsText())
         return ReadBlockText(element, token, flow);
     if (PlaceOtherNode(element, token))
@@ -87,7 +88,7 @@ TreeBuilder::Step TreeBuilder::ReadBlockEndTag(Node& element, Node& endTag, Flow
     return Drop(endTag);
 }
 
-TreeBuilder::Step TreeBuilder::ReadBlockText(Node& element, Node& text, Flow& flow) {
+[[gnu::always_inline]] inline TreeBuilder::Step TreeBuilder::ReadBlockText(Node& element, Node& text, Flow& flow) {
     if (lexer_.Options().encloseBlockText && lexer_.TextOf(text) != " ") {
         flow = {};
         return ReadInferred(element, TagId::P, text);

@@ -176,7 +176,8 @@ void TreeBuilder::ReadRow(Node& row) {
     ReleaseDispatchedNode(row);
 }
 
-TreeBuilder::Step TreeBuilder::ReadRowToken(Node& row, Node& token) {
+// Runs for each cell, so it is written into its one caller.
+[[gnu::always_inline]] inline TreeBuilder::Step TreeBuilder::ReadRowToken(Node& row, Node& token) {
     if (token.IsElement() && token.Has(model::kRow))
         return ReadCell(row, token);
     if (token.IsEndTag() && token.Has(model::kBlock | model::kInline | model::kRow))
