@@ -157,6 +157,26 @@ TEST_F(Exporter, EveryCellKeepsItsWholeText) {
     }
 }
 
+// A cell's value attribute stands where the cell was first given it, among the attributes that it had by then; a
+// cell given another kind of value keeps both.
+TEST_F(Exporter, AValueAttributeKeepsItsPlace) {
+    AddFormat(0, NewFormat());
+    AddFormat(1, NewFormat());
+    BeginTable(2, 4);
+    SelectRow(0);
+    SetCell({.column = 0, .xfIndex = 1, .rowExtent = 1}, MakeToken(CreateDblToken, 2.5));
+    SetCell({.column = 0, .xfIndex = 1}, MakeToken(CreateDblToken, 3.0));
+    SetCell({.column = 1}, Text(u"a"), nullptr, u"b");
+    SetCell({.column = 1}, MakeToken(CreateBoolToken, false));
+    SetCell({.column = 2, .columnExtent = 1}, MakeToken(CreateDblToken, 4.0));
+    SetCell({.column = 2}, Text(u"c"));
+
+    const std::string fragment = FragmentOf(Page());
+    EXPECT_THAT(fragment, HasSubstr("<td class=ov1 rowspan=2 x:num=\"3\" height=40 width=100 style="));
+    EXPECT_THAT(fragment, HasSubstr("<td x:str=\"a\" x:bool=\"FALSE\" height=20 width=100>bFALSE</td>"
+                                    "<td colspan=2 x:num=\"4\" x:str height=20 width=200>4c</td>"));
+}
+
 TEST_F(Exporter, NoTextEscapesEscaping) {
     BeginTable(1, 2);
     SelectRow(0);

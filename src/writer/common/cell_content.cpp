@@ -69,10 +69,10 @@ void SetRun(HtmlNode& run, int32_t start, WsString fontClass) {
     run.SetAttribute(Attr::Class, std::move(fontClass));
 }
 
-void ReserveCellAttributes(HtmlNode& cell) {
-    // Class and value.
-    constexpr size_t kUsualAttributes = 2;
-    cell.ReserveAttributes(kUsualAttributes);
+void ReserveCellAttributes(HtmlNode& cell, bool holdsValue) {
+    // The class and, unless a sheet's cell holds it itself, the value.
+    const size_t usualAttributes = NodeCast<SheetCell>(&cell) && holdsValue ? 1 : 2;
+    cell.ReserveAttributes(usualAttributes);
 }
 
 const WsString* SharedDeclarationsOf(const HtmlNode& cell) {
@@ -86,6 +86,16 @@ void RemoveSharedDeclarations(HtmlNode& cell) {
     if (auto* sheetCell = NodeCast<SheetCell>(&cell))
         sheetCell->SetSharedStyle({});
     cell.RemoveAttribute(Attr::SharedDeclarations);
+}
+
+void SetCellValue(HtmlNode& cell, Attr id, WStringView text, CellTexts& texts) {
+    auto* sheetCell = NodeCast<SheetCell>(&cell);
+    const bool fits = text.size() <= UINT32_MAX && cell.Attributes().size() <= UINT32_MAX;
+    if (sheetCell && fits && (sheetCell->ValueId() == Attr::None ? !cell.GetAttribute(id) : sheetCell->ValueId() == id))
+        sheetCell->SetValue(id, texts.Keep(text),
+                            sheetCell->ValueId() == Attr::None ? cell.Attributes().size() : sheetCell->ValuePlace());
+    else
+        cell.SetAttribute(id, text);
 }
 
 void SetCellSize(HtmlNode& cell, Attr id, const WsString& pixels) {

@@ -73,11 +73,28 @@ public:
     const WsString& Width() const { return width_; }
     void SetSize(Attr id, const WsString& pixels) { (id == Attr::Height ? height_ : width_) = pixels; }
 
+    // The attribute that first gave the cell a value, which is written after the attributes that the cell had by then:
+    // its id, or Attr::None for none, and its text, kept by the page's CellTexts.
+    Attr ValueId() const { return valueId_; }
+    WStringView ValueText() const { return {valueText_, valueLength_}; }
+    size_t ValuePlace() const { return valuePlace_; }
+    // The text's length must fit in 32 bits.
+    void SetValue(Attr id, WStringView keptText, size_t place) {
+        valueId_ = id;
+        valueText_ = keptText.data();
+        valueLength_ = static_cast<uint32_t>(keptText.size());
+        valuePlace_ = static_cast<uint32_t>(place);
+    }
+
     // The declarations that the cell shares with the others of its format; empty when it has none.
     const WsString& SharedStyle() const { return sharedStyle_; }
     void SetSharedStyle(WsString declarations) { sharedStyle_ = std::move(declarations); }
 
 private:
+    const char16_t* valueText_ = nullptr;
+    uint32_t valueLength_ = 0;
+    uint32_t valuePlace_ = 0;
+    Attr valueId_ = Attr::None;
     WsString height_;
     WsString width_;
     WsString sharedStyle_;
@@ -105,12 +122,16 @@ void ReopenCell(HtmlNode& cell);
 void PlaceSoleText(HtmlNode& cell);
 void SetRun(HtmlNode& run, int32_t start, WsString fontClass);
 
-// Makes room at once for the attributes that a filled cell has by the time it is written.
-void ReserveCellAttributes(HtmlNode& cell);
+// Makes room at once for the attributes that a filled cell has by the time it is written: `holdsValue` for a cell
+// whose value is given by SetCellValue.
+void ReserveCellAttributes(HtmlNode& cell, bool holdsValue);
 // The declarations that a cell shares with the others of its format, in place of a style of its own; null when it
 // has none.
 const WsString* SharedDeclarationsOf(const HtmlNode& cell);
 void RemoveSharedDeclarations(HtmlNode& cell);
+// Gives a cell the attribute of its value. A sheet's cell holds the first itself, and the same attribute again in its
+// place; the text lasts as long as the call.
+void SetCellValue(HtmlNode& cell, Attr id, WStringView text, CellTexts& texts);
 // Gives a cell its height or width in pixels. A sheet's cell that has no such attribute holds the size itself.
 void SetCellSize(HtmlNode& cell, Attr id, const WsString& pixels);
 // The height or width in pixels that the cell was given; null for none.

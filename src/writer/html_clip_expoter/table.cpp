@@ -128,7 +128,7 @@ private:
 // value as text, which `room` holds when it is made here; nothing for what is no constant. The text lasts as long as
 // the call that gives the cell.
 std::optional<WStringView> WriteCellValue(HtmlNode& cell, const ExecToken& value, const char16_t* shownText,
-                                          WString& room) {
+                                          WString& room, CellTexts& texts) {
     const auto shown = [shownText, &room](WStringView ownText) {
         if (shownText)
             return ViewOf(shownText);
@@ -139,17 +139,18 @@ std::optional<WStringView> WriteCellValue(HtmlNode& cell, const ExecToken& value
     case ov::TokenType::Integer:
     case ov::TokenType::Double: {
         const NumberText text(value);
-        cell.SetAttribute(Attr::XNum, text.Quoted());
+        SetCellValue(cell, Attr::XNum, text.Quoted(), texts);
         return shown(text.Text());
     }
     case ov::TokenType::Boolean:
-        cell.SetAttribute(Attr::XBool, QuoteAttribute(BooleanText(value.BoolValue())));
+        SetCellValue(cell, Attr::XBool, QuoteAttribute(BooleanText(value.BoolValue())), texts);
         return shown(BooleanText(value.BoolValue()));
     case ov::TokenType::String: {
         // A bare x:str says that the cell's text is its value.
         const WStringView text = ViewOf(msrGetStringResourceValue(value.string));
-        cell.SetAttribute(Attr::XStr, shownText && text != shownText ? QuoteAttribute(text) : WString());
-        return shownText ? ViewOf(shownText) : text;
+        const std::optional<WStringView> shownView = shownText ? std::optional(ViewOf(shownText)) : std::nullopt;
+        SetCellValue(cell, Attr::XStr, shownView && text != *shownView ? QuoteAttribute(text) : WString(), texts);
+        return shownView.value_or(text);
     }
     case ov::TokenType::Error: {
         Bstr text;
@@ -198,7 +199,7 @@ void KTable::SetCell(const ExpCellInfo* cell, const ExpRunList* runs, const char
     HtmlNode* element = cell ? grid_.Cell(currentRow_, cell->column) : nullptr;
     if (!element)
         return;
-    ReserveCellAttributes(*element);
+    ReserveCellAttributes(*element, true);
     ReopenCell(*element);
 
     // Cells of the first format rely on the style sheet's rule for td.
@@ -210,7 +211,8 @@ void KTable::SetCell(const ExpCellInfo* cell, const ExpRunList* runs, const char
     WriteCellSpans(*cell);
     SetCellColumn(*element, cell->column);
     if (const std::optional<WStringView> text =
-            cell->value ? WriteCellValue(*element, *cell->value, shownText, shownRoom_) : std::nullopt)
+            cell->value ? WriteCellValue(*element, *cell->value, shownText, shownRoom_, *target_.cellTexts)
+                        : std::nullopt)
         AppendSoleCellText(*element, *text, runs != nullptr, *target_.cellTexts);
     if (runs)
         WriteCellRuns(*element, *runs);

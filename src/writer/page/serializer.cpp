@@ -209,8 +209,16 @@ public:
 private:
     void WriteElement(const HtmlNode& element, bool pretty) {
         Put(OpenTagOf(element.Id()));
-        WriteAttributes(element);
         const auto* cell = NodeCast<writer::SheetCell>(&element);
+        if (cell && cell->ValueId() != Attr::None) {
+            const std::span<const HtmlAttr> attributes = element.Attributes();
+            const size_t place = std::min(cell->ValuePlace(), attributes.size());
+            WriteAttributes(element, attributes.first(place));
+            WriteAttribute(element, cell->ValueId(), cell->ValueText());
+            WriteAttributes(element, attributes.subspan(place));
+        } else {
+            WriteAttributes(element, element.Attributes());
+        }
         if (cell) {
             for (const auto& [id, size] : {std::pair{Attr::Height, &cell->Height()}, {Attr::Width, &cell->Width()}}) {
                 if (!size->IsEmpty())
@@ -235,17 +243,20 @@ private:
 
     void WriteVoidElement(const HtmlNode& element) {
         Put(OpenTagOf(element.Id()));
-        WriteAttributes(element);
+        WriteAttributes(element, element.Attributes());
         Put(">", kLineBreak);
     }
 
-    void WriteAttributes(const HtmlNode& element) {
-        for (const auto& [id, value] : element.Attributes()) {
-            if (id == Attr::XStr && element.Id() == Html::Td && value.IsEmpty())
-                Put(" x:str");
-            else if (const std::string_view lead = LeadOf(id); !lead.empty())
-                Put(lead, value.View());
-        }
+    void WriteAttributes(const HtmlNode& element, std::span<const HtmlAttr> attributes) {
+        for (const auto& [id, value] : attributes)
+            WriteAttribute(element, id, value);
+    }
+
+    void WriteAttribute(const HtmlNode& element, Attr id, WStringView value) {
+        if (id == Attr::XStr && element.Id() == Html::Td && value.empty())
+            Put(" x:str");
+        else if (const std::string_view lead = LeadOf(id); !lead.empty())
+            Put(lead, value);
     }
 
     // The cells of one format share the values of their style, and mostly their sizes too: their declarations are
