@@ -39,9 +39,7 @@ void CellText::Collect(RFNode& content) {
     CollectCellText(content, content.Id() == RFNodeID::Text ? formats_.XfOfNode(content, around) : around);
 }
 
-std::span<const SsRun> CellText::FurtherRuns(size_t textLength) const {
-    if (runs_.empty())
-        return {};
+std::span<const SsRun> CellText::RunsAfterFirst(size_t textLength) const {
     const auto first = runs_.begin() + 1;
     return {first, std::find_if(first, runs_.end(), [&](const SsRun& run) { return run.start >= textLength; })};
 }

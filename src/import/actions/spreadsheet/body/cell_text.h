@@ -19,9 +19,13 @@ public:
     SsXfIndex Format() const { return runs_.empty() ? kSsNoXf : runs_.front().format; }
 
     // The runs after the first, as far as they start inside a text of this length.
-    std::span<const SsRun> FurtherRuns(size_t textLength) const;
+    std::span<const SsRun> FurtherRuns(size_t textLength) const {
+        // Most cells are in one format.
+        return runs_.size() < 2 ? std::span<const SsRun>() : RunsAfterFirst(textLength);
+    }
 
 private:
+    std::span<const SsRun> RunsAfterFirst(size_t textLength) const;
     void CollectCellText(RFNode& node, SsXfIndex enclosingFormat);
     void AppendText(const RFTextNode& node);
     // A run that no text followed gives way to the next.
