@@ -81,7 +81,7 @@ size_t GatherRules(const HtmlNode& element, std::vector<const HtmlAttr*>& out) {
 
 }  // namespace
 
-bool NodeFormats::Recent::Matches(const Inputs& other, const RuleAttributes& otherRules) const {
+inline bool NodeFormats::Recent::Matches(const Inputs& other, const RuleAttributes& otherRules) const {
     if (!isFilled || !(inputs == other) || rules.size() != otherRules.size())
         return false;
     for (size_t i = 0; i < rules.size(); ++i) {
@@ -152,7 +152,8 @@ SsXfIndex NodeFormats::XfOfElement(HtmlNode& element, SsXfIndex parent) {
     return recent.format;
 }
 
-NodeFormats::Inputs NodeFormats::InputsOf(const HtmlNode& element, SsXfIndex parent) const {
+// Asked for every element, so kept in line with its caller.
+inline NodeFormats::Inputs NodeFormats::InputsOf(const HtmlNode& element, SsXfIndex parent) const {
     Inputs inputs = {.style = element.GetStyle(), .id = element.Id(), .parent = parent};
     if (element.Id() == Html::A) {
         inputs.isLink = element.GetAttribute(Attr::Href) != nullptr;
