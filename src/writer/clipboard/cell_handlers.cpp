@@ -55,7 +55,7 @@ HRESULT KOvCellHandler::Read(const AttributeReader& attributes) {
     cell_ = grid_->Cell(row_, column);
     if (!cell_)
         return S_FALSE;
-    ReserveCellAttributes(*cell_, false);
+    ReserveCellAttributes(*cell_);
 
     // Cells of the first style rely on the style sheet's rule for td.
     const int32_t styleNumber = attributes.Int(ContentAttr::StyleNumber, 0);

@@ -69,10 +69,10 @@ void SetRun(HtmlNode& run, int32_t start, WsString fontClass) {
     run.SetAttribute(Attr::Class, std::move(fontClass));
 }
 
-void ReserveCellAttributes(HtmlNode& cell, bool holdsValue) {
-    // The class and, unless a sheet's cell holds it itself, the value.
-    const size_t usualAttributes = NodeCast<SheetCell>(&cell) && holdsValue ? 1 : 2;
-    cell.ReserveAttributes(usualAttributes);
+void ReserveCellAttributes(HtmlNode& cell) {
+    // The class and the value.
+    constexpr size_t kUsualAttributes = 2;
+    cell.ReserveAttributes(kUsualAttributes);
 }
 
 const WsString* SharedDeclarationsOf(const HtmlNode& cell) {

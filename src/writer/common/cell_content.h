@@ -122,9 +122,9 @@ void ReopenCell(HtmlNode& cell);
 void PlaceSoleText(HtmlNode& cell);
 void SetRun(HtmlNode& run, int32_t start, WsString fontClass);
 
-// Makes room at once for the attributes that a filled cell has by the time it is written: `holdsValue` for a cell
-// whose value is given by SetCellValue.
-void ReserveCellAttributes(HtmlNode& cell, bool holdsValue);
+// Makes room at once for the attributes that a filled cell has by the time it is written, when its value is an
+// attribute. A sheet's cell that holds its value and sizes itself has at most its class, which needs no more room.
+void ReserveCellAttributes(HtmlNode& cell);
 // The declarations that a cell shares with the others of its format, in place of a style of its own; null when it
 // has none.
 const WsString* SharedDeclarationsOf(const HtmlNode& cell);

@@ -199,7 +199,6 @@ void KTable::SetCell(const ExpCellInfo* cell, const ExpRunList* runs, const char
     HtmlNode* element = cell ? grid_.Cell(currentRow_, cell->column) : nullptr;
     if (!element)
         return;
-    ReserveCellAttributes(*element, true);
     ReopenCell(*element);
 
     // Cells of the first format rely on the style sheet's rule for td.

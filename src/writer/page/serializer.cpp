@@ -40,6 +40,15 @@ class NameCache {
 public:
     template <class Lookup>
     std::string_view Find(Id id, Lookup lookup) {
+        const auto place = static_cast<size_t>(id);
+        if (place < byPlace_.size() && byPlace_[place])
+            return *byPlace_[place];
+        return Add(id, lookup);
+    }
+
+private:
+    template <class Lookup>
+    std::string_view Add(Id id, Lookup lookup) {
         constexpr size_t kPlaces = 4096;
         const auto place = static_cast<size_t>(id);
         if (place >= kPlaces) {
@@ -57,7 +66,6 @@ public:
         return *name;
     }
 
-private:
     std::vector<std::unique_ptr<std::string>> byPlace_;
     std::unordered_map<Id, std::string> others_;
 };
