@@ -230,7 +230,7 @@ private:
         if (cell) {
             for (const auto& [id, size] : {std::pair{Attr::Height, &cell->Height()}, {Attr::Width, &cell->Width()}}) {
                 if (!size->IsEmpty())
-                    Put(LeadOf(id), size->View());
+                    Put(SizePieceOf(id, *size));
             }
         }
         if (const HtmlNode* style = writer::FindElement(&element, RFNodeID::StyleRule))
@@ -247,6 +247,25 @@ private:
             Put(kLineBreak, CloseTagOf(element.Id()), kLineBreak);
         else
             Put(CloseTagOf(element.Id()));
+    }
+
+    // The cells of a row share the text of their height, and those of a column that of their width: the attribute
+    // is made into one piece once, and found again by the place of its text.
+    std::string_view SizePieceOf(Attr id, const WsString& pixels) {
+        constexpr size_t kPlaces = 64;
+        const WStringView text = pixels;
+        const auto key = reinterpret_cast<uintptr_t>(text.data());
+        if (sizePieces_.empty())
+            sizePieces_.resize(kPlaces);
+        SizePiece& piece = sizePieces_[(key >> 4 ^ key >> 10 ^ static_cast<uintptr_t>(id)) % kPlaces];
+        if (piece.text != text.data() || piece.length != text.size() || piece.id != id) {
+            piece.text = text.data();
+            piece.length = text.size();
+            piece.id = id;
+            piece.bytes.assign(LeadOf(id));
+            AppendUtf8(piece.bytes, text);
+        }
+        return piece.bytes;
     }
 
     void WriteVoidElement(const HtmlNode& element) {
@@ -422,6 +441,13 @@ private:
     NameCache<RFNodeID> closeTags_;
     // Of each style attribute written: its ids and the places and lengths of its values, and its text.
     std::vector<uintptr_t> styleKey_;
+    struct SizePiece {
+        const char16_t* text = nullptr;
+        size_t length = 0;
+        Attr id = Attr::None;
+        std::string bytes;
+    };
+    std::vector<SizePiece> sizePieces_;
     std::unordered_map<std::vector<uintptr_t>, std::string, KeyHash> styleTexts_;
     std::unordered_map<SharedStyleKey, std::string, SharedStyleHash> sharedStyleTexts_;
     NameCache<Attr> attributeNames_;
