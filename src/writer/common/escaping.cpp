@@ -4,29 +4,9 @@
 
 #include "frame/base/text/format.h"
 
+using namespace cell_escaping;
+
 namespace {
-
-// The entity that stands for a character of markup; empty for any other character.
-constexpr WStringView EntityOf(char16_t c) {
-    switch (c) {
-    case '"':
-        return u"&quot;";
-    case '<':
-        return u"&lt;";
-    case '>':
-        return u"&gt;";
-    case '&':
-        return u"&amp;";
-    default:
-        return {};
-    }
-}
-
-// A reader turns every character of a space run into a space, so a no-break space of the value stays out of it.
-constexpr bool BelongsInSpaceRun(char16_t c) {
-    constexpr char16_t kFirstPlainControl = 0x14;
-    return c == ' ' || (c < kFirstPlainControl && c != '\n');
-}
 
 constexpr bool IsPlainCellCharacter(char16_t c) {
     return !BelongsInSpaceRun(c) && c != '\n' && c != kNoBreakSpace && EntityOf(c).empty();
@@ -41,11 +21,6 @@ constexpr auto kPlainLowCharacters = [] {
         plain[c] = IsPlainCellCharacter(c);
     return plain;
 }();
-
-bool IsPlainCellText(WStringView text) {
-    return std::all_of(text.begin(), text.end(),
-                       [](char16_t c) { return c < kPastLowCharacters ? kPlainLowCharacters[c] : c != kNoBreakSpace; });
-}
 
 void AppendEscaped(WString& out, char16_t c) {
     if (const WStringView entity = EntityOf(c); !entity.empty())
@@ -70,6 +45,11 @@ constexpr bool CompletesMarkup(char16_t previous, char16_t c) {
 
 }  // namespace
 
+bool IsPlainCellText(WStringView text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char16_t c) { return c < kPastLowCharacters ? kPlainLowCharacters[c] : c != kNoBreakSpace; });
+}
+
 WsString EscapeCellText(const WsString& text) {
     const WStringView plain = text;
     if (IsPlainCellText(plain))
@@ -79,35 +59,9 @@ WsString EscapeCellText(const WsString& text) {
     return out;
 }
 
-WStringView EscapeCellTextInto(WStringView text, WString& room) {
-    if (IsPlainCellText(text))
-        return text;
-    room.clear();
-    AppendEscapedCellText(room, text);
-    return room;
-}
-
 void AppendEscapedCellText(WString& out, WStringView plain) {
-    constexpr WStringView kOpenRun = u"<span style='mso-spacerun:yes'>";
-    constexpr WStringView kCloseRun = u"</span>";
     out.reserve(out.size() + plain.size() + kOpenRun.size() + kCloseRun.size());
-    bool inRun = false;
-    for (const char16_t c : plain) {
-        if (BelongsInSpaceRun(c) != inRun) {
-            inRun = !inRun;
-            out += inRun ? kOpenRun : kCloseRun;
-        }
-        if (c == kNoBreakSpace)
-            out += u"&nbsp;";
-        else if (inRun)
-            out += kNoBreakSpace;
-        else if (c == '\n')
-            out += u"<br>";
-        else
-            AppendEscaped(out, c);
-    }
-    if (inRun)
-        out += kCloseRun;
+    ForEachEscapedCellPiece(plain, [&out](WStringView piece) { out += piece; });
 }
 
 namespace writer {

@@ -240,13 +240,19 @@ private:
         Put(pretty ? ">\r\n" : ">");
         // A cell's sole text comes before all that is in it.
         if (cell && cell->SoleText())
-            Put(EscapeCellTextInto(*cell->SoleText(), escaped_));
+            WriteCellText(*cell->SoleText());
         for (const RFNode& child : element.Children())
             WriteNode(child, pretty && child.Id() != Html::Td);
         if (pretty)
             Put(kLineBreak, CloseTagOf(element.Id()), kLineBreak);
         else
             Put(CloseTagOf(element.Id()));
+    }
+
+    void WriteCellText(WStringView text) {
+        if (IsPlainCellText(text))
+            return Put(text);
+        ForEachEscapedCellPiece(text, [this](WStringView piece) { Put(piece); });
     }
 
     // The cells of a row share the text of their height, and those of a column that of their width: the attribute
@@ -405,7 +411,6 @@ private:
 
     HtmlWriteState& state_;
     PageBytes out_;
-    WString escaped_;
     struct KeyHash {
         size_t operator()(const std::vector<uintptr_t>& key) const {
             size_t hash = key.size();
