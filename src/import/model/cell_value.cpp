@@ -17,44 +17,10 @@ HRESULT ConvertToDecimal(WStringView text) {
 
 }  // namespace
 
-void DeclaredValue::Read(Attr id, const WsString& value) {
-    switch (id) {
-    case Attr::Class:
-        className = value;
-        break;
-    case Attr::XNum:
-        kind = SsValueKind::Number;
-        text = value;
-        break;
-    case Attr::XBool:
-        kind = SsValueKind::Boolean;
-        text = value;
-        break;
-    case Attr::XErr:
-        kind = SsValueKind::Error;
-        if (const std::optional<int> code = ErrorLiteralToCode(value))
-            text = IntegerToText(*code);
-        break;
-    case Attr::XStr:
-        kind = SsValueKind::Text;
-        text = value;
-        quoted = value.View().starts_with(u'\'');
-        break;
-    case Attr::XFmla:
-        isFormula = true;
-        formula = value;
-        break;
-    case Attr::XArrayRange:
-        arrayRange = value;
-        break;
-    case Attr::XAutoFilter:
-    case Attr::XAutoFilterRange:
-    case Attr::XAutoFilterValue:
-        namesAutoFilter = true;
-        break;
-    default:
-        break;
-    }
+void DeclaredValue::ReadError(const WsString& value) {
+    kind = SsValueKind::Error;
+    if (const std::optional<int> code = ErrorLiteralToCode(value))
+        text = IntegerToText(*code);
 }
 
 SsValueKind KindByNumberFormat(ov::NumberCategory category, WStringView text) {

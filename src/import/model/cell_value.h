@@ -10,8 +10,47 @@ inline constexpr WStringView kExcelNamespace = u"urn:schemas-microsoft-com:offic
 
 // What the attributes of a table cell say.
 struct DeclaredValue {
-    // Takes in one attribute; a later value attribute overrides an earlier one.
-    void Read(Attr id, const WsString& value);
+    // Takes in one attribute; a later value attribute overrides an earlier one. Each attribute of each cell comes
+    // here, so this is read in line.
+    void Read(Attr id, const WsString& value) {
+        switch (id) {
+        case Attr::Class:
+            className = value;
+            break;
+        case Attr::XNum:
+            kind = SsValueKind::Number;
+            text = value;
+            break;
+        case Attr::XBool:
+            kind = SsValueKind::Boolean;
+            text = value;
+            break;
+        case Attr::XErr:
+            ReadError(value);
+            break;
+        case Attr::XStr:
+            kind = SsValueKind::Text;
+            text = value;
+            quoted = value.View().starts_with(u'\'');
+            break;
+        case Attr::XFmla:
+            isFormula = true;
+            formula = value;
+            break;
+        case Attr::XArrayRange:
+            arrayRange = value;
+            break;
+        case Attr::XAutoFilter:
+        case Attr::XAutoFilterRange:
+        case Attr::XAutoFilterValue:
+            namesAutoFilter = true;
+            break;
+        default:
+            break;
+        }
+    }
+    // The text becomes the error's code, when it names one.
+    void ReadError(const WsString& value);
 
     bool IsGiven() const { return kind != SsValueKind::Untyped || isFormula; }
 
