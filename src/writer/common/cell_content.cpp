@@ -99,7 +99,7 @@ void SetCellValue(HtmlNode& cell, Attr id, WStringView text, CellTexts& texts) {
 }
 
 void SetCellSize(HtmlNode& cell, Attr id, const WsString& pixels) {
-    if (auto* sheetCell = NodeCast<SheetCell>(&cell); sheetCell && !cell.GetAttribute(id))
+    if (auto* sheetCell = NodeCast<SheetCell>(&cell))
         sheetCell->SetSize(id, pixels);
     else
         cell.SetAttribute(id, pixels);
@@ -108,8 +108,7 @@ void SetCellSize(HtmlNode& cell, Attr id, const WsString& pixels) {
 const WsString* CellSize(const HtmlNode& cell, Attr id) {
     if (const auto* sheetCell = NodeCast<SheetCell>(&cell)) {
         const WsString& size = id == Attr::Height ? sheetCell->Height() : sheetCell->Width();
-        if (!size.IsEmpty())
-            return &size;
+        return size.IsEmpty() ? nullptr : &size;
     }
     const HtmlAttr* attribute = cell.GetAttribute(id);
     return attribute ? &attribute->value : nullptr;

@@ -132,7 +132,7 @@ void RemoveSharedDeclarations(HtmlNode& cell);
 // Gives a cell the attribute of its value. A sheet's cell holds the first itself, and the same attribute again in its
 // place; the text lasts as long as the call.
 void SetCellValue(HtmlNode& cell, Attr id, WStringView text, CellTexts& texts);
-// Gives a cell its height or width in pixels. A sheet's cell that has no such attribute holds the size itself.
+// Gives a cell its height or width in pixels. A sheet's cell holds its sizes itself, and never as attributes.
 void SetCellSize(HtmlNode& cell, Attr id, const WsString& pixels);
 // The height or width in pixels that the cell was given; null for none.
 const WsString* CellSize(const HtmlNode& cell, Attr id);
