@@ -30,14 +30,19 @@ void Cascade::OpenTop() {
     if (path_.empty() || path_.back().style.computed)
         return;
     DomPathEntry& element = path_.back();
-    const DomPathEntry* parent = ParentOfTop();
+    StyleKey key = KeyOfTop();
+    element.style = Remembered(openedStyles_, key.HashAddresses(), [&] { return Opened(*element.tag, ParentOfTop()); });
+}
+
+// The key of the first step: the innermost element's tag, and its parent's inheritable style and tag.
+StyleKey Cascade::KeyOfTop() const {
     StyleKey key;
-    key.tag = element.tag;
-    if (parent) {
+    key.tag = path_.back().tag;
+    if (const DomPathEntry* parent = ParentOfTop()) {
         key.base = parent->style.inheritable.Get();
         key.parentTag = parent->tag;
     }
-    element.style = Remembered(openedStyles_, key.HashAddresses(), [&] { return Opened(*element.tag, parent); });
+    return key;
 }
 
 void Cascade::SetAttributes(WStringView classes, WStringView id, WStringView declarations, int basefontSize) {
@@ -58,13 +63,7 @@ void Cascade::SetAttributes(WStringView classes, WStringView id, WStringView dec
         return;
     }
 
-    const DomPathEntry* parent = ParentOfTop();
-    StyleKey key;
-    key.tag = element.tag;
-    if (parent) {
-        key.base = parent->style.inheritable.Get();
-        key.parentTag = parent->tag;
-    }
+    StyleKey key = KeyOfTop();
     key.classes = texts.classes;
     key.id = texts.id;
     key.declarations = texts.declarations;

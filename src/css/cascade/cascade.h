@@ -70,6 +70,7 @@ private:
 
     const Tag& TagOf(WStringView spelling);
     const DomPathEntry* ParentOfTop() const;
+    StyleKey KeyOfTop() const;
     ElementStyle Opened(const Tag& tag, const DomPathEntry* parent);
     ElementStyle Attributed(const DomPathEntry& element, const AttributeTexts& texts, int basefontSize,
                             bool remembersDeclared);
