@@ -1,10 +1,12 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <compare>
 #include <cstddef>
 #include <iterator>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -22,8 +24,9 @@ public:
     using const_iterator = Cursor<const SegmentedList, const T>;
 
     // Well below the size from which the heap maps blocks of their own: giving those back makes it map none for a
-    // while, and then the freed segments would not serve the next list.
-    static constexpr size_t kSegmentRoom = std::max<size_t>(1, 64 * 1024 / sizeof(T));
+    // while, and then the freed segments would not serve the next list. A power of two, so that finding a record's
+    // segment takes a shift rather than a division.
+    static constexpr size_t kSegmentRoom = std::bit_floor(std::max<size_t>(1, 64 * 1024 / sizeof(T)));
 
     SegmentedList() = default;
     SegmentedList(const SegmentedList&) = default;
@@ -76,15 +79,17 @@ public:
     }
 
     // A segment goes back to the heap once its last record has gone.
+    // A record that holds nothing of its own is left as it is until its segment goes.
     void pop_front() {
         if (empty())
             return;
-        T& first = At(front_);
-        first = T();
-        if (++front_ % kSegmentRoom == 0 || front_ == end_)
-            std::vector<T>().swap(segments_[(front_ - 1) / kSegmentRoom]);
-        if (front_ == end_)
+        std::vector<T>& segment = segments_[front_ / kSegmentRoom];
+        if constexpr (!std::is_trivially_destructible_v<T>)
+            segment[front_ % kSegmentRoom] = T();
+        if (++front_ == end_)
             *this = SegmentedList();
+        else if (front_ % kSegmentRoom == 0)
+            std::vector<T>().swap(segment);
     }
 
     iterator begin() { return {this, 0}; }

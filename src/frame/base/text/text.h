@@ -3,6 +3,7 @@
 // Routines on UTF-16 and 8-bit text. Case is that of ASCII letters only.
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,16 @@ constexpr WStringView ViewOf(const char16_t* text) {
 }
 constexpr std::string_view ViewOf(const char* text) {
     return text ? text : "";
+}
+
+// Whether two texts hold the same units, compared as memory, which is quicker than the unit by unit comparison of
+// the standard wide views.
+inline bool TextEquals(WStringView left, WStringView right) {
+    return left.size() == right.size() &&
+           (left.empty() || std::memcmp(left.data(), right.data(), left.size() * sizeof(char16_t)) == 0);
+}
+inline bool TextEquals(std::string_view left, std::string_view right) {
+    return left == right;
 }
 
 constexpr bool IsAsciiDigit(char32_t c) {
@@ -109,9 +120,16 @@ inline WString Utf8OrLocalToWString(std::string_view text, bool utf8) {
 }
 
 // Lets a hashed container with string keys be searched with a view: unordered_map<WString, T, TextHash,
-// std::equal_to<>>.
+// TextEqual>.
 struct TextHash {
     using is_transparent = void;
     size_t operator()(WStringView text) const { return std::hash<WStringView>()(text); }
     size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+};
+
+// The equality of such containers, which takes any text that converts to a view.
+struct TextEqual {
+    using is_transparent = void;
+    bool operator()(WStringView left, WStringView right) const { return TextEquals(left, right); }
+    bool operator()(std::string_view left, std::string_view right) const { return left == right; }
 };

@@ -41,10 +41,12 @@ public:
     WStringView View() const { return {CStr(), Length()}; }
     operator WStringView() const { return View(); }
 
-    bool operator==(const WsString& other) const { return string_ == other.string_ || View() == other.View(); }
-    bool operator==(WStringView text) const { return View() == text; }
-    bool operator==(const WString& text) const { return View() == text; }
-    bool operator==(const char16_t* text) const { return View() == ViewOf(text); }
+    bool operator==(const WsString& other) const {
+        return string_ == other.string_ || TextEquals(View(), other.View());
+    }
+    bool operator==(WStringView text) const { return TextEquals(View(), text); }
+    bool operator==(const WString& text) const { return TextEquals(View(), text); }
+    bool operator==(const char16_t* text) const { return TextEquals(View(), ViewOf(text)); }
 
 private:
     static KWideString* Create(WStringView head, WStringView tail);

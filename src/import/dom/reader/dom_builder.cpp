@@ -41,12 +41,6 @@ size_t HashOfText(WStringView text) {
     return hash ^ hash >> 33;
 }
 
-// Compared as memory, which is quicker than unit by unit.
-bool IsSameText(WStringView left, WStringView right) {
-    return left.size() == right.size() &&
-           (left.empty() || std::memcmp(left.data(), right.data(), left.size() * sizeof(char16_t)) == 0);
-}
-
 WStringView TagOf(RFNodeID id) {
     const WStringView name = GetElementName(id);
     return name == u"(Unknown)" ? GetNamespacedElementName(id) : name;
@@ -153,7 +147,7 @@ void KHtmlDomBuilder::GiveAttributes() {
         hash = HashCombine(HashCombine(hash, static_cast<size_t>(attribute.id)), attribute.hash);
     RefPtr<HtmlNode>& recent = recentLists_[hash % recentLists_.size()];
     const auto isEqual = [](const HtmlAttr& left, const PendingAttribute& right) {
-        return left.id == right.id && IsSameText(left.value, right.value);
+        return left.id == right.id && TextEquals(left.value, right.value);
     };
     if (isFirst && !attributes.empty() && recent && recent.Get() != element &&
         std::ranges::equal(recent->Attributes(), attributes, isEqual)) {
@@ -182,7 +176,7 @@ void KHtmlDomBuilder::ShareAttributes(HtmlNode& element) {
         hash = HashCombine(HashCombine(hash, static_cast<size_t>(attribute.id)), HashOfText(attribute.value));
     RefPtr<HtmlNode>& recent = recentLists_[hash % recentLists_.size()];
     const auto isEqual = [](const HtmlAttr& left, const HtmlAttr& right) {
-        return left.id == right.id && IsSameText(left.value, right.value);
+        return left.id == right.id && TextEquals(left.value, right.value);
     };
     if (recent && std::ranges::equal(recent->Attributes(), attributes, isEqual))
         element.ShareAttributesOf(*recent);
@@ -263,14 +257,14 @@ WsString KHtmlDomBuilder::SharedText(WStringView text) {
     if (text.size() > kLongestShared)
         return WsString(text);
     WsString& recent = recentTexts_[TextHash()(text) % recentTexts_.size()];
-    if (!IsSameText(recent, text))
+    if (!TextEquals(recent, text))
         recent = text;
     return recent;
 }
 
 WsString KHtmlDomBuilder::Shared(WStringView value, size_t hash) {
     WsString& recent = recentValues_[hash % recentValues_.size()];
-    if (!IsSameText(recent, value))
+    if (!TextEquals(recent, value))
         recent = value;
     return recent;
 }
