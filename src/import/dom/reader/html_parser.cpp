@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 #include "import/dom/document.h"
 #include "import/dom/reader/element_styling.h"
@@ -15,6 +18,11 @@
 namespace {
 
 enum class Extent { Page, Fragment };
+
+using Bytes4 = unsigned char __attribute__((vector_size(4)));
+using Bytes8 = unsigned char __attribute__((vector_size(8)));
+using Units4 = uint16_t __attribute__((vector_size(8)));
+using Units8 = uint16_t __attribute__((vector_size(16)));
 
 // Sends the nodes of a repaired tree.
 class TreeWalker {
@@ -137,19 +145,48 @@ private:
     // The view lasts until the next call. Most values and texts of a table are short and ASCII: those are widened
     // here into room of the walker's own, the others by the runtime.
     WStringView Widen(std::string_view utf8) {
-        if (utf8.size() <= shortText_.size()) {
-            unsigned char bits = 0;
-            for (size_t i = 0; i < utf8.size(); ++i) {
-                const auto byte = static_cast<unsigned char>(utf8[i]);
-                bits |= byte;
-                shortText_[i] = byte;
-            }
-            if (bits < 0x80)
-                return {shortText_.data(), utf8.size()};
-        }
+        if (utf8.size() <= shortText_.size() && WidenAscii(utf8))
+            return {shortText_.data(), utf8.size()};
         text_.clear();
         AppendWide(text_, utf8);
         return text_;
+    }
+
+    // Widens eight bytes, or four, at a time; a text that is not a multiple of that takes its last group again, over
+    // the units already written. False if a byte is not ASCII.
+    bool WidenAscii(std::string_view bytes) {
+        const char* source = bytes.data();
+        char16_t* units = shortText_.data();
+        const size_t size = bytes.size();
+        if (size >= 8) {
+            uint64_t bits = 0;
+            for (size_t at = 0; at < size; at += 8)
+                bits |= WidenGroup<8>(source, units, std::min(at, size - 8));
+            return (bits & 0x8080808080808080u) == 0;
+        }
+        if (size >= 4)
+            return ((WidenGroup<4>(source, units, 0) | WidenGroup<4>(source, units, size - 4)) & 0x80808080u) == 0;
+        unsigned bits = 0;
+        for (size_t at = 0; at < size; ++at) {
+            const auto byte = static_cast<unsigned char>(source[at]);
+            bits |= byte;
+            units[at] = byte;
+        }
+        return bits < 0x80;
+    }
+
+    // Gives the group's bytes, for the caller to look for one that is not ASCII.
+    template <size_t kCount>
+    static uint64_t WidenGroup(const char* source, char16_t* units, size_t at) {
+        using Bytes = std::conditional_t<kCount == 8, Bytes8, Bytes4>;
+        using Units = std::conditional_t<kCount == 8, Units8, Units4>;
+        Bytes group;
+        std::memcpy(&group, source + at, kCount);
+        const Units wide = __builtin_convertvector(group, Units);
+        std::memcpy(units + at, &wide, sizeof wide);
+        std::conditional_t<kCount == 8, uint64_t, uint32_t> word;
+        std::memcpy(&word, &group, kCount);
+        return word;
     }
 
     HtmlLexer& lexer_;

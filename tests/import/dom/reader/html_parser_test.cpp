@@ -57,10 +57,18 @@ TEST(HtmlParser, LeavesOutWhatIsNotThePagesOwn) {
         EXPECT_EQ(BodyOf(page), expected) << page;
 }
 
-// Short ASCII is widened apart from the rest: values and texts on either side of that line arrive whole.
+// Short ASCII is widened apart from the rest, in groups of bytes: values and texts of every length, and with a byte
+// that is not ASCII in any group, arrive whole.
 TEST(HtmlParser, WidensValuesAndTextsOfEveryLength) {
-    for (const std::string& text : {std::string("a"), std::string("Z\xC3\xBCrich"), std::string(64, 'a'),
-                                    std::string(65, 'a'), std::string(63, 'a') + "\xC3\xA9"}) {
+    std::vector<std::string> texts = {"Z\xC3\xBCrich", std::string(64, 'a'), std::string(65, 'a'),
+                                      std::string(63, 'a') + "\xC3\xA9"};
+    const std::string letters = "abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (const size_t length : {1u, 2u, 3u, 4u, 5u, 7u, 8u, 9u, 15u, 16u, 17u, 63u, 64u}) {
+        texts.push_back(letters.substr(0, length));
+        if (length + 2 <= 64)
+            texts.push_back(letters.substr(0, length) + "\xC3\xA9");
+    }
+    for (const std::string& text : texts) {
         const RefPtr<RFDocument> document = ReadDocument("<p class=\"" + text + "\">" + text + "</p>");
         const HtmlNode& paragraph = ElementIn(*document, Html::P);
         EXPECT_EQ(WideToUtf8(paragraph.AttributeText(Attr::Class)), text);
