@@ -100,7 +100,8 @@ public:
 private:
     T& At(size_t absolute) { return segments_[absolute / kSegmentRoom][absolute % kSegmentRoom]; }
 
-    // Where a record stands, by its place in the list, as sorting and searching need.
+    // Where a record stands, by its place in the list, as sorting and searching need. A walk from record to record
+    // keeps the record it reached and the end of its segment, so that the next one takes no search for its segment.
     template <class List, class Item>
     class Cursor {
     public:
@@ -113,16 +114,36 @@ private:
         Cursor() = default;
         Cursor(List* list, size_t index) : list_(list), index_(static_cast<difference_type>(index)) {}
 
-        Item& operator*() const { return (*list_)[static_cast<size_t>(index_)]; }
+        Item& operator*() const {
+            if (!item_) {
+                const size_t absolute = list_->front_ + static_cast<size_t>(index_);
+                auto& segment = list_->segments_[absolute / kSegmentRoom];
+                item_ = segment.data() + absolute % kSegmentRoom;
+                segmentEnd_ = segment.data() + segment.size();
+            }
+            return *item_;
+        }
         Item* operator->() const { return &**this; }
         Item& operator[](difference_type offset) const { return *(*this + offset); }
 
-        Cursor& operator++() { return ++index_, *this; }
-        Cursor operator++(int) { return {list_, static_cast<size_t>(index_++)}; }
-        Cursor& operator--() { return --index_, *this; }
-        Cursor operator--(int) { return {list_, static_cast<size_t>(index_--)}; }
-        Cursor& operator+=(difference_type offset) { return index_ += offset, *this; }
-        Cursor& operator-=(difference_type offset) { return index_ -= offset, *this; }
+        Cursor& operator++() {
+            if (item_ && ++item_ == segmentEnd_)
+                item_ = nullptr;
+            return ++index_, *this;
+        }
+        Cursor operator++(int) {
+            Cursor before = *this;
+            ++*this;
+            return before;
+        }
+        Cursor& operator--() { return item_ = nullptr, --index_, *this; }
+        Cursor operator--(int) {
+            Cursor before = *this;
+            --*this;
+            return before;
+        }
+        Cursor& operator+=(difference_type offset) { return item_ = nullptr, index_ += offset, *this; }
+        Cursor& operator-=(difference_type offset) { return item_ = nullptr, index_ -= offset, *this; }
         friend Cursor operator+(Cursor cursor, difference_type offset) { return cursor += offset; }
         friend Cursor operator+(difference_type offset, Cursor cursor) { return cursor += offset; }
         friend Cursor operator-(Cursor cursor, difference_type offset) { return cursor -= offset; }
@@ -134,6 +155,9 @@ private:
     private:
         List* list_ = nullptr;
         difference_type index_ = 0;
+        // The record at index_ once it has been reached, or null.
+        mutable Item* item_ = nullptr;
+        mutable Item* segmentEnd_ = nullptr;
     };
 
     std::vector<std::vector<T>> segments_;

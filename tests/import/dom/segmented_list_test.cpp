@@ -56,4 +56,37 @@ TEST(SegmentedList, TakesFromTheFrontWhileOthersStay) {
     EXPECT_EQ(*moved.front(), 9);
 }
 
+// A walk from record to record, forward from a front that was partly taken, backward, and after jumps, meets each
+// record at its place, and what it writes lands in the list.
+TEST(SegmentedList, WalksFromRecordToRecordAcrossSegments) {
+    Numbers numbers;
+    const int count = static_cast<int>(2 * kRoom + 7);
+    for (int index = 0; index < count; ++index)
+        numbers.push_back(index);
+    const int first = static_cast<int>(kRoom) - 2;
+    for (int taken = 0; taken < first; ++taken)
+        numbers.pop_front();
+
+    int expected = first;
+    for (const int number : numbers)
+        ASSERT_EQ(number, expected++);
+    EXPECT_EQ(expected, count);
+
+    auto cursor = numbers.end();
+    for (int number = count - 1; number >= first; --number)
+        ASSERT_EQ(*--cursor, number);
+    EXPECT_EQ(cursor, numbers.begin());
+
+    cursor += static_cast<int>(kRoom);
+    EXPECT_EQ(*cursor, first + static_cast<int>(kRoom));
+    EXPECT_EQ(*cursor++, first + static_cast<int>(kRoom));
+    EXPECT_EQ(*cursor, first + static_cast<int>(kRoom) + 1);
+    EXPECT_EQ(cursor[-3], first + static_cast<int>(kRoom) - 2);
+
+    for (int& number : numbers)
+        number = -number;
+    EXPECT_EQ(numbers[1], -(first + 1));
+    EXPECT_EQ(numbers.back(), -(count - 1));
+}
+
 }  // namespace
