@@ -92,7 +92,7 @@ private:
         return element.id != Html::Td || element.firstChild;
     }
 
-    void EmitText(const Node& node, bool isComment) {
+    [[gnu::always_inline]] void EmitText(const Node& node, bool isComment) {
         const WStringView text = Widen(lexer_.TextOf(node));
         if (node.parent->id == Html::Style)
             engine_.ParseStyleSheet(text);
