@@ -308,9 +308,10 @@ void KHtmlDispath::CellFinished(const Node& cell) {
     if (tables_.IsTopLevel() && tables_.IsNested())
         return Require(open_.back().holdsBlock && HoldsOnlyItsTable(cell));
 
-    const std::optional<stream::CellSpans> spans = stream::ReadCellSpans(cell, *style->computed);
+    const stream::CellAttributes attributes(cell);
+    const std::optional<stream::CellSpans> spans = stream::ReadCellSpans(attributes, *style->computed);
     Require(spans && (spans->IsSingle() || tables_.IsTopLevel()) && tables_.OnCell() &&
-            SUCCEEDED(writer_.WriteCell(cell, *style, *spans, *lexer_)));
+            SUCCEEDED(writer_.WriteCell(cell, attributes, *style, *spans, *lexer_)));
 }
 
 void KHtmlDispath::Text(const Node* text) {

@@ -38,6 +38,11 @@ bool CellContent::Read(const Node& cell, ElementStyle& style, const HtmlLexer& l
     anchorNames_.clear();
     linkDepth_ = 0;
     StartRun(formats_.Of(style));
+    // Most cells hold one text and nothing else, which takes the cell's own format and no run of its own.
+    if (const Node* only = cell.firstChild; only && !only->next && only->IsText()) {
+        AppendCellText(text_, lexer_->TextOf(*only));
+        return true;
+    }
     return Gather(cell, style);
 }
 

@@ -11,23 +11,19 @@ int SpanOf(const AttrValue& attribute) {
 
 }  // namespace
 
-std::optional<CellSpans> ReadCellSpans(const Node& cell, const cssengine::Attribute& style) {
+std::optional<CellSpans> ReadCellSpans(const CellAttributes& cell, const cssengine::Attribute& style) {
     using cssengine::MsoIgnore;
 
     CellSpans spans;
-    bool hasIgnoreAttribute = false;
-    for (const AttrValue* attribute = cell.attributes; attribute; attribute = attribute->next) {
-        if (attribute->id == Attr::ColSpan)
-            spans.columns = SpanOf(*attribute);
-        else if (attribute->id == Attr::RowSpan)
-            spans.rows = SpanOf(*attribute);
-        hasIgnoreAttribute |= attribute->id == Attr::MsoIgnore;
-    }
+    if (cell.colSpan)
+        spans.columns = SpanOf(*cell.colSpan);
+    if (cell.rowSpan)
+        spans.rows = SpanOf(*cell.rowSpan);
     if (spans.IsSingle())
         return spans;
 
     const MsoIgnore ignored = style.GetMsoIgnore();
-    if (hasIgnoreAttribute || Has(ignored, MsoIgnore::RowSpan | MsoIgnore::ColSpanRowSpan))
+    if (cell.hasIgnore || Has(ignored, MsoIgnore::RowSpan | MsoIgnore::ColSpanRowSpan))
         return std::nullopt;
     // A cell that spans rows and columns at once is left to the document road, which lays out the rows below it
     // against the block that it covers.

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "css/attribute.h"
+#include "import/stream/sheet/cell_attributes.h"
 #include "parser/html/node.h"
 
 namespace stream {
@@ -18,7 +19,7 @@ struct CellSpans {
 };
 
 // Nothing for spans that only the document road can lay out.
-std::optional<CellSpans> ReadCellSpans(const Node& cell, const cssengine::Attribute& style);
+std::optional<CellSpans> ReadCellSpans(const CellAttributes& cell, const cssengine::Attribute& style);
 
 // Whether the element has a colspan or rowspan above 1.
 bool HasSpans(const Node& element);

@@ -36,6 +36,20 @@ bool IsSameText(WStringView text, std::string_view utf8) {
     return std::ranges::equal(text, utf8, [](char16_t wide, char narrow) { return wide == char16_t(narrow); });
 }
 
+// Whether the key is the row's attributes as SettingsOf writes them: each name and value followed by a null.
+bool IsKeyOf(std::string_view key, const Node& row) {
+    for (const AttrValue* attribute = row.attributes; attribute; attribute = attribute->next) {
+        const std::string_view name = attribute->name;
+        const std::string_view value = attribute->value;
+        const size_t length = name.size() + value.size() + 2;
+        if (key.size() < length || !key.starts_with(name) || key[name.size()] != '\0' ||
+            key.substr(name.size() + 1, value.size()) != value || key[length - 1] != '\0')
+            return false;
+        key.remove_prefix(length);
+    }
+    return key.empty();
+}
+
 }  // namespace
 
 KHtmlSheetWriter::KHtmlSheetWriter(IKBookImporter& importer, const FilterMedium& source, IOVModuleCreateHelper& factory,
@@ -175,11 +189,11 @@ HRESULT KHtmlSheetWriter::BeginRow(const Node& row, stream::ElementStyle& style)
 
 // Rows mostly repeat the attributes of the row before, and so all that they say.
 const stream::ElementStyle::RowSettings& KHtmlSheetWriter::SettingsOf(const Node& row, stream::ElementStyle& style) {
+    if (style.row && IsKeyOf(style.row->attributes, row))
+        return *style.row;
     rowKey_.clear();
     for (const AttrValue* attribute = row.attributes; attribute; attribute = attribute->next)
         rowKey_.append(attribute->name).append(1, '\0').append(attribute->value).append(1, '\0');
-    if (style.row && style.row->attributes == rowKey_)
-        return *style.row;
 
     const RefPtr<HtmlNode> tr = CreateHtmlElement(Html::Tr);
     for (const AttrValue* attribute = row.attributes; attribute; attribute = attribute->next)
@@ -309,10 +323,10 @@ inline void KHtmlSheetWriter::NoteSizes(const stream::ElementStyle::CellSizes& s
         open.tallestCell = std::max(open.tallestCell, sizes.height / (row_ - open.first + 1));
 }
 
-void KHtmlSheetWriter::NoteAutoFilter(const AutoFilterAttributes& attributes) {
+void KHtmlSheetWriter::NoteAutoFilter(const stream::CellAttributes& attributes) {
     const auto text = [](const AttrValue* attribute) { return attribute ? Utf8ToWide(attribute->value) : WString(); };
-    const WString filterText = text(attributes.filter), rangeText = text(attributes.range),
-                  valueText = text(attributes.value);
+    const WString filterText = text(attributes.filter), rangeText = text(attributes.filterRange),
+                  valueText = text(attributes.filterValue);
     spreadsheet::ImportAutoFilter(row_, column_, {filterText, rangeText, valueText}, *sheet_->autoFilter);
 }
 
@@ -342,8 +356,8 @@ stream::CellFormat* KHtmlSheetWriter::ColumnClassFormat(int column) {
     return nullptr;
 }
 
-HRESULT KHtmlSheetWriter::WriteCell(const Node& cell, stream::ElementStyle& style, stream::CellSpans spans,
-                                    const HtmlLexer& lexer) {
+HRESULT KHtmlSheetWriter::WriteCell(const Node& cell, const stream::CellAttributes& attributes,
+                                    stream::ElementStyle& style, stream::CellSpans spans, const HtmlLexer& lexer) {
     if (!content_.Read(cell, style, lexer) || formats_.HasLostColor())
         return E_FAIL;
     // The book's names were written with its head.
@@ -357,24 +371,9 @@ HRESULT KHtmlSheetWriter::WriteCell(const Node& cell, stream::ElementStyle& styl
         return S_FALSE;
 
     OpenRow& open = *openRow_;
-    const AttrValue* classAttribute = nullptr;
-    const AttrValue* ownHeight = nullptr;
-    AutoFilterAttributes filter;
-    stream::ValueAttributes values;
-    for (const AttrValue* attribute = cell.attributes; attribute; attribute = attribute->next) {
-        if (values.Note(*attribute))
-            continue;
-        if (attribute->id == Attr::Class)
-            classAttribute = attribute;
-        else if (attribute->id == Attr::Height)
-            ownHeight = attribute;
-        else if (attribute->id == Attr::XAutoFilter)
-            filter.filter = attribute;
-        else if (attribute->id == Attr::XAutoFilterRange)
-            filter.range = attribute;
-        else if (attribute->id == Attr::XAutoFilterValue)
-            filter.value = attribute;
-    }
+    const AttrValue* classAttribute = attributes.className;
+    const AttrValue* ownHeight = attributes.height;
+    const stream::ValueAttributes& values = attributes.values;
     const bool hasClass = classAttribute != nullptr;
     const bool isMerged = (spans.columns > 1 && spans.merges) || spans.rows > 1;
     const bool isTd = cell.id == Html::Td;
@@ -397,8 +396,8 @@ HRESULT KHtmlSheetWriter::WriteCell(const Node& cell, stream::ElementStyle& styl
     Place(column_, {written->format, hasClass, isMerged, isTd, /*isPlaced=*/true, written->box, boxLast});
     for (const stream::CellContent::Link& link : content_.Links())
         spreadsheet::AddHyperlink(*sheet_, row_, column_, link.href, link.tip);
-    if (rule_ != stream::ValueRule::Recognise && filter.IsGiven())
-        NoteAutoFilter(filter);
+    if (rule_ != stream::ValueRule::Recognise && attributes.HasFilter())
+        NoteAutoFilter(attributes);
     NoteUsed({row_, column_}, {row_, column_});
     open.end = std::max(open.end, Advance(column_, spans.columns, limits_.columnCount));
     return spans.IsSingle() ? S_OK : MergeArea(spans, written->format, isTd);

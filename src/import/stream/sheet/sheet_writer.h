@@ -39,7 +39,8 @@ public:
     HRESULT BeginRow(const Node& row, stream::ElementStyle& style);
     // False when the row leaves a hole that only the document road can fill.
     bool EndRow();
-    HRESULT WriteCell(const Node& cell, stream::ElementStyle& style, stream::CellSpans spans, const HtmlLexer& lexer);
+    HRESULT WriteCell(const Node& cell, const stream::CellAttributes& attributes, stream::ElementStyle& style,
+                      stream::CellSpans spans, const HtmlLexer& lexer);
 
 private:
     // A cell of the open row, as the cells after it may need to know it.
@@ -88,14 +89,7 @@ private:
     stream::ElementStyle::CellSizes SizesOf(const AttrValue* ownHeight, const stream::ElementStyle& style);
     bool HasClassOfItsOwn(const AttrValue* classAttribute, int column) const;
     stream::CellFormat* ColumnClassFormat(int column);
-    // The attributes of a cell that put a filter on its column; null where it has none.
-    struct AutoFilterAttributes {
-        const AttrValue* filter = nullptr;
-        const AttrValue* range = nullptr;
-        const AttrValue* value = nullptr;
-        bool IsGiven() const { return filter || range || value; }
-    };
-    void NoteAutoFilter(const AutoFilterAttributes& attributes);
+    void NoteAutoFilter(const stream::CellAttributes& attributes);
     void WriteRowRecords();
     void WriteRowHyperlinks();
     const stream::ElementStyle::RowSettings& SettingsOf(const Node& row, stream::ElementStyle& style);
