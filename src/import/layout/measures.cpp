@@ -38,18 +38,23 @@ Size SizeOf(const cssengine::Length& length) {
     return {LengthToTwips(length.kind, length.unit, length.number)};
 }
 
-std::optional<Size> StatedSize(const HtmlNode& element, Attr attribute, const cssengine::Length& computed) {
+// `stated` is the element's attribute for the size, or null.
+std::optional<Size> StatedSize(const HtmlAttr* stated, const cssengine::Length& computed) {
     if (HasUnit(computed))
         return SizeOf(computed);
-    if (const HtmlAttr* stated = element.GetAttribute(attribute))
+    if (stated)
         return ParseSizeAttribute(stated->value);
     return std::nullopt;
 }
 
-std::optional<Size> BoxHeight(const HtmlNode& element, const cssengine::Length& computed) {
+std::optional<Size> BoxHeight(const HtmlNode& element, const cssengine::Length& computed, const HtmlAttr* stated) {
     if (element.Id() == Html::Tr && IsHidden(element))
         return Size{0};
-    return StatedSize(element, Attr::Height, computed);
+    return StatedSize(stated, computed);
+}
+
+std::optional<Size> BoxHeight(const HtmlNode& element, const cssengine::Length& computed) {
+    return BoxHeight(element, computed, HasUnit(computed) ? nullptr : element.GetAttribute(Attr::Height));
 }
 
 // A relative unit counts as one line. The result carries a half, ready to be truncated.
@@ -109,9 +114,27 @@ std::optional<Size> BoxWidth(const HtmlNode& element) {
 }
 
 std::optional<Size> BoxWidth(const HtmlNode& element, const cssengine::Length& computed) {
+    return BoxWidth(element, computed, HasUnit(computed) ? nullptr : element.GetAttribute(Attr::Width));
+}
+
+std::optional<Size> BoxWidth(const HtmlNode& element, const cssengine::Length& computed, const HtmlAttr* stated) {
     if (element.Id() == Html::Col && IsHidden(element))
         return Size{0};
-    return StatedSize(element, Attr::Width, computed);
+    return StatedSize(stated, computed);
+}
+
+CellAttributes CellAttributes::Of(const HtmlNode& cell) {
+    CellAttributes found;
+    // The first of each, as GetAttribute finds it.
+    for (const HtmlAttr& attribute : cell.Attributes()) {
+        const HtmlAttr** slot = attribute.id == Attr::Style    ? &found.style
+                                : attribute.id == Attr::Width  ? &found.width
+                                : attribute.id == Attr::Height ? &found.height
+                                                               : nullptr;
+        if (slot && !*slot)
+            *slot = &attribute;
+    }
+    return found;
 }
 
 CssSizes StyleSizes::Of(const HtmlNode& element) {
@@ -142,7 +165,12 @@ int32_t InheritRowHeight(const HtmlNode& cell, RowHeight row) {
 }
 
 int32_t InheritRowHeight(const HtmlNode& cell, RowHeight row, const cssengine::Length& computed) {
-    const int32_t own = BoxHeight(cell, computed).value_or(Size{}).Twips();
+    return InheritRowHeight(cell, row, computed, HasUnit(computed) ? nullptr : cell.GetAttribute(Attr::Height));
+}
+
+int32_t InheritRowHeight(const HtmlNode& cell, RowHeight row, const cssengine::Length& computed,
+                         const HtmlAttr* stated) {
+    const int32_t own = BoxHeight(cell, computed, stated).value_or(Size{}).Twips();
     if (!cell.GetStyle())
         return own;
     if (row.isHidden)

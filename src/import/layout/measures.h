@@ -55,8 +55,20 @@ private:
     std::array<Recent, 16> recent_{};
 };
 
+// The attributes that the layout of a table cell reads, found in one pass over its list: a page has many cells.
+// The pointers last until an attribute is added to the cell.
+struct CellAttributes {
+    const HtmlAttr* style = nullptr;
+    const HtmlAttr* width = nullptr;
+    const HtmlAttr* height = nullptr;
+
+    static CellAttributes Of(const HtmlNode& cell);
+};
+
 // BoxWidth for an element whose style gives this width.
 std::optional<Size> BoxWidth(const HtmlNode& element, const cssengine::Length& computed);
+// The same for a cell whose "width" attribute is `stated`, or that has none.
+std::optional<Size> BoxWidth(const HtmlNode& cell, const cssengine::Length& computed, const HtmlAttr* stated);
 
 // What a tr passes on to its cells.
 struct RowHeight {
@@ -70,6 +82,9 @@ RowHeight HeightOfRow(const HtmlNode& row);
 int32_t InheritRowHeight(const HtmlNode& cell, RowHeight row);
 // The same for a cell whose style gives this height.
 int32_t InheritRowHeight(const HtmlNode& cell, RowHeight row, const cssengine::Length& computed);
+// The same for a cell whose "height" attribute is `stated`, or that has none.
+int32_t InheritRowHeight(const HtmlNode& cell, RowHeight row, const cssengine::Length& computed,
+                         const HtmlAttr* stated);
 
 // The width in points of a table or cell that states a percentage, where there is something to measure it against.
 std::optional<float> ResolvePercentWidth(const HtmlNode& element);

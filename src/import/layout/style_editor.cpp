@@ -134,7 +134,13 @@ void StyleEditor::ApplyBorderAttribute(HtmlNode& table) {
 }
 
 void StyleEditor::ClearBordersOnBorderNone(HtmlNode& cell) {
-    if (!Contains(cell.AttributeText(Attr::Style), u"border:none"))
+    ClearBordersOnBorderNone(cell, cell.GetAttribute(Attr::Style));
+}
+
+void StyleEditor::ClearBordersOnBorderNone(HtmlNode& cell, const HtmlAttr* stated) {
+    // Asked of every cell: the text is measured once, when the program is built.
+    static constexpr WStringView kBorderNone = u"border:none";
+    if (!stated || !Contains(stated->value.View(), kBorderNone))
         return;
     Apply(cell, Operation::ClearBorders, 0, nullptr, [](Style& style) {
         for (const SideFlag& side : kSides)

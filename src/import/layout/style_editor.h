@@ -38,6 +38,8 @@ public:
     void ApplyBorderAttribute(HtmlNode& table);
     // Takes all borders, also its table's, from a cell whose own style says "border:none".
     void ClearBordersOnBorderNone(HtmlNode& cell);
+    // The same for a cell whose "style" attribute is `stated`, or that has none.
+    void ClearBordersOnBorderNone(HtmlNode& cell, const HtmlAttr* stated);
     // Gives the table's borders to those sides of the cell that lie on its edge and have no line.
     void ApplyTableEdgeBorders(HtmlNode& cell, const HtmlNode& table, Sides onEdge);
     // For one line of a cell that was split: no line is drawn towards its neighbours.

@@ -54,15 +54,17 @@ void KActionGtaTD::Execute(RFNode& source, RFNode*, ITsfmBuilder& builder) {
     const bool holdsOnlyText = HoldsOnlyText(cell);
     if (!holdsOnlyText)
         TakeAnchorCell(cell);
+    // The styles below change no attribute.
+    const CellAttributes stated = CellAttributes::Of(cell);
     context_.styles.MergeBorders(cell, table->Table());
     context_.styles.InheritAlignment(cell, table->AlignmentOfRow());
-    context_.styles.ClearBordersOnBorderNone(cell);
+    context_.styles.ClearBordersOnBorderNone(cell, stated.style);
     // A width that is resolved gives the cell another style, with the same height.
     const CssSizes sizes = context_.sizes.Of(cell);
-    std::optional<Size> width = BoxWidth(cell, sizes.width);
+    std::optional<Size> width = BoxWidth(cell, sizes.width, stated.width);
     context_.styles.ResolvePercentWidth(cell, width);
 
-    GtaCell& placed = table->PlaceCell(cell, width, sizes.height);
+    GtaCell& placed = table->PlaceCell(cell, width, sizes.height, stated.height);
     context_.NotePlaced();
     const bool holdsMore =
         holdsOnlyText ? context_.HoldsTableAmongTexts(cell) : HasBlockChild(cell) || context_.HoldsTable(cell);

@@ -56,13 +56,30 @@ RowTemplate ReadRow(const HtmlNode& tr) {
     return row;
 }
 
-std::vector<BodyRowInfo> ExportRows(const GtaGrid& grid) {
-    std::vector<int32_t> tallestCells(grid.rows.size(), kNoGridSize);
-    for (const GtaCell& cell : grid.cells) {
-        if (cell.rowSpan == 1)
-            tallestCells[cell.row] = std::max(tallestCells[cell.row], cell.height);
-    }
+// What a cell asks of its row and its column.
+void NoteRowHeight(std::vector<int32_t>& tallestCells, const GtaCell& cell) {
+    if (cell.rowSpan == 1)
+        tallestCells[cell.row] = std::max(tallestCells[cell.row], cell.height);
+}
 
+void NoteColumnWidth(std::vector<GtaColumn>& columns, const GtaCell& cell) {
+    if (cell.width && cell.column < kSheetColumns)
+        MergeSize(FindOrAddColumn(columns, cell.column).width, *cell.width);
+}
+
+// The width of a col serves a column whose cells ask for none.
+void TakeWidthsOfCols(std::vector<GtaColumn>& columns) {
+    for (GtaColumn& column : columns) {
+        if (!column.node || column.width.Twips() != kNoGridSize)
+            continue;
+        MergeSize(column.width, BoxWidth(*column.node).value_or(Size{}));
+        if (const cssengine::Attribute* style = column.node->GetStyle())
+            MergeCssSize(column.width, style->GetWidth());
+    }
+}
+
+// `tallestCells` holds, for each row, the largest height that a cell of only that row asks for.
+std::vector<BodyRowInfo> ExportRows(const GtaGrid& grid, const std::vector<int32_t>& tallestCells) {
     std::vector<BodyRowInfo> rows;
     rows.reserve(grid.rows.size());
     // One tr can stand for a million rows.
@@ -114,9 +131,9 @@ bool ComesBefore(const BodyCell& left, const BodyCell& right) {
     return std::pair(left.row, left.column) < std::pair(right.row, right.column);
 }
 
-void ExportGridSizes(BodyGrid& body, GtaGrid& grid) {
-    body.rows = ExportRows(grid);
-    ComputeColumnWidths(grid);
+void ExportGridSizes(BodyGrid& body, GtaGrid& grid, const std::vector<int32_t>& tallestCells) {
+    body.rows = ExportRows(grid, tallestCells);
+    TakeWidthsOfCols(grid.columns);
     NormalDigitWidth digitWidth;
     for (const GtaColumn& column : grid.columns)
         body.columns.push_back(ExportColumn(column, digitWidth));
@@ -133,30 +150,29 @@ bool SpansPushContentOffSheet(const BodyCells& cells) {
 }  // namespace
 
 void ComputeColumnWidths(GtaGrid& grid) {
-    for (const GtaCell& cell : grid.cells) {
-        if (cell.width && cell.column < kSheetColumns)
-            MergeSize(FindOrAddColumn(grid.columns, cell.column).width, *cell.width);
-    }
-    for (GtaColumn& column : grid.columns) {
-        if (!column.node || column.width.Twips() != kNoGridSize)
-            continue;
-        MergeSize(column.width, BoxWidth(*column.node).value_or(Size{}));
-        if (const cssengine::Attribute* style = column.node->GetStyle())
-            MergeCssSize(column.width, style->GetWidth());
-    }
+    for (const GtaCell& cell : grid.cells)
+        NoteColumnWidth(grid.columns, cell);
+    TakeWidthsOfCols(grid.columns);
 }
 
 BodyGrid ExportGrid(GtaGrid grid, GridBudget& budget) {
     BodyGrid body{.columnCount = grid.columnCount};
-    // The sizes come from what the cells ask of their rows and columns, which the body's cells no longer hold.
-    ExportGridSizes(body, grid);
-    // Each cell leaves the layout's grid as it joins the body's, so that the two are never held whole at once.
+    // The sizes come from what the cells ask of their rows and columns, which the body's cells no longer hold: they
+    // are noted in the one pass in which each cell leaves the layout's grid as it joins the body's, so that the two
+    // grids are never held whole at once.
+    std::vector<int32_t> tallestCells(grid.rows.size(), kNoGridSize);
+    bool isSorted = true;
     for (; !grid.cells.empty(); grid.cells.pop_front()) {
         const GtaCell& cell = grid.cells.front();
+        NoteRowHeight(tallestCells, cell);
+        NoteColumnWidth(grid.columns, cell);
         budget.Cover(uint64_t{cell.rowSpan} * cell.columnSpan);
+        if (isSorted && !body.cells.empty())
+            isSorted = !ComesBefore(cell, body.cells.back());
         body.cells.push_back(cell);
     }
-    if (!std::ranges::is_sorted(body.cells, ComesBefore))
+    ExportGridSizes(body, grid, tallestCells);
+    if (!isSorted)
         std::ranges::sort(body.cells, ComesBefore);
     CheckOrThrow(!SpansPushContentOffSheet(body.cells), E_OUTOFMEMORY);
     return body;

@@ -86,7 +86,8 @@ void TableGrid::BeginRow(const HtmlNode* tr) {
     }
 }
 
-GtaCell& TableGrid::PlaceCell(HtmlTD& td, const std::optional<Size>& width, const cssengine::Length& cssHeight) {
+GtaCell& TableGrid::PlaceCell(HtmlTD& td, const std::optional<Size>& width, const cssengine::Length& cssHeight,
+                              const HtmlAttr* height) {
     const uint32_t row = row_.last;
     uint32_t column = row_.nextColumn;
     while (IsTaken(column, row))
@@ -96,37 +97,37 @@ GtaCell& TableGrid::PlaceCell(HtmlTD& td, const std::optional<Size>& width, cons
     if (td.colSpan > 1 || td.rowSpan > 1)
         ignored = IgnoredSpansOf(td);
     const uint32_t columns = ignored.area ? 1 : ClipSpan(td.colSpan, column, kSheetColumns);
-    const uint32_t height = ignored.area ? 1 : ClipSpan(td.rowSpan, row, kSheetRows);
+    const uint32_t rows = ignored.area ? 1 : ClipSpan(td.rowSpan, row, kSheetRows);
     budget_.Earn();
-    budget_.Span(uint64_t{columns} * height);
+    budget_.Span(uint64_t{columns} * rows);
 
-    GtaCell cell{{.node = &td, .row = row, .column = column, .rowSpan = ignored.rows ? 1 : height}};
+    GtaCell cell{{.node = &td, .row = row, .column = column, .rowSpan = ignored.rows ? 1 : rows}};
     // A cell from above that is in the way ends the span.
     while (!ignored.columns && cell.columnSpan < columns && !IsTaken(column + cell.columnSpan, row))
         ++cell.columnSpan;
     if (ignored.columns)
         cell.boxColumns = columns;
-    AskForSizes(cell, td, width, cssHeight);
+    AskForSizes(cell, td, width, cssHeight, height);
 
     row_.nextColumn = column + columns;
     use_.resize(std::max<size_t>(use_.size(), row_.nextColumn));
     for (uint32_t offset = 0; offset < columns; ++offset) {
         ColumnUse& use = use_[column + offset];
-        use.reservedUntil = std::max(use.reservedUntil, row + height);
+        use.reservedUntil = std::max(use.reservedUntil, row + rows);
         if (offset < cell.columnSpan)
             use.takenUntil = row + cell.rowSpan;
     }
-    EnsureRows(row + height);
+    EnsureRows(row + rows);
     grid_.columnCount = std::max(grid_.columnCount, row_.nextColumn);
     return grid_.cells.emplace_back(std::move(cell));
 }
 
 void TableGrid::AskForSizes(GtaCell& cell, const HtmlTD& td, const std::optional<Size>& width,
-                            const cssengine::Length& cssHeight) const {
+                            const cssengine::Length& cssHeight, const HtmlAttr* stated) const {
     if (td.colSpan <= 1)
         cell.width = width;
 
-    const int32_t height = InheritRowHeight(td, row_.height, cssHeight);
+    const int32_t height = InheritRowHeight(td, row_.height, cssHeight, stated);
     if (cell.rowSpan == 1 && height != kNoGridSize)
         cell.height = height / static_cast<int32_t>(row_.last - row_.first + 1) / std::max(td.rowSpan, 1);
 }

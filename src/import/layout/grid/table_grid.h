@@ -21,9 +21,10 @@ public:
 
     // `tr` is null for cells that stand in the table without one. Ends the row before.
     void BeginRow(const HtmlNode* tr);
-    // Puts the cell at the first free position of the row. `width` is the cell's BoxWidth and `cssHeight` the height of
-    // its style. The result lasts until the table changes again.
-    GtaCell& PlaceCell(HtmlTD& cell, const std::optional<Size>& width, const cssengine::Length& cssHeight);
+    // Puts the cell at the first free position of the row. `width` is the cell's BoxWidth, `cssHeight` the height of
+    // its style and `height` its "height" attribute, if any. The result lasts until the table changes again.
+    GtaCell& PlaceCell(HtmlTD& cell, const std::optional<Size>& width, const cssengine::Length& cssHeight,
+                       const HtmlAttr* height);
     // Fills the holes of the row with placeholders.
     void EndRow();
 
@@ -63,7 +64,7 @@ private:
     bool IsTaken(uint32_t column, uint32_t row) const { return column < use_.size() && use_[column].takenUntil > row; }
     void EnsureRows(uint32_t count);
     void AskForSizes(GtaCell& cell, const HtmlTD& td, const std::optional<Size>& width,
-                     const cssengine::Length& cssHeight) const;
+                     const cssengine::Length& cssHeight, const HtmlAttr* height) const;
     void StretchCaptionRow();
     void ApplyTableEdgeBorders(StyleEditor& styles) const;
 
