@@ -158,9 +158,24 @@ private:
     KComPtr<TokenVector> formula_;
 };
 
+// The references of the formula, else the constant that it is, else the whole formula as one expression.
+std::vector<TokenPtr> ReadTokens(const Workbook& book, const std::u16string& formula,
+                                 const ov::CompileOptions& options) {
+    const bool isDefinition = (options.flags & ov::CompileOptions::kDefinition) != 0;
+    const std::u16string_view body = Trimmed(std::u16string_view(formula).substr(1));
+    std::vector<TokenPtr> tokens;
+    for (const Reference& reference : ReadReferences(body, options, isDefinition))
+        tokens.push_back(ReferenceToken(book, reference, options.sheet));
+    if (tokens.empty()) {
+        TokenPtr constant = ConstantToken(body);
+        tokens.push_back(constant ? std::move(constant) : MakeToken(CreateExpressionToken, formula.c_str()));
+    }
+    return tokens;
+}
+
 }  // namespace
 
-KComPtr<TokenVector> Compile(const Workbook& book, std::u16string_view text, const ov::CompileOptions& options) {
+KComPtr<TokenVector> Compile(Workbook& book, std::u16string_view text, const ov::CompileOptions& options) {
     const bool isDefinition = (options.flags & ov::CompileOptions::kDefinition) != 0;
     const bool hasSign = text.starts_with(u'=');
     const std::u16string_view body = Trimmed(text.substr(hasSign ? 1 : 0));
@@ -170,14 +185,7 @@ KComPtr<TokenVector> Compile(const Workbook& book, std::u16string_view text, con
     std::u16string formula(text);
     if (!hasSign)
         formula.insert(formula.begin(), u'=');
-    std::vector<TokenPtr> tokens;
-    for (const Reference& reference : ReadReferences(body, options, isDefinition))
-        tokens.push_back(ReferenceToken(book, reference, options.sheet));
-    if (tokens.empty()) {
-        TokenPtr constant = ConstantToken(body);
-        tokens.push_back(constant ? std::move(constant) : MakeToken(CreateExpressionToken, formula.c_str()));
-    }
-    return MakeComObject<TokenVector>(std::move(formula), std::move(tokens));
+    return MakeComObject<TokenVector>(std::move(formula), book, options, &ReadTokens);
 }
 
 std::vector<RangeRef> CompileRanges(const Workbook& book, std::u16string_view text, const ov::CompileOptions& options) {

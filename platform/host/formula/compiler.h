@@ -12,7 +12,7 @@ namespace host {
 class Workbook;
 
 // Null when the text is not a formula.
-KComPtr<TokenVector> Compile(const Workbook& book, std::u16string_view text, const ov::CompileOptions& options);
+KComPtr<TokenVector> Compile(Workbook& book, std::u16string_view text, const ov::CompileOptions& options);
 
 // Empty unless the text is a list of references to sheets of the book.
 std::vector<RangeRef> CompileRanges(const Workbook& book, std::u16string_view text, const ov::CompileOptions& options);

@@ -3,10 +3,22 @@
 #include <typeinfo>
 #include <utility>
 
+#include "host/book/workbook.h"
+
 namespace host {
 
-TokenVector::TokenVector(std::u16string text, std::vector<TokenPtr> tokens)
-    : text_(std::move(text)), tokens_(std::move(tokens)) {}
+TokenVector::TokenVector(std::u16string text, Workbook& book, const ov::CompileOptions& options, TokenReader read)
+    : text_(std::move(text)), book_(&book), options_(options), read_(read) {}
+
+TokenVector::~TokenVector() = default;
+
+std::vector<TokenPtr>& TokenVector::Tokens() {
+    if (book_) {
+        tokens_ = read_(*book_, text_, options_);
+        book_.Reset();
+    }
+    return tokens_;
+}
 
 HRESULT TokenVector::GetAt(int index, const ExecToken** token) {
     if (index < 0 || index >= Count())

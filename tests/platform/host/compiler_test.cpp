@@ -71,6 +71,19 @@ TEST_F(CompilerTest, KeepsAFormulaAsItsTextAndKnowsItsKind) {
     }
 }
 
+// The tokens are read when they are first asked for, so a token that is set first must not be read over.
+TEST_F(CompilerTest, KeepsATokenSetBeforeAnyWasRead) {
+    const KComPtr<TokenVector> formula = Compile(*book, u"=Last!A1", {});
+    ASSERT_TRUE(formula);
+    const TokenPtr number = MakeToken(CreateDblToken, 2.5);
+    ASSERT_EQ(formula->SetAt(0, number.get()), S_OK);
+    const ExecToken* token = nullptr;
+    ASSERT_EQ(formula->GetAt(0, &token), S_OK);
+    EXPECT_EQ(token->number, 2.5);
+    EXPECT_EQ(formula->Count(), 1);
+    EXPECT_EQ(formula->Text(), u"=Last!A1");
+}
+
 TEST_F(CompilerTest, LeavesProseAlone) {
     for (const char16_t* text : {u"A1", u"-1+2", u"=", u"=====", u"=> next", u"=1+", u"=(a", u"=a)(", u"=\"open"})
         EXPECT_FALSE(Compile(*book, text, {})) << WideToUtf8(text);
