@@ -59,16 +59,19 @@ private:
 
     // False when the cell's value has yet to be written.
     bool WriteCellFormula(const SsCell& cell, const WsString& formula, const ExecTokenPtr& value, int hostFormat) {
-        const auto compiler =
-            CompileFormula(calc_, formula.CStr(), {.sheet = sheet_, .row = cell.row, .column = cell.column});
-        const auto tokens = TokensOf(compiler);
+        // One compiler serves the whole sheet, since each compile replaces the formula it held.
+        if (!compiler_)
+            compiler_ = Fetch(calc_, &IKBookCalc::GetCompiler);
+        const ov::CompileOptions options{.sheet = sheet_, .row = cell.row, .column = cell.column};
+        const auto tokens =
+            compiler_ && SUCCEEDED(compiler_->Compile(formula.CStr(), options)) ? TokensOf(compiler_) : nullptr;
         if (!tokens)
             return false;
 
         if (cell.text == formula) {
             // The page gave no result. When the host cannot work one out either, the formula goes without.
             ExecTokenPtr result;
-            if (FAILED(compiler->Evaluate(result.Put(), {.sheet = sheet_})))
+            if (FAILED(compiler_->Evaluate(result.Put(), {.sheet = sheet_})))
                 result.Reset();
             importer_.SetCellFormula(sheet_, cell.row, cell.column, tokens.Get(), result.Get(), hostFormat);
             return true;
@@ -119,6 +122,7 @@ private:
     const XfFont& normalFont_;
     IKBookImporter& importer_;
     IKBookCalc* const calc_;
+    KComPtr<IKFormulaCompiler> compiler_;
     const int sheet_;
     ArrayRanges arrayRanges_;
     RichRunsBuilder runs_;
