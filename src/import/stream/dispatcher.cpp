@@ -194,7 +194,7 @@ void KHtmlDispath::StartElement(const Node& element) {
     }
 }
 
-void KHtmlDispath::NoteContent(const Node& node) {
+[[gnu::always_inline]] inline void KHtmlDispath::NoteContent(const Node& node) {
     if (open_.empty() || IsInCell())
         return;
     open_.back().isEmpty = false;
@@ -239,7 +239,7 @@ void KHtmlDispath::StartEmptyElement(const Node& element) {
     writer_.SetColumns(element, *styles_.StyleOf(element, table.style.Get(), *lexer_, table.children++)->computed);
 }
 
-void KHtmlDispath::Open(const Node& element) {
+[[gnu::always_inline]] inline void KHtmlDispath::Open(const Node& element) {
     // A row is the only element that may end without its end tag.
     if (element.id == Html::Tr && element.depth == open_.size() && open_.back().id == Html::Tr)
         Close();
@@ -264,7 +264,7 @@ void KHtmlDispath::Open(const Node& element) {
     open_.push_back({element.id, std::move(style)});
 }
 
-void KHtmlDispath::Begin(const Node& element, stream::ElementStyle& style) {
+[[gnu::always_inline]] inline void KHtmlDispath::Begin(const Node& element, stream::ElementStyle& style) {
     if (element.id == Html::Tr) {
         tables_.OnRowStart();
         Require(SUCCEEDED(writer_.BeginRow(element, style)));

@@ -127,7 +127,8 @@ RefPtr<ElementStyle> KHtmlCellAttrCache::StyleOf(const Node& element, ElementSty
 }
 
 // Whether the child was given its style for the same name and the same attributes, as equal keys would say.
-bool KHtmlCellAttrCache::IsGivenFor(const ElementStyle::RecentChild& recent, const Node& element) {
+[[gnu::always_inline]] inline bool KHtmlCellAttrCache::IsGivenFor(const ElementStyle::RecentChild& recent,
+                                                                  const Node& element) {
     if (recent.generation != generation_ || recent.name != element.name)
         return false;
     size_t matched = 0;

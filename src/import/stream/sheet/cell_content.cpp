@@ -15,7 +15,7 @@ bool ChangesValue(const ElementStyle& element) {
 
 // Most texts of cells are a few ASCII characters, which go into the text in one piece; any other text is decoded in
 // full.
-void AppendCellText(WString& text, std::string_view utf8) {
+[[gnu::always_inline]] inline void AppendCellText(WString& text, std::string_view utf8) {
     constexpr size_t kMostShortUnits = 32;
     if (utf8.size() <= kMostShortUnits) {
         char16_t units[kMostShortUnits];

@@ -11,7 +11,7 @@ int SpanOf(const AttrValue& attribute) {
 
 }  // namespace
 
-std::optional<CellSpans> ReadCellSpans(const CellAttributes& cell, const cssengine::Attribute& style) {
+std::optional<CellSpans> ReadStatedSpans(const CellAttributes& cell, const cssengine::Attribute& style) {
     using cssengine::MsoIgnore;
 
     CellSpans spans;

@@ -19,7 +19,13 @@ struct CellSpans {
 };
 
 // Nothing for spans that only the document road can lay out.
-std::optional<CellSpans> ReadCellSpans(const CellAttributes& cell, const cssengine::Attribute& style);
+std::optional<CellSpans> ReadStatedSpans(const CellAttributes& cell, const cssengine::Attribute& style);
+// Most cells state no span, which leaves nothing to read.
+inline std::optional<CellSpans> ReadCellSpans(const CellAttributes& cell, const cssengine::Attribute& style) {
+    if (!cell.colSpan && !cell.rowSpan)
+        return CellSpans{};
+    return ReadStatedSpans(cell, style);
+}
 
 // Whether the element has a colspan or rowspan above 1.
 bool HasSpans(const Node& element);

@@ -9,11 +9,6 @@
 namespace stream {
 namespace {
 
-bool IsValueAttribute(Attr id) {
-    return id == Attr::XNum || id == Attr::XFmla || id == Attr::XArrayRange || id == Attr::XBool || id == Attr::XErr ||
-           id == Attr::XStr;
-}
-
 // x:num counts in any page, except beside the "###" of a column that was too narrow.
 const AttrValue* ExactNumber(const AttrValue* number, WStringView text) {
     return number && !number->value.empty() && !Contains(text, u"#") ? number : nullptr;
@@ -49,17 +44,6 @@ WStringView TextOf(const ExecTokenPtr& token) {
 }
 
 }  // namespace
-
-bool ValueAttributes::Note(const AttrValue& attribute) {
-    if (!IsValueAttribute(attribute.id))
-        return false;
-    if (attribute.id == Attr::XNum && !number_)
-        number_ = &attribute;
-    hasText_ |= attribute.id == Attr::XStr;
-    if (first_ > 0)
-        declared_[--first_] = &attribute;
-    return true;
-}
 
 std::optional<WrittenCell> CellValues::Write(const CellPlace& place, const ValueAttributes& attributes,
                                              CellContent& content, ValueRule rule) {
@@ -125,7 +109,7 @@ void CellValues::EndRow() {
     mayWrap_ = false;
 }
 
-void CellValues::Put(const Cell& cell, bool isWide, const RichRunsBuilder& runs) {
+[[gnu::always_inline]] inline void CellValues::Put(const Cell& cell, bool isWide, const RichRunsBuilder& runs) {
     constexpr int kNormalFormat = 0;
     CellFormat* format = cell.format;
     if (format && isWide && cell.wrapsInWideRow)
@@ -170,8 +154,8 @@ void CellValues::Recognise(ov::CellPosition position, const ValueAttributes& att
         &formats_.WithImpliedNumberFormat(*value.format, staysText ? nullptr : implied, isNumber && !staysText);
 }
 
-bool CellValues::Declare(ov::CellPosition position, const ValueAttributes& attributes, const CellContent& content,
-                         ValueRule rule, Value& value) {
+[[gnu::always_inline]] inline bool CellValues::Declare(ov::CellPosition position, const ValueAttributes& attributes,
+                                                       const CellContent& content, ValueRule rule, Value& value) {
     const std::span<const AttrValue* const> given = attributes.Declared();
     if (DeclareNumber(position, given, content, value))
         return true;
@@ -229,8 +213,9 @@ bool CellValues::Declare(ov::CellPosition position, const ValueAttributes& attri
 
 // Most cells of an Excel page declare a number that reads as it is written, and some a formula beside it. They take
 // what the declared values below would give them, without records of their texts.
-bool CellValues::DeclareNumber(ov::CellPosition position, std::span<const AttrValue* const> given,
-                               const CellContent& content, Value& value) {
+[[gnu::always_inline]] inline bool CellValues::DeclareNumber(ov::CellPosition position,
+                                                             std::span<const AttrValue* const> given,
+                                                             const CellContent& content, Value& value) {
     const AttrValue* number = nullptr;
     const AttrValue* formula = nullptr;
     for (const AttrValue* attribute : given) {

@@ -40,8 +40,14 @@ struct CellPlace {
 // The attributes of a cell that declare its value, as one pass over its attributes finds them.
 class ValueAttributes {
 public:
-    // False for an attribute that declares no value.
-    bool Note(const AttrValue& attribute);
+    // For an attribute that declares the value: x:num, x:fmla, x:arrayrange, x:bool, x:err or x:str.
+    void Note(const AttrValue& attribute) {
+        if (attribute.id == Attr::XNum && !number_)
+            number_ = &attribute;
+        hasText_ |= attribute.id == Attr::XStr;
+        if (first_ > 0)
+            declared_[--first_] = &attribute;
+    }
 
     // Those that declare the value, in the order of the page.
     std::span<const AttrValue* const> Declared() const { return {declared_.data() + first_, declared_.end()}; }

@@ -290,7 +290,8 @@ void KHtmlSheetWriter::WriteRowRecords() {
 // What the cell asks of the height of its row and the width of its column.
 // The sizes depend on the style, the cell's own height and the row's, so each style keeps those it last had with and
 // without a height of the cell's own: cells mostly repeat the cell above.
-void KHtmlSheetWriter::NoteSizes(const AttrValue* ownHeight, stream::ElementStyle& style, stream::CellSpans spans) {
+[[gnu::always_inline]] inline void KHtmlSheetWriter::NoteSizes(const AttrValue* ownHeight, stream::ElementStyle& style,
+                                                               stream::CellSpans spans) {
     OpenRow& open = *openRow_;
     std::optional<stream::ElementStyle::CellSizes>& known = ownHeight ? style.sizesWithHeight : style.sizes;
     const bool isKnown = known && known->row.twips == open.height.twips &&
@@ -356,8 +357,10 @@ stream::CellFormat* KHtmlSheetWriter::ColumnClassFormat(int column) {
     return nullptr;
 }
 
-HRESULT KHtmlSheetWriter::WriteCell(const Node& cell, const stream::CellAttributes& attributes,
-                                    stream::ElementStyle& style, stream::CellSpans spans, const HtmlLexer& lexer) {
+// Runs for every cell, so all that it calls and that the compiler can see is put in line.
+[[gnu::flatten]] HRESULT KHtmlSheetWriter::WriteCell(const Node& cell, const stream::CellAttributes& attributes,
+                                                     stream::ElementStyle& style, stream::CellSpans spans,
+                                                     const HtmlLexer& lexer) {
     if (!content_.Read(cell, style, lexer) || formats_.HasLostColor())
         return E_FAIL;
     // The book's names were written with its head.
