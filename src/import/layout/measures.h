@@ -52,7 +52,7 @@ private:
         CssSizes sizes;
     };
 
-    std::array<Recent, 16> recent_{};
+    std::array<Recent, 64> recent_{};
 };
 
 // The attributes that the layout of a table cell reads, found in one pass over its list: a page has many cells.

@@ -62,7 +62,9 @@ void KActionGtaTD::Execute(RFNode& source, RFNode*, ITsfmBuilder& builder) {
     // A width that is resolved gives the cell another style, with the same height.
     const CssSizes sizes = context_.sizes.Of(cell);
     std::optional<Size> width = BoxWidth(cell, sizes.width, stated.width);
-    context_.styles.ResolvePercentWidth(cell, width);
+    // Most cells state no percentage.
+    if (width && width->isPercent)
+        context_.styles.ResolvePercentWidth(cell, width);
 
     GtaCell& placed = table->PlaceCell(cell, width, sizes.height, stated.height);
     context_.NotePlaced();

@@ -101,25 +101,30 @@ GtaCell& TableGrid::PlaceCell(HtmlTD& td, const std::optional<Size>& width, cons
     budget_.Earn();
     budget_.Span(uint64_t{columns} * rows);
 
-    GtaCell cell{{.node = &td, .row = row, .column = column, .rowSpan = ignored.rows ? 1 : rows}};
+    const BodyCell area{.node = &td, .row = row, .column = column, .rowSpan = ignored.rows ? 1 : rows};
+    uint32_t columnSpan = 1;
     // A cell from above that is in the way ends the span.
-    while (!ignored.columns && cell.columnSpan < columns && !IsTaken(column + cell.columnSpan, row))
-        ++cell.columnSpan;
-    if (ignored.columns)
-        cell.boxColumns = columns;
-    AskForSizes(cell, td, width, cssHeight, height);
+    while (!ignored.columns && columnSpan < columns && !IsTaken(column + columnSpan, row))
+        ++columnSpan;
 
     row_.nextColumn = column + columns;
     use_.resize(std::max<size_t>(use_.size(), row_.nextColumn));
     for (uint32_t offset = 0; offset < columns; ++offset) {
         ColumnUse& use = use_[column + offset];
         use.reservedUntil = std::max(use.reservedUntil, row + rows);
-        if (offset < cell.columnSpan)
-            use.takenUntil = row + cell.rowSpan;
+        if (offset < columnSpan)
+            use.takenUntil = row + area.rowSpan;
     }
     EnsureRows(row + rows);
     grid_.columnCount = std::max(grid_.columnCount, row_.nextColumn);
-    return grid_.cells.emplace_back(std::move(cell));
+
+    // Made in its place: a table has a record for each of its cells.
+    GtaCell& cell = grid_.cells.emplace_back(area);
+    cell.columnSpan = columnSpan;
+    if (ignored.columns)
+        cell.boxColumns = columns;
+    AskForSizes(cell, td, width, cssHeight, height);
+    return cell;
 }
 
 void TableGrid::AskForSizes(GtaCell& cell, const HtmlTD& td, const std::optional<Size>& width,

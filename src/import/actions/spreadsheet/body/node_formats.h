@@ -82,7 +82,7 @@ private:
     RuleAttributes rules_;  // kept for its buffer
     // A page repeats a few combinations from cell to cell: each recent one keeps the slot that its inputs and the
     // texts of its rules give, so that a cell finds its format without spelling out its rules.
-    std::array<Recent, 64> recent_;
+    std::array<Recent, 256> recent_;
 };
 
 }  // namespace spreadsheet
