@@ -6,8 +6,8 @@
 #include "css/attribute.h"
 #include "frame/base/check.h"
 #include "frame/base/names/name_tables.h"
+#include "frame/base/objects/small_blocks.h"
 #include "import/dom/document.h"
-#include "import/dom/node_memory.h"
 #include "import/dom/style_properties.h"
 
 namespace {
@@ -89,7 +89,7 @@ void HtmlNode::DestroyAttributes(size_t from) {
 void HtmlNode::ResizeAttributeBlock(size_t capacity) {
     const size_t size = attributes_ ? attributes_->size : 0;
     CheckOrThrow(capacity <= UINT32_MAX, E_OUTOFMEMORY);
-    auto* block = static_cast<AttributeBlock*>(node_memory::Allocate(BytesOfAttributeBlock(capacity)));
+    auto* block = static_cast<AttributeBlock*>(small_blocks::Allocate(BytesOfAttributeBlock(capacity)));
     block->size = static_cast<uint32_t>(size);
     block->capacity = static_cast<uint32_t>(capacity);
     block->references = 1;
@@ -109,7 +109,7 @@ void HtmlNode::ResizeAttributeBlock(size_t capacity) {
 }
 
 void HtmlNode::FreeAttributeBlock(AttributeBlock* block) {
-    node_memory::Free(block, BytesOfAttributeBlock(block->capacity));
+    small_blocks::Free(block, BytesOfAttributeBlock(block->capacity));
 }
 
 void HtmlNode::ReadSlotsOfParent() {

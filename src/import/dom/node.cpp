@@ -1,7 +1,7 @@
 #include "import/dom/node.h"
 
 #include "frame/base/check.h"
-#include "import/dom/node_memory.h"
+#include "frame/base/objects/small_blocks.h"
 
 namespace {
 
@@ -14,12 +14,12 @@ RFNode* FindFrom(RFNode* node, RFNodeID id) {
 }  // namespace
 
 void* RFNode::operator new(size_t size) {
-    return node_memory::Allocate(size);
+    return small_blocks::Allocate(size);
 }
 
 // The size is that of the node's own class, as the destructor is virtual.
 void RFNode::operator delete(void* block, size_t size) {
-    node_memory::Free(block, size);
+    small_blocks::Free(block, size);
 }
 
 RFNode::~RFNode() {

@@ -5,7 +5,8 @@
 #include "frame/base/text/text.h"
 #include "nvo/wide_string.h"
 
-// The text of nodes and records: a handle on a runtime string. Copies share the text; an empty one takes no memory.
+// The text of nodes and records: a handle on a string object laid out as the runtime's. Copies share the text; an empty
+// one takes no memory.
 class WsString {
 public:
     WsString() = default;
@@ -19,7 +20,7 @@ public:
     WsString(WsString&& other) noexcept : string_(std::exchange(other.string_, nullptr)) {}
     ~WsString() {
         if (string_ && --string_->references == 0)
-            _S_DestroyWS(string_);
+            Destroy(string_);
     }
 
     WsString& operator=(WsString other) noexcept {
@@ -50,6 +51,7 @@ public:
 
 private:
     static KWideString* Create(WStringView head, WStringView tail);
+    static void Destroy(KWideString* string);
 
     KWideString* string_ = nullptr;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
+#include <vector>
 
 #include "frame/base/text/text.h"
 #include "parser/html/interned_name.h"
@@ -28,7 +28,8 @@ inline void AppendWideText(WString& out, std::string_view utf8) {
 }
 
 // The names of a page's elements or attributes in UTF-16. A page has few names and many nodes, so each is widened once
-// and kept in the slot of its entry in the lexer's name table, which lasts as long as the lexer.
+// and kept by the address of its entry in the lexer's name table, which lasts as long as the lexer. No two entries
+// share a slot, so that a page whose names happen to meet there does not widen them again and again.
 template <class Entry>
 class WideNames {
 public:
@@ -36,14 +37,14 @@ public:
         const Entry* entry = name.Info();
         if (!entry)
             return {};
-        const auto key = reinterpret_cast<uintptr_t>(entry) * uint64_t{0x9E3779B97F4A7C15};
-        Slot& slot = slots_[key >> (64 - kSlotBits)];
-        if (slot.entry != entry) {
-            slot.entry = entry;
-            slot.text.clear();
-            AppendWide(slot.text, entry->text);
+        const size_t mask = slots_.size() - 1;
+        for (size_t at = IndexOf(entry);; at = (at + 1) & mask) {
+            Slot& slot = slots_[at];
+            if (slot.entry == entry) [[likely]]
+                return slot.text;
+            if (!slot.entry)
+                return Add(slot, entry);
         }
-        return slot.text;
     }
 
 private:
@@ -52,6 +53,32 @@ private:
         WString text;
     };
 
-    static constexpr unsigned kSlotBits = 6;
-    std::array<Slot, size_t{1} << kSlotBits> slots_;
+    size_t IndexOf(const Entry* entry) const {
+        const auto key = reinterpret_cast<uintptr_t>(entry) * uint64_t{0x9E3779B97F4A7C15};
+        return static_cast<size_t>(key >> 32) & (slots_.size() - 1);
+    }
+
+    WStringView Add(Slot& slot, const Entry* entry) {
+        slot.entry = entry;
+        AppendWide(slot.text, entry->text);
+        // Half the slots stay empty, so that a search ends soon.
+        if (++count_ * 2 <= slots_.size())
+            return slot.text;
+        std::vector<Slot> old(slots_.size() * 2);
+        old.swap(slots_);
+        for (Slot& kept : old) {
+            if (!kept.entry)
+                continue;
+            for (size_t at = IndexOf(kept.entry);; at = (at + 1) & (slots_.size() - 1)) {
+                if (!slots_[at].entry) {
+                    slots_[at] = std::move(kept);
+                    break;
+                }
+            }
+        }
+        return Of(InternedName<Entry>(*entry));
+    }
+
+    std::vector<Slot> slots_ = std::vector<Slot>(64);
+    size_t count_ = 0;
 };

@@ -1,4 +1,4 @@
-#include "import/dom/node_memory.h"
+#include "frame/base/objects/small_blocks.h"
 
 #include <sanitizer/asan_interface.h>
 
@@ -8,7 +8,7 @@
 
 #include "win32/virtual_memory.h"
 
-namespace node_memory {
+namespace small_blocks {
 namespace {
 
 // Nodes and attribute blocks hold nothing more strictly aligned than a pointer.
@@ -76,14 +76,9 @@ public:
         --inUse_;
         if (!chunk->hasRoom)
             Link(*chunk, grains);
-        // One empty chunk of each size stays, so that making and dropping one node at a time does not ask the heap
-        // each time.
-        if (chunk->inUse == 0 && (chunk->next || chunk->previous)) {
+        if (chunk->inUse == 0) {
             Unlink(*chunk, grains);
-            void* pages = chunk->pages;
-            chunk->~Chunk();
-            ASAN_UNPOISON_MEMORY_REGION(chunk, kChunkSize);
-            VirtualFree(pages, 0, MEM_RELEASE);
+            Retire(*chunk);
         }
     }
 
@@ -91,16 +86,38 @@ public:
 
 private:
     Chunk* AddChunk(size_t grains) {
-        void* pages = VirtualAlloc(nullptr, 2 * kChunkSize, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
-        if (!pages)
-            throw std::bad_alloc();
-        const uintptr_t start = (reinterpret_cast<uintptr_t>(pages) + kChunkSize - 1) & ~(kChunkSize - 1);
-        // Pages that another pool marked before it gave them back may come again.
-        ASAN_UNPOISON_MEMORY_REGION(reinterpret_cast<void*>(start), kChunkSize);
-        Chunk* chunk = new (reinterpret_cast<void*>(start)) Chunk{.pages = pages};
-        ASAN_POISON_MEMORY_REGION(chunk->unused, reinterpret_cast<char*>(start) + kChunkSize - chunk->unused);
+        void* start;
+        void* pages;
+        if (spareCount_ > 0) {
+            start = spares_[--spareCount_];
+            pages = static_cast<Chunk*>(start)->pages;
+        } else {
+            pages = VirtualAlloc(nullptr, 2 * kChunkSize, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+            if (!pages)
+                throw std::bad_alloc();
+            start = reinterpret_cast<void*>((reinterpret_cast<uintptr_t>(pages) + kChunkSize - 1) & ~(kChunkSize - 1));
+        }
+        // Pages that another pool marked before it gave them back may come again, and a spare holds blocks of the size
+        // that it served last.
+        ASAN_UNPOISON_MEMORY_REGION(start, kChunkSize);
+        Chunk* chunk = new (start) Chunk{.pages = pages};
+        ASAN_POISON_MEMORY_REGION(chunk->unused, static_cast<char*>(start) + kChunkSize - chunk->unused);
         Link(*chunk, grains);
         return chunk;
+    }
+
+    // An empty chunk is kept for whichever size needs one next, so that making and dropping one block at a time does
+    // not ask the system each time. Only a few are kept, and every piece of work that frees what it made leaves the
+    // same few behind, whatever sizes it used.
+    void Retire(Chunk& chunk) {
+        if (spareCount_ < spares_.size()) {
+            spares_[spareCount_++] = &chunk;
+            return;
+        }
+        void* pages = chunk.pages;
+        chunk.~Chunk();
+        ASAN_UNPOISON_MEMORY_REGION(&chunk, kChunkSize);
+        VirtualFree(pages, 0, MEM_RELEASE);
     }
 
     void Link(Chunk& chunk, size_t grains) {
@@ -122,6 +139,8 @@ private:
     }
 
     std::array<Chunk*, GrainsOf(kLargestPooled) + 1> withRoom_{};
+    std::array<Chunk*, 4> spares_{};
+    size_t spareCount_ = 0;
     size_t inUse_ = 0;
 };
 
@@ -158,4 +177,4 @@ size_t BlocksInUse() {
     return ThePool().InUse() + unpooledInUse;
 }
 
-}  // namespace node_memory
+}  // namespace small_blocks
