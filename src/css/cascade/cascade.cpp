@@ -120,7 +120,7 @@ RefPtr<Attribute> Cascade::Pop() {
 const Tag& Cascade::TagOf(WStringView spelling) {
     // A page spells its tags in few ways, so the last tag of each slot is nearly always the one.
     RecentTag& recent = recentTags_[spelling.empty() ? 0 : (spelling.size() * 7 + spelling.back()) % kRecentTags];
-    if (recent.tag && recent.spelling == spelling)
+    if (recent.tag && TextEquals(recent.spelling, spelling))
         return *recent.tag;
     const auto known = tags_.find(spelling);
     const Tag& tag = known != tags_.end() ? known->second : tags_.emplace(spelling, spelling).first->second;

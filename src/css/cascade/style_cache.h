@@ -43,7 +43,7 @@ private:
 // from a key before.
 struct StyleKey : BasicStyleKey<WStringView> {
     // The hash of a text of a key; 0 for an empty one.
-    static size_t HashOf(WStringView text) { return text.empty() ? 0 : TextHash()(text); }
+    static size_t HashOf(WStringView text) { return text.empty() ? 0 : QuickTextHash(text); }
 
     // The hash of the addresses and the signature.
     StyleKey& HashAddresses() {

@@ -3,6 +3,7 @@
 // Routines on UTF-16 and 8-bit text. Case is that of ASCII letters only.
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -126,6 +127,31 @@ struct TextHash {
     size_t operator()(WStringView text) const { return std::hash<WStringView>()(text); }
     size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
 };
+
+// A hash for the many short texts of a page that caches look up, worked out inline four units at a time rather than
+// through a call for each. The caches that use it never list their entries, so its order shows nowhere.
+inline size_t QuickTextHash(WStringView text) {
+    constexpr uint64_t kMultiplier = 0x9E3779B97F4A7C15;
+    constexpr uint64_t kMixer = 0xFF51AFD7ED558CCD;
+    constexpr size_t kUnitsPerWord = sizeof(uint64_t) / sizeof(char16_t);
+    uint64_t hash = text.size() * kMultiplier;
+    const char16_t* unit = text.data();
+    size_t left = text.size();
+    for (; left >= kUnitsPerWord; left -= kUnitsPerWord, unit += kUnitsPerWord) {
+        uint64_t word;
+        std::memcpy(&word, unit, sizeof word);
+        hash = (hash ^ word) * kMultiplier;
+        hash ^= hash >> 29;
+    }
+    uint64_t tail = 0;
+    for (; left > 0; --left)
+        tail = tail << 16 | *unit++;
+    // Every bit reaches the low ones, which pick the slots.
+    hash = (hash ^ tail) * kMultiplier;
+    hash ^= hash >> 33;
+    hash *= kMixer;
+    return hash ^ hash >> 33;
+}
 
 // The equality of such containers, which takes any text that converts to a view.
 struct TextEqual {

@@ -1,7 +1,5 @@
 #include "import/dom/reader/dom_builder.h"
 
-#include <cstring>
-
 #include "css/css_parser.h"
 #include "frame/base/names/name_tables.h"
 #include "frame/base/text/text_map.h"
@@ -15,31 +13,6 @@ namespace {
 
 // Each level of comments within comments holds its own copies of nearly the same text.
 constexpr int kMaxReaderNesting = 4;
-
-// The attribute values that the builder keeps once are short and many, so they are hashed here, four units at a time,
-// rather than through a call for each.
-size_t HashOfText(WStringView text) {
-    constexpr uint64_t kMultiplier = 0x9E3779B97F4A7C15;
-    constexpr uint64_t kMixer = 0xFF51AFD7ED558CCD;
-    constexpr size_t kUnitsPerWord = sizeof(uint64_t) / sizeof(char16_t);
-    uint64_t hash = text.size() * kMultiplier;
-    const char16_t* unit = text.data();
-    size_t left = text.size();
-    for (; left >= kUnitsPerWord; left -= kUnitsPerWord, unit += kUnitsPerWord) {
-        uint64_t word;
-        std::memcpy(&word, unit, sizeof word);
-        hash = (hash ^ word) * kMultiplier;
-        hash ^= hash >> 29;
-    }
-    uint64_t tail = 0;
-    for (; left > 0; --left)
-        tail = tail << 16 | *unit++;
-    // Every bit reaches the low ones, which pick the slots.
-    hash = (hash ^ tail) * kMultiplier;
-    hash ^= hash >> 33;
-    hash *= kMixer;
-    return hash ^ hash >> 33;
-}
 
 WStringView TagOf(RFNodeID id) {
     const WStringView name = GetElementName(id);
@@ -130,7 +103,7 @@ void KHtmlDomBuilder::AddPending(HtmlNode& element, Attr id, WStringView value) 
     PendingAttribute& pending = pending_[pendingCount_++];
     pending.id = id;
     pending.value.assign(value);
-    pending.hash = HashOfText(value);
+    pending.hash = QuickTextHash(value);
 }
 
 // An element's first attributes are compared with those of the recent element of their hash, as they were sent. A
@@ -173,7 +146,7 @@ void KHtmlDomBuilder::ShareAttributes(HtmlNode& element) {
         return;
     size_t hash = attributes.size();
     for (const HtmlAttr& attribute : attributes)
-        hash = HashCombine(HashCombine(hash, static_cast<size_t>(attribute.id)), HashOfText(attribute.value));
+        hash = HashCombine(HashCombine(hash, static_cast<size_t>(attribute.id)), QuickTextHash(attribute.value));
     RefPtr<HtmlNode>& recent = recentLists_[hash % recentLists_.size()];
     const auto isEqual = [](const HtmlAttr& left, const HtmlAttr& right) {
         return left.id == right.id && TextEquals(left.value, right.value);
@@ -256,7 +229,7 @@ WsString KHtmlDomBuilder::SharedText(WStringView text) {
     constexpr size_t kLongestShared = 16;
     if (text.size() > kLongestShared)
         return WsString(text);
-    WsString& recent = recentTexts_[TextHash()(text) % recentTexts_.size()];
+    WsString& recent = recentTexts_[QuickTextHash(text) % recentTexts_.size()];
     if (!TextEquals(recent, text))
         recent = text;
     return recent;
