@@ -69,6 +69,8 @@ TEST_F(StreamingTest, AnOrdinaryPageHasItsTextRecognised) {
         {"<td style='mso-number-format:\"\\@\"'>12</td><td>12</td>", "A1 '12';B1 12;"},
         {"<th>é <b>b </b>c<script>x()</script></th><td><b>1</b>2</td>", "A1 'é b c';B1 12;"},
         {"<td>\u3000</td><td></td><td x:num=1.25 x:fmla='=A1'>1.3</td>", "C1 1.25;"},
+        {"<td>abcdefghé</td><td>12345678.5</td><td>abcdefgh12345678</td>",
+         "A1 'abcdefghé';B1 12345678.5;C1 'abcdefgh12345678';"},
     };
     for (const auto& [cells, content] : cases)
         ExpectOnBothRoads(Page(Table(Row(cells))), content);

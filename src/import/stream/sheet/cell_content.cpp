@@ -1,5 +1,7 @@
 #include "import/stream/sheet/cell_content.h"
 
+#include <cstring>
+
 #include "parser/html/lexer.h"
 
 namespace stream {
@@ -20,6 +22,15 @@ bool ChangesValue(const ElementStyle& element) {
     if (utf8.size() <= kMostShortUnits) {
         char16_t units[kMostShortUnits];
         size_t count = 0;
+        // Eight bytes at a time while they are all ASCII, then one at a time.
+        constexpr uint64_t kHighBits = 0x8080808080808080;
+        for (uint64_t word; count + sizeof word <= utf8.size(); count += sizeof word) {
+            std::memcpy(&word, utf8.data() + count, sizeof word);
+            if (word & kHighBits)
+                break;
+            for (size_t i = 0; i < sizeof word; ++i)
+                units[count + i] = static_cast<char16_t>(utf8[count + i]);
+        }
         for (; count < utf8.size() && static_cast<unsigned char>(utf8[count]) < 0x80; ++count)
             units[count] = static_cast<char16_t>(utf8[count]);
         if (count == utf8.size())

@@ -316,7 +316,8 @@ stream::ElementStyle::CellSizes KHtmlSheetWriter::SizesOf(const AttrValue* ownHe
             ownHeight ? std::string(ownHeight->value) : std::string()};
 }
 
-inline void KHtmlSheetWriter::NoteSizes(const stream::ElementStyle::CellSizes& sizes, stream::CellSpans spans) {
+[[gnu::always_inline]] inline void KHtmlSheetWriter::NoteSizes(const stream::ElementStyle::CellSizes& sizes,
+                                                               stream::CellSpans spans) {
     if (spans.columns <= 1 && sizes.width && column_ < static_cast<int>(layout::kSheetColumns))
         layout::MergeSize(cellWidths_[static_cast<uint32_t>(column_)], *sizes.width);
     OpenRow& open = *openRow_;
