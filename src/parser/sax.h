@@ -3,6 +3,7 @@
 // What the readers of the document road (HTML, XML islands, CSS) and the receivers of their events have in common.
 // Every text is the sender's, and lasts for the call only.
 
+#include <span>
 #include <vector>
 
 #include "frame/base/check.h"
@@ -18,6 +19,13 @@ class Attribute;
 class CSSParser;
 }  // namespace cssengine
 
+// An attribute whose name a reader has looked up: `id` is GetAttributeId(name).
+struct KnownAttributeText {
+    Attr id;
+    WStringView name;
+    WStringView value;
+};
+
 // Receives the elements that a reader finds, in document order.
 class ISaxAccepter {
 public:
@@ -29,10 +37,12 @@ public:
     virtual void EndElement(RFNodeID id) = 0;
     // An attribute of the innermost open element.
     virtual void Attribute(WStringView name, WStringView value) = 0;
-    // The same, from a reader that has already looked the name up: `id` is GetAttributeId(name).
-    virtual void KnownAttribute(Attr /*id*/, WStringView name, WStringView value) { Attribute(name, value); }
-    // How many known attributes the innermost open element is about to get, so that room for them is made at once.
-    virtual void ExpectAttributes(size_t /*count*/) {}
+    // All the attributes of the innermost open element at once, in order, from a reader that has already looked their
+    // names up, so that the element takes them in one step.
+    virtual void KnownAttributes(std::span<const KnownAttributeText> attributes) {
+        for (const KnownAttributeText& attribute : attributes)
+            Attribute(attribute.name, attribute.value);
+    }
     virtual void Characters(WStringView text) = 0;
     virtual void Comment(WStringView text) = 0;
     // The computed style of the innermost open element. An accepter that keeps it takes a reference of its own.

@@ -106,37 +106,39 @@ void KHtmlDomBuilder::AddPending(HtmlNode& element, Attr id, WStringView value) 
     pending.hash = QuickTextHash(value);
 }
 
+void KHtmlDomBuilder::GiveAttributes() {
+    HtmlNode& element = *std::exchange(pendingElement_, nullptr);
+    const std::span<const PendingAttribute> attributes(pending_.data(), std::exchange(pendingCount_, 0));
+    GiveAttributes(element, attributes, std::exchange(pendingUnkept_, false));
+}
+
 // An element's first attributes are compared with those of the recent element of their hash, as they were sent. A
 // list equal to them is what setting them in turn would give, as it has no id twice unless that id may repeat.
-void KHtmlDomBuilder::GiveAttributes() {
-    HtmlNode* const element = std::exchange(pendingElement_, nullptr);
-    const std::span<const PendingAttribute> attributes(pending_.data(), std::exchange(pendingCount_, 0));
-    const size_t expected = std::exchange(expectedCount_, 0);
-    const bool hasUnkept = std::exchange(pendingUnkept_, false);
-    const bool isFirst = !element->HasAttributeList();
-
-    size_t hash = attributes.size();
-    for (const PendingAttribute& attribute : attributes)
+template <class Attributes>
+void KHtmlDomBuilder::GiveAttributes(HtmlNode& element, const Attributes& attributes, bool hasUnkept) {
+    const bool isFirst = !element.HasAttributeList();
+    size_t hash = std::size(attributes);
+    for (const auto& attribute : attributes)
         hash = HashCombine(HashCombine(hash, static_cast<size_t>(attribute.id)), attribute.hash);
     RefPtr<HtmlNode>& recent = recentLists_[hash % recentLists_.size()];
-    const auto isEqual = [](const HtmlAttr& left, const PendingAttribute& right) {
+    const auto isEqual = [](const HtmlAttr& left, const auto& right) {
         return left.id == right.id && TextEquals(left.value, right.value);
     };
-    if (isFirst && !attributes.empty() && recent && recent.Get() != element &&
+    if (isFirst && !std::empty(attributes) && recent && recent.Get() != &element &&
         std::ranges::equal(recent->Attributes(), attributes, isEqual)) {
-        element->SetAttributesAs(*recent);
+        element.SetAttributesAs(*recent);
         return;
     }
 
-    element->ReserveAttributes(expected);
-    for (const PendingAttribute& attribute : attributes)
-        element->SetAttribute(attribute.id, Shared(attribute.value, attribute.hash), /*append=*/true);
+    element.ReserveAttributes(std::size(attributes));
+    for (const auto& attribute : attributes)
+        element.SetAttribute(attribute.id, Shared(attribute.value, attribute.hash), /*append=*/true);
     if (hasUnkept)
-        element->SetAttribute(Attr::None, {});
-    if (isFirst && !attributes.empty())
-        recent = element;
+        element.SetAttribute(Attr::None, {});
+    if (isFirst && !std::empty(attributes))
+        recent = &element;
     else
-        ShareAttributes(*element);
+        ShareAttributes(element);
 }
 
 // Attributes that come after the element's first ones are rare: its whole list is hashed again.
@@ -162,16 +164,27 @@ void KHtmlDomBuilder::Attribute(WStringView name, WStringView value) {
         AddPending(*element, GetAttributeId(name), value);
 }
 
-void KHtmlDomBuilder::KnownAttribute(Attr id, WStringView /*name*/, WStringView value) {
-    if (HtmlNode* element = Addressee())
-        AddPending(*element, id, value);
-}
-
-void KHtmlDomBuilder::ExpectAttributes(size_t count) {
-    if (HtmlNode* element = Addressee()) {
-        StartPending(*element);
-        expectedCount_ = count;
+// An element that was already sent attributes one by one takes these after them, in the same way.
+void KHtmlDomBuilder::KnownAttributes(std::span<const KnownAttributeText> attributes) {
+    HtmlNode* element = Addressee();
+    if (!element)
+        return;
+    if (element == pendingElement_) {
+        for (const KnownAttributeText& attribute : attributes)
+            AddPending(*element, attribute.id, attribute.value);
+        return;
     }
+    CommitAttributes();
+    sent_.clear();
+    bool hasUnkept = false;
+    for (const KnownAttributeText& attribute : attributes) {
+        if (attribute.id == Attr::None)
+            hasUnkept = true;
+        else
+            sent_.push_back({attribute.id, attribute.value, QuickTextHash(attribute.value)});
+    }
+    if (!sent_.empty() || hasUnkept)
+        GiveAttributes(*element, sent_, hasUnkept);
 }
 
 void KHtmlDomBuilder::SetNodeStyle(cssengine::Attribute* style) {

@@ -16,8 +16,7 @@ public:
     void StartElement(RFNodeID id) override;
     void EndElement(RFNodeID id) override;
     void Attribute(WStringView name, WStringView value) override;
-    void KnownAttribute(Attr id, WStringView name, WStringView value) override;
-    void ExpectAttributes(size_t count) override;
+    void KnownAttributes(std::span<const KnownAttributeText> attributes) override;
     void Characters(WStringView text) override;
     void Comment(WStringView text) override;
     void SetNodeStyle(cssengine::Attribute* style) override;
@@ -41,6 +40,12 @@ private:
         WString value;
         size_t hash = 0;
     };
+    // One of the attributes that an element was sent all at once, whose text is the reader's.
+    struct SentAttribute {
+        Attr id;
+        WStringView value;
+        size_t hash;
+    };
 
     HtmlNode* Innermost() const { return open_.empty() ? nullptr : open_.back(); }
     // The element that attributes and styles are meant for, if it was built.
@@ -54,6 +59,8 @@ private:
             GiveAttributes();
     }
     void GiveAttributes();
+    template <class Attributes>
+    void GiveAttributes(HtmlNode& element, const Attributes& attributes, bool hasUnkept);
     WsString Shared(WStringView value, size_t hash);
     WsString SharedText(WStringView text);
     void ShareAttributes(HtmlNode& element);
@@ -67,13 +74,14 @@ private:
     std::array<WsString, 256> recentTexts_;
     // Recent elements by the hash of their attributes, whose lists the next elements with equal ones share.
     std::array<RefPtr<HtmlNode>, 1024> recentLists_;
-    // The attributes that the innermost element has been sent since the last event of another kind. They reach it
-    // together, at the next such event, so that an element whose list equals a recent one takes a share of that one
-    // without a copy of its own ever being made. The room is kept from one element to the next.
+    // The attributes that the innermost element has been sent one by one since the last event of another kind. They
+    // reach it together, at the next such event, so that an element whose list equals a recent one takes a share of
+    // that one without a copy of its own ever being made. The room is kept from one element to the next.
     HtmlNode* pendingElement_ = nullptr;
     std::vector<PendingAttribute> pending_;
     size_t pendingCount_ = 0;
-    size_t expectedCount_ = 0;
+    // Attributes sent all at once reach the element at once, with no copies; the room is kept.
+    std::vector<SentAttribute> sent_;
     // Some attribute had a name that no table holds: the element has a list, but the attribute is not kept.
     bool pendingUnkept_ = false;
 };

@@ -118,18 +118,27 @@ private:
         target_.EndElement(element.id);
     }
 
+    // The values are widened side by side into room of the walker's own, which holds them all until the call ends.
     void ProcessAttributes(const Node& element) {
         // Office writes the width of its column on every cell, spanning or not.
         const auto isSent = [&](const AttrValue* attribute) {
             return element.id != Html::Td || attribute->id != Attr::Width;
         };
-        target_.ExpectAttributes(std::ranges::count_if(styling_.Attributes(), [&](const AttrValue* attribute) {
-            return isSent(attribute) && attribute->id != Attr::None;
-        }));
+        size_t room = 0;
+        for (const AttrValue* attribute : styling_.Attributes())
+            room += attribute->value.size();
+        // A value has no more units than bytes.
+        values_.resize(room);
+        sent_.clear();
+        char16_t* units = values_.data();
         for (const AttrValue* attribute : styling_.Attributes()) {
-            if (isSent(attribute))
-                target_.KnownAttribute(attribute->id, names_.Of(attribute->name), Widen(EffectiveValue(*attribute)));
+            if (!isSent(attribute))
+                continue;
+            const WStringView value = WidenInto(units, EffectiveValue(*attribute));
+            sent_.push_back({attribute->id, names_.Of(attribute->name), value});
+            units += value.size();
         }
+        target_.KnownAttributes(sent_);
     }
 
     // A selector keeps the style with which it is first collected, so no rule needs to be sent twice.
@@ -145,18 +154,27 @@ private:
     // The view lasts until the next call. Most values and texts of a table are short and ASCII: those are widened
     // here into room of the walker's own, the others by the runtime.
     WStringView Widen(std::string_view utf8) {
-        if (utf8.size() <= shortText_.size() && WidenAscii(utf8))
+        if (utf8.size() <= shortText_.size() && WidenAscii(utf8, shortText_.data()))
             return {shortText_.data(), utf8.size()};
         text_.clear();
         AppendWide(text_, utf8);
         return text_;
     }
 
+    // Widens into `units`, which has room for a unit for each byte.
+    WStringView WidenInto(char16_t* units, std::string_view utf8) {
+        if (WidenAscii(utf8, units))
+            return {units, utf8.size()};
+        text_.clear();
+        AppendWide(text_, utf8);
+        std::ranges::copy(text_, units);
+        return {units, text_.size()};
+    }
+
     // Widens eight bytes, or four, at a time; a text that is not a multiple of that takes its last group again, over
     // the units already written. False if a byte is not ASCII.
-    bool WidenAscii(std::string_view bytes) {
+    static bool WidenAscii(std::string_view bytes, char16_t* units) {
         const char* source = bytes.data();
-        char16_t* units = shortText_.data();
         const size_t size = bytes.size();
         if (size >= 8) {
             uint64_t bits = 0;
@@ -199,6 +217,8 @@ private:
     WideNames<html::AttributeName> names_;
     WString text_;
     std::array<char16_t, 64> shortText_;
+    WString values_;
+    std::vector<KnownAttributeText> sent_;
 };
 
 // The cleaning parser throws bare numbers.

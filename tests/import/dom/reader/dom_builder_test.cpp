@@ -57,6 +57,30 @@ TEST(DomBuilder, CellsWithEqualAttributesShareOneList) {
     EXPECT_EQ(document->language, Language::French);
 }
 
+// Attributes sent one by one and then all at once reach the element in the order sent, and a name that no table holds
+// still gives an element a list, though it is not kept.
+TEST(DomBuilder, AttributesSentSinglyAndTogetherKeepTheirOrder) {
+    SaxParseSession session;
+    KHtmlDomBuilder builder;
+    builder.StartDocument(session);
+    builder.StartElement(Html::Td);
+    builder.Attribute(u"class", u"x");
+    const KnownAttributeText rest[] = {{Attr::Align, u"align", u"right"}, {Attr::None, u"y:z", u"1"}};
+    builder.KnownAttributes(rest);
+    builder.StartElement(Html::B);
+    const KnownAttributeText unknown[] = {{Attr::None, u"y:z", u"1"}};
+    builder.KnownAttributes(unknown);
+    builder.Characters(u"t");
+
+    const HtmlNode& cell = ElementIn(*builder.GetDocument(), Html::Td);
+    ASSERT_EQ(cell.Attributes().size(), 2U);
+    EXPECT_EQ(cell.Attributes()[0].id, Attr::Class);
+    EXPECT_EQ(cell.Attributes()[1].value, u"right");
+    const HtmlNode& bold = ElementIn(*builder.GetDocument(), Html::B);
+    EXPECT_TRUE(bold.HasAttributeList());
+    EXPECT_TRUE(bold.Attributes().empty());
+}
+
 TEST(DomBuilder, ConditionalCommentsGiveWayToTheirContent) {
     const std::pair<const char*, const char*> cases[] = {
         {" [if gte mso 9]> <xml><x:Name>n</x:Name></xml><![endif]", "'a' xml(name('n')) 'b'"},
