@@ -137,10 +137,14 @@ void StyleEditor::ClearBordersOnBorderNone(HtmlNode& cell) {
     ClearBordersOnBorderNone(cell, cell.GetAttribute(Attr::Style));
 }
 
-void StyleEditor::ClearBordersOnBorderNone(HtmlNode& cell, const HtmlAttr* stated) {
+bool SaysBorderNone(const HtmlAttr* style) {
     // Asked of every cell: the text is measured once, when the program is built.
     static constexpr WStringView kBorderNone = u"border:none";
-    if (!stated || !Contains(stated->value.View(), kBorderNone))
+    return style && Contains(style->value.View(), kBorderNone);
+}
+
+void StyleEditor::ClearBordersOnBorderNone(HtmlNode& cell, const HtmlAttr* stated) {
+    if (!SaysBorderNone(stated))
         return;
     Apply(cell, Operation::ClearBorders, 0, nullptr, [](Style& style) {
         for (const SideFlag& side : kSides)

@@ -27,6 +27,9 @@ struct Alignment {
 // The alignment of a tr, in which its attributes win over its style.
 Alignment RowAlignment(const HtmlNode& row);
 
+// True when a cell's "style" attribute, if it has one, says "border:none", just as it is spelled here.
+bool SaysBorderNone(const HtmlAttr* style);
+
 // Moves borders, alignment and widths from tables and rows onto their cells. Equal elements share one style record, so
 // an element is given another record instead, and the change that a whole column undergoes is worked out once.
 // An element without a style is left alone.

@@ -1,5 +1,9 @@
 #include "import/layout/table_actions.h"
 
+#include <bit>
+#include <limits>
+
+#include "frame/base/text/text_map.h"
 #include "import/layout/anchor_cell.h"
 
 namespace layout {
@@ -56,11 +60,8 @@ void KActionGtaTD::Execute(RFNode& source, RFNode*, ITsfmBuilder& builder) {
         TakeAnchorCell(cell);
     // The styles below change no attribute.
     const CellAttributes stated = CellAttributes::Of(cell);
-    context_.styles.MergeBorders(cell, table->Table());
-    context_.styles.InheritAlignment(cell, table->AlignmentOfRow());
-    context_.styles.ClearBordersOnBorderNone(cell, stated.style);
     // A width that is resolved gives the cell another style, with the same height.
-    const CssSizes sizes = context_.sizes.Of(cell);
+    const CssSizes sizes = TakeTableAndRowStyles(cell, table->Table(), table->AlignmentOfRow(), stated.style);
     std::optional<Size> width = BoxWidth(cell, sizes.width, stated.width);
     // Most cells state no percentage.
     if (width && width->isPercent)
@@ -72,6 +73,33 @@ void KActionGtaTD::Execute(RFNode& source, RFNode*, ITsfmBuilder& builder) {
         holdsOnlyText ? context_.HoldsTableAmongTexts(cell) : HasBlockChild(cell) || context_.HoldsTable(cell);
     if (holdsMore)
         placed.nested = LayOutContent(cell, placed, builder);
+}
+
+CssSizes KActionGtaTD::TakeTableAndRowStyles(HtmlTD& cell, const HtmlNode& table, Alignment row,
+                                             const HtmlAttr* style) {
+    const bool clearsBorders = SaysBorderNone(style);
+    cssengine::Attribute* own = cell.GetStyle();
+    cssengine::Attribute* tables = table.GetStyle();
+    size_t hash = HashCombine(std::bit_cast<uintptr_t>(own), std::bit_cast<uintptr_t>(tables));
+    hash = HashCombine(hash, (static_cast<size_t>(row.horizontal) << 17) ^ (static_cast<size_t>(row.vertical) << 1) ^
+                                 static_cast<size_t>(clearsBorders));
+    // The high bits of the hash are the well-mixed ones.
+    RecentStyles& recent =
+        recentStyles_[hash >> (std::numeric_limits<size_t>::digits - std::bit_width(recentStyles_.size() - 1))];
+    if (recent.cell.Get() == own && recent.table.Get() == tables && recent.row.horizontal == row.horizontal &&
+        recent.row.vertical == row.vertical && recent.clearsBorders == clearsBorders && recent.result) {
+        cell.SetStyle(recent.result.Get());
+        return recent.sizes;
+    }
+
+    RefPtr<cssengine::Attribute> before(own);
+    context_.styles.MergeBorders(cell, table);
+    context_.styles.InheritAlignment(cell, row);
+    context_.styles.ClearBordersOnBorderNone(cell, style);
+    const CssSizes sizes = context_.sizes.Of(cell);
+    if (cell.GetStyle())
+        recent = {std::move(before), RefPtr<cssengine::Attribute>(tables), row, clearsBorders, cell.GetStyle(), sizes};
+    return sizes;
 }
 
 // Null when the cell can show all of its content itself.

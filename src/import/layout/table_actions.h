@@ -34,7 +34,22 @@ public:
     void Execute(RFNode& source, RFNode* target, ITsfmBuilder& builder) override;
 
 private:
+    // The borders, alignment and "border:none" that a cell takes from its table and row, which leave it another
+    // style, and the sizes of that style.
+    CssSizes TakeTableAndRowStyles(HtmlTD& cell, const HtmlNode& table, Alignment row, const HtmlAttr* style);
     std::unique_ptr<GtaGrid> LayOutContent(HtmlTD& cell, const GtaCell& placed, ITsfmBuilder& builder);
+
+    // A combination of the above met lately. The cells of a column mostly repeat one, whose outcome is then taken as
+    // a whole. The styles are held, so that their addresses stay their own.
+    struct RecentStyles {
+        RefPtr<cssengine::Attribute> cell;
+        RefPtr<cssengine::Attribute> table;
+        Alignment row;
+        bool clearsBorders = false;
+        RefPtr<cssengine::Attribute> result;
+        CssSizes sizes;
+    };
+    std::array<RecentStyles, 64> recentStyles_{};
 };
 
 }  // namespace layout
