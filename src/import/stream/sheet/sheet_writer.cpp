@@ -212,8 +212,9 @@ bool KHtmlSheetWriter::EndRow() {
     OpenRow& open = *openRow_;
     bool isFilled = true;
     // A hole in a row takes the look of the cell before it.
-    if (open.first == row_ && row_ < limits_.rowCount) {
-        for (int column = 0; column < std::min(open.end, limits_.columnCount); ++column) {
+    const int end = std::min(open.end, limits_.columnCount);
+    if (open.first == row_ && row_ < limits_.rowCount && placedCount_ < static_cast<size_t>(end)) {
+        for (int column = 0; column < end; ++column) {
             if (CellAt(column) || covered_.AnyIn(column, column))
                 continue;
             if (column == 0) {
@@ -253,6 +254,7 @@ bool KHtmlSheetWriter::EndRow() {
     openRow_.reset();
     // The cells stay allocated for the next row, which is mostly as wide.
     std::fill_n(rowCells_.begin(), std::exchange(placedEnd_, 0), PlacedCell{});
+    placedCount_ = 0;
     return isFilled;
 }
 

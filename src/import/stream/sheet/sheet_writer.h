@@ -103,6 +103,7 @@ private:
         if (at >= rowCells_.size())
             rowCells_.resize(at + 1);
         placedEnd_ = std::max(placedEnd_, at + 1);
+        placedCount_ += rowCells_[at].exists ? 0 : 1;
         cell.exists = true;
         rowCells_[at] = cell;
     }
@@ -137,6 +138,8 @@ private:
     // Those before `placedEnd_` belong to the open row; the rest are empty.
     std::vector<PlacedCell> rowCells_;
     size_t placedEnd_ = 0;
+    // The columns of the open row that have a cell; when all have, the row has no hole.
+    size_t placedCount_ = 0;
     std::string rowKey_;
     // Rows below the open one that merged cells reach into with a format.
     std::set<int> rowsWithContent_;
