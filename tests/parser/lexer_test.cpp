@@ -72,6 +72,11 @@ TEST(Lexer, Attributes) {
         {"<hr <%x%> <?y?> a=<%= \"v\" %> b=<c d>", R"(hr[d|b=<c|a=<%= "v" %>|php"y"|asp"x"])"},
         {"<hr a='open", "hr[a=open]"},
     });
+    // The input is decoded in blocks of 16 KiB: each attribute is read the same when a block ends anywhere in it.
+    for (size_t offset = 0; offset < 40; ++offset) {
+        const std::string body = BodyOf(std::string(16384 - offset, 'x') + "<hr a=1 b c='x' d=\"\" e =f g\n>");
+        EXPECT_TRUE(body.ends_with(" hr[g|e=f|d=|c=x|b|a=1]")) << offset << ": " << body.substr(16384 - offset);
+    }
 }
 
 TEST(Lexer, ValuesAreNormalised) {

@@ -125,6 +125,7 @@ private:
         // Even an empty value, when it was written with quotes.
         bool isGiven = false;
     };
+    bool ReadPlainAttribute(std::string_view& name, AttributeValue& value);
     bool ReadAttributeValue(const html::AttributeName& name, AttributeValue& value);
     std::string_view ReadQuotedValue(const html::AttributeName& name, char quote);
     std::string_view ReadRestOfQuotedValue(const html::AttributeName& name, char quote);

@@ -13,6 +13,8 @@ constexpr ByteSet kRestOfName = ByteSet::AllBut("= \n>/<");
 constexpr ByteSet kPlainQuoted = ByteSet::AllBut("\"'&\\ \n");
 constexpr ByteSet kPlainUnquoted = ByteSet::AllBut("\"'&\\ \n<>/");
 constexpr ByteSet kServerSigns = ByteSet::Of("%?@");
+// What may follow an unquoted value that is one plain run, for the tag to go on as it would after any other.
+constexpr ByteSet kAfterPlainValue = ByteSet::Of(" \n>");
 
 }  // namespace
 
@@ -33,6 +35,41 @@ constexpr ByteSet kServerSigns = ByteSet::Of("%?@");
         return names_.attributes.Find(name.text.substr(0, name.text.size() - 1), settings_.inputXml);
     input_.TakeRun(kRestOfName);
     return names_.attributes.Find("\"");
+}
+
+// Most attributes are a name and a value that is one plain run, quoted or not, or a name alone. Such an attribute is
+// read here straight from the buffered input, in one step; it is taken just as the readers below would take it. For
+// any other, or one that the buffer does not hold to its end, this is false and nothing is taken.
+[[gnu::always_inline]] inline bool HtmlLexer::ReadPlainAttribute(std::string_view& name, AttributeValue& value) {
+    const char* const nameStart = input_.Cursor();
+    const char* const nameEnd = StreamIn::EndOfRun(nameStart, kPlainName);
+    const char* next = nameEnd;
+    if (*nameEnd == '=') {
+        const char* const valueStart = nameEnd + 1;
+        const char quote = *valueStart;
+        if (IsQuote(quote)) {
+            const char* const valueEnd = StreamIn::EndOfRun(valueStart + 1, kPlainQuoted);
+            if (*valueEnd != quote)
+                return false;
+            value = {{valueStart + 1, valueEnd}, quote, /*isGiven=*/true};
+            next = valueEnd + 1;
+        } else {
+            const char* const valueEnd = StreamIn::EndOfRun(valueStart, kPlainUnquoted);
+            if (valueEnd == valueStart || !kAfterPlainValue.Has(static_cast<unsigned char>(*valueEnd)))
+                return false;
+            value = {{valueStart, valueEnd}, '"', /*isGiven=*/true};
+            next = valueEnd;
+        }
+    } else {
+        // Without a value only if no '=' or quote comes after the white space, which the buffer must hold to its end.
+        while (kWhite.Has(static_cast<unsigned char>(*next)))
+            ++next;
+        if (next == input_.Limit() || *next == '=' || IsQuote(*next))
+            return false;
+    }
+    name = {nameStart, static_cast<size_t>(nameEnd - nameStart)};
+    input_.SkipTo(next);
+    return true;
 }
 
 // False when the value runs into the next tag, which ends this one.
@@ -126,9 +163,11 @@ HtmlLexer::TagEnd HtmlLexer::ReadAttributeList(Node& node) {
             continue;
         }
 
-        AttributeName& name = ReadAttributeName();
+        std::string_view plainName;
         AttributeValue value;
-        const bool tagGoesOn = ReadAttributeValue(name, value);
+        const bool isPlain = c != '/' && ReadPlainAttribute(plainName, value);
+        AttributeName& name = isPlain ? names_.attributes.FindRead(plainName, settings_.inputXml) : ReadAttributeName();
+        const bool tagGoesOn = isPlain || ReadAttributeValue(name, value);
         if (name.isValid) {
             hasRepeatedAttribute_ |= std::exchange(name.lastToken, tokenCount_) == tokenCount_;
             AttrValue& record = value.isGiven ? nodes_.MakeAttribute(name, value.text) : nodes_.MakeAttribute(name);

@@ -76,6 +76,27 @@ public:
         return PeekRunAcrossBlocks(ahead, set);
     }
 
+    // The buffered text from the next byte on, for a reader that scans it itself. It ends in a 0 byte at Limit(), and
+    // holds no other. Nothing is buffered anew while the reader has these.
+    const char* Cursor() const { return next_; }
+    const char* Limit() const { return end_; }
+    // Takes the bytes up to `to`, which lies in the buffered text.
+    void SkipTo(const char* to) { next_ = to; }
+
+    // The buffered text is followed by a 0 byte, which ends every run, so four bytes can be tested before each step.
+    static const char* EndOfRun(const char* text, const ByteSet& set) {
+        for (;; text += 4) {
+            if (!set.Has(static_cast<unsigned char>(text[0])))
+                return text;
+            if (!set.Has(static_cast<unsigned char>(text[1])))
+                return text + 1;
+            if (!set.Has(static_cast<unsigned char>(text[2])))
+                return text + 2;
+            if (!set.Has(static_cast<unsigned char>(text[3])))
+                return text + 3;
+        }
+    }
+
     // Appends the bytes before the terminator to `out` and takes that too. False when the input ends first.
     bool TakeUntil(std::string_view terminator, std::string& out);
 
@@ -100,20 +121,6 @@ private:
     };
 
     size_t Buffered() const { return static_cast<size_t>(end_ - next_); }
-
-    // The buffered text is followed by a 0 byte, which ends every run, so four bytes can be tested before each step.
-    static const char* EndOfRun(const char* text, const ByteSet& set) {
-        for (;; text += 4) {
-            if (!set.Has(static_cast<unsigned char>(text[0])))
-                return text;
-            if (!set.Has(static_cast<unsigned char>(text[1])))
-                return text + 1;
-            if (!set.Has(static_cast<unsigned char>(text[2])))
-                return text + 2;
-            if (!set.Has(static_cast<unsigned char>(text[3])))
-                return text + 3;
-        }
-    }
 
     std::string_view TakeRunAcrossBlocks(const ByteSet& set);
     std::string_view PeekRunAcrossBlocks(size_t ahead, const ByteSet& set);
