@@ -146,6 +146,36 @@ Node& ChildElement(html::NodePool& pool, Node& parent, html::TagId id) {
     return element;
 }
 
+// A subtree goes whole, whatever its shape: each node, each record, a value kept apart from its record even when it
+// was cut right after the record, and the server-side block that a record stands for. Once every block of a chunk is
+// freed, the chunk goes.
+TEST(NodePool, DeletesWholeSubtrees) {
+    using html::TagId;
+    html::NodePool pool;
+    const html::AttributeName title("title");
+    const std::string longValue(300, 'v');
+    std::vector<Node*> trees;
+    for (int i = 0; i < 2000; ++i) {
+        Node& top = Element(pool, TagId::Div);
+        Node* deepest = &top;
+        for (int depth = 0; depth < 4; ++depth)
+            deepest = &ChildElement(pool, *deepest, TagId::Span);
+        for (int width = 0; width < 3; ++width) {
+            Node& cell = ChildElement(pool, top, TagId::Td);
+            html::AppendChild(pool, cell, pool.MakeNode(Node::Type::Text));
+            cell.attributes = &pool.MakeAttribute(title, width == 1 ? std::string_view(longValue) : "short");
+        }
+        deepest->attributes = &pool.MakeAttribute(pool.MakeNode(Node::Type::Asp));
+        deepest->attributes->next = &pool.MakeAttribute(title, longValue);
+        trees.push_back(&top);
+    }
+    ASSERT_GT(pool.ChunksHeld(), 3u);
+    pool.ReleaseAsFreed();
+    for (Node* tree : trees)
+        pool.Delete(*tree);
+    EXPECT_EQ(pool.ChunksHeld(), 1u);
+}
+
 TEST(AncestorSets, NodesShareTheSetOfWhereTheyStand) {
     using html::TagId;
     html::NodePool pool;

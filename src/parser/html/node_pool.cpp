@@ -137,10 +137,38 @@ Node& NodePool::CopyElement(const Node& element, bool withAttributes) {
 }
 
 void NodePool::Delete(Node& node) {
-    for (Node* child = node.firstChild; child;)
-        Delete(*std::exchange(child, child->next));
-    DeleteAttributes(node);
-    blocks_.Free(&node, sizeof node);
+    // Most are end tags and texts, which are one block.
+    if (!node.firstChild && !node.attributes)
+        return blocks_.Free(&node, sizeof node);
+    DeleteTree(node);
+}
+
+// Children first, and without a stack: a node goes once its children have, and then the subtree of its next sibling
+// is taken from its first leaf on.
+void NodePool::DeleteTree(Node& top) {
+    for (Node* node = &top;;) {
+        while (node->firstChild)
+            node = node->firstChild;
+        Node* const next = node->next;
+        Node* const parent = node->parent;
+        for (AttrValue* record = node->attributes; record;) {
+            AttrValue& deleted = *std::exchange(record, record->next);
+            if (!deleted.value.empty() && !IsInRoom(deleted, deleted.value))
+                blocks_.Free(deleted.value.data(), deleted.value.size());
+            if (deleted.isServerBlock) [[unlikely]]
+                DeleteTree(TakeServerBlock(deleted));
+            blocks_.Free(&deleted, sizeof deleted + deleted.valueRoom);
+        }
+        blocks_.Free(node, sizeof *node);
+        if (node == &top)
+            return;
+        if (next) {
+            node = next;
+        } else {
+            node = parent;
+            parent->firstChild = nullptr;
+        }
+    }
 }
 
 AttrValue& NodePool::MakeAttribute(Node& serverBlock) {
@@ -154,14 +182,15 @@ void NodePool::Delete(AttrValue& record) {
     if (!record.value.empty() && !IsInRoom(record, record.value))
         blocks_.Free(record.value.data(), record.value.size());
     if (record.isServerBlock) [[unlikely]]
-        DeleteServerBlock(record);
+        Delete(TakeServerBlock(record));
     blocks_.Free(&record, sizeof record + record.valueRoom);
 }
 
-void NodePool::DeleteServerBlock(const AttrValue& record) {
+Node& NodePool::TakeServerBlock(const AttrValue& record) {
     const auto serverBlock = serverBlocks_.find(&record);
-    Delete(*serverBlock->second);
+    Node& block = *serverBlock->second;
     serverBlocks_.erase(serverBlock);
+    return block;
 }
 
 Node* NodePool::ServerBlockOf(const AttrValue& record) const {

@@ -221,13 +221,17 @@ public:
     Node* ServerBlockOf(const AttrValue& record) const;
 
     AncestorSets& Ancestors() { return ancestors_; }
+    size_t ChunksHeld() const { return blocks_.ChunksHeld(); }
 
 private:
     static constexpr size_t kMostValueRoom = UINT8_MAX;
     static constexpr AttrValue kBlankAttribute{};
 
     static char* RoomOf(AttrValue& record) { return reinterpret_cast<char*>(&record + 1); }
-    static bool IsInRoom(AttrValue& record, std::string_view value) { return value.data() == RoomOf(record); }
+    // A value of a record without room may have been cut right after the record.
+    static bool IsInRoom(AttrValue& record, std::string_view value) {
+        return record.valueRoom != 0 && value.data() == RoomOf(record);
+    }
 
     template <class T>
     T& Make() {
@@ -236,7 +240,9 @@ private:
         static constexpr T kBlank{};
         return *std::construct_at(static_cast<T*>(blocks_.Allocate(sizeof(T))), kBlank);
     }
-    [[gnu::noinline]] void DeleteServerBlock(const AttrValue& record);
+    // Gives the block that the record stands for, which is no longer the record's.
+    [[gnu::noinline]] Node& TakeServerBlock(const AttrValue& record);
+    void DeleteTree(Node& top);
 
     BlockPool blocks_;
     AncestorSets ancestors_;
