@@ -1,9 +1,5 @@
 #include "import/layout/table_actions.h"
 
-#include <bit>
-#include <limits>
-
-#include "frame/base/text/text_map.h"
 #include "import/layout/anchor_cell.h"
 
 namespace layout {
@@ -61,7 +57,7 @@ void KActionGtaTD::Execute(RFNode& source, RFNode*, ITsfmBuilder& builder) {
     // The styles below change no attribute.
     const CellAttributes stated = CellAttributes::Of(cell);
     // A width that is resolved gives the cell another style, with the same height.
-    const CssSizes sizes = TakeTableAndRowStyles(cell, table->Table(), table->AlignmentOfRow(), stated.style);
+    const CssSizes sizes = TakeTableAndRowStyles(cell, *table, stated.style);
     std::optional<Size> width = BoxWidth(cell, sizes.width, stated.width);
     // Most cells state no percentage.
     if (width && width->isPercent)
@@ -75,17 +71,13 @@ void KActionGtaTD::Execute(RFNode& source, RFNode*, ITsfmBuilder& builder) {
         placed.nested = LayOutContent(cell, placed, builder);
 }
 
-CssSizes KActionGtaTD::TakeTableAndRowStyles(HtmlTD& cell, const HtmlNode& table, Alignment row,
-                                             const HtmlAttr* style) {
+CssSizes KActionGtaTD::TakeTableAndRowStyles(HtmlTD& cell, const TableGrid& table, const HtmlAttr* style) {
     const bool clearsBorders = SaysBorderNone(style);
+    const Alignment row = table.AlignmentOfRow();
     cssengine::Attribute* own = cell.GetStyle();
-    cssengine::Attribute* tables = table.GetStyle();
-    size_t hash = HashCombine(std::bit_cast<uintptr_t>(own), std::bit_cast<uintptr_t>(tables));
-    hash = HashCombine(hash, (static_cast<size_t>(row.horizontal) << 17) ^ (static_cast<size_t>(row.vertical) << 1) ^
-                                 static_cast<size_t>(clearsBorders));
-    // The high bits of the hash are the well-mixed ones.
-    RecentStyles& recent =
-        recentStyles_[hash >> (std::numeric_limits<size_t>::digits - std::bit_width(recentStyles_.size() - 1))];
+    cssengine::Attribute* tables = table.Table().GetStyle();
+    // The cell mostly lands where the search for its position starts.
+    RecentStyles& recent = recentStyles_[table.NextColumn() % recentStyles_.size()];
     if (recent.cell.Get() == own && recent.table.Get() == tables && recent.row.horizontal == row.horizontal &&
         recent.row.vertical == row.vertical && recent.clearsBorders == clearsBorders && recent.result) {
         cell.SetStyle(recent.result.Get());
@@ -93,7 +85,7 @@ CssSizes KActionGtaTD::TakeTableAndRowStyles(HtmlTD& cell, const HtmlNode& table
     }
 
     RefPtr<cssengine::Attribute> before(own);
-    context_.styles.MergeBorders(cell, table);
+    context_.styles.MergeBorders(cell, table.Table());
     context_.styles.InheritAlignment(cell, row);
     context_.styles.ClearBordersOnBorderNone(cell, style);
     const CssSizes sizes = context_.sizes.Of(cell);

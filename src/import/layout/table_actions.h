@@ -36,11 +36,11 @@ public:
 private:
     // The borders, alignment and "border:none" that a cell takes from its table and row, which leave it another
     // style, and the sizes of that style.
-    CssSizes TakeTableAndRowStyles(HtmlTD& cell, const HtmlNode& table, Alignment row, const HtmlAttr* style);
+    CssSizes TakeTableAndRowStyles(HtmlTD& cell, const TableGrid& table, const HtmlAttr* style);
     std::unique_ptr<GtaGrid> LayOutContent(HtmlTD& cell, const GtaCell& placed, ITsfmBuilder& builder);
 
-    // A combination of the above met lately. The cells of a column mostly repeat one, whose outcome is then taken as
-    // a whole. The styles are held, so that their addresses stay their own.
+    // The combination of the above met last in a column, by the column's number. The cells of a column mostly repeat
+    // one, whose outcome is then taken as a whole. The styles are held, so that their addresses stay their own.
     struct RecentStyles {
         RefPtr<cssengine::Attribute> cell;
         RefPtr<cssengine::Attribute> table;

@@ -14,6 +14,8 @@ public:
     const HtmlNode& Table() const { return table_; }
     Alignment AlignmentOfRow() const { return row_.alignment; }
     bool IsInRow() const { return row_.isOpen; }
+    // Where the search for the next cell's position starts.
+    uint32_t NextColumn() const { return row_.nextColumn; }
 
     void AddColumn(const HtmlNode& col);
     // Only between rows.
