@@ -40,16 +40,6 @@ bool MayFormatCells(RFNodeID id) {
 
 }  // namespace
 
-// An attribute with an id has the one name, so what its name says is worked out once.
-inline bool KHtmlCellAttrCache::BearsOnStyle(const AttrValue& attribute, const Node& element) {
-    if (element.id == Html::Font)
-        return true;
-    const auto index = static_cast<size_t>(attribute.id);
-    if (index < bearsOnStyle_.size() && bearsOnStyle_[index] != Bearing::Unknown) [[likely]]
-        return bearsOnStyle_[index] == Bearing::Bears;
-    return LearnBearing(attribute);
-}
-
 bool KHtmlCellAttrCache::LearnBearing(const AttrValue& attribute) {
     const bool bears = NameBearsOnStyle(attribute);
     const auto index = static_cast<size_t>(attribute.id);
@@ -110,39 +100,17 @@ void KHtmlCellAttrCache::BuildKey(const Node& element, const ElementStyle* paren
     }
 }
 
-// Rows mostly have the attributes of the row before, and cells those of the cell above, which spares building the key.
-RefPtr<ElementStyle> KHtmlCellAttrCache::StyleOf(const Node& element, ElementStyle* parent, const HtmlLexer& lexer,
-                                                 size_t place) {
+RefPtr<ElementStyle> KHtmlCellAttrCache::FindStyleOf(const Node& element, ElementStyle* parent, const HtmlLexer& lexer,
+                                                     size_t place) {
     if (!parent)
         return KnownStyleOf(element, parent, lexer);
     if (!parent->recentChildren)
         parent->recentChildren =
             std::make_unique<std::array<ElementStyle::RecentChild, ElementStyle::kRecentChildren>>();
     ElementStyle::RecentChild& recent = (*parent->recentChildren)[place % ElementStyle::kRecentChildren];
-    if (IsGivenFor(recent, element))
-        return recent.style;
     RefPtr<ElementStyle> style = KnownStyleOf(element, parent, lexer);
     Remember(recent, element, *style);
     return style;
-}
-
-// Whether the child was given its style for the same name and the same attributes, as equal keys would say.
-[[gnu::always_inline]] inline bool KHtmlCellAttrCache::IsGivenFor(const ElementStyle::RecentChild& recent,
-                                                                  const Node& element) {
-    if (recent.generation != generation_ || recent.name != element.name)
-        return false;
-    size_t matched = 0;
-    for (const AttrValue* attribute = element.attributes; attribute; attribute = attribute->next) {
-        if (!BearsOnStyle(*attribute, element))
-            continue;
-        if (matched == recent.attributes.size())
-            return false;
-        const ElementStyle::RecentChild::Attribute& known = recent.attributes[matched++];
-        if (known.id != attribute->id || (attribute->id == Attr::None && known.name != attribute->name) ||
-            (attribute->id != Attr::Href && known.value != attribute->value))
-            return false;
-    }
-    return matched == recent.attributes.size();
 }
 
 void KHtmlCellAttrCache::Remember(ElementStyle::RecentChild& recent, const Node& element, ElementStyle& style) {
