@@ -66,15 +66,19 @@ public:
         cascade_.Push(tag);
     }
 
-    HRESULT SetElementAttributes(WStringView classes, WStringView id, WStringView declarations) override {
+    using CSSParser::SetElementAttributes;
+    HRESULT SetElementAttributes(const HashedStyleTexts& texts) override {
         const DomPathEntry* element = cascade_.Top();
         if (!element)
             return E_FAIL;
         // A basefont element's declarations are meant for the font elements that follow it.
-        const bool isForFonts = element->tag->Is(TagKind::Basefont) && !declarations.empty();
-        cascade_.SetAttributes(classes, id, isForFonts ? WStringView() : declarations, basefontSize_);
-        if (isForFonts)
-            ParseStyleSheet(BasefontRule(declarations, basefontSize_));
+        const bool isForFonts = element->tag->Is(TagKind::Basefont) && !texts.declarations.empty();
+        if (!isForFonts) {
+            cascade_.SetAttributes(texts, basefontSize_);
+            return S_OK;
+        }
+        cascade_.SetAttributes(HashedStyleTexts::Of(texts.classes, texts.id, {}), basefontSize_);
+        ParseStyleSheet(BasefontRule(texts.declarations, basefontSize_));
         return S_OK;
     }
 

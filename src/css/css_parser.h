@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "css/attribute.h"
+#include "css/style_texts.h"
 #include "win32/types.h"
 
 namespace cssengine {
@@ -42,7 +43,11 @@ public:
     virtual void PushElement(WStringView tag) = 0;
 
     // Completes the open element's style. Any argument may be empty. E_FAIL when no element is open.
-    virtual HRESULT SetElementAttributes(WStringView classes, WStringView id, WStringView declarations) = 0;
+    HRESULT SetElementAttributes(WStringView classes, WStringView id, WStringView declarations) {
+        return SetElementAttributes(HashedStyleTexts::Of(classes, id, declarations));
+    }
+    // The same, for a caller that keeps the texts of the elements that it sends, and their hashes.
+    virtual HRESULT SetElementAttributes(const HashedStyleTexts& texts) = 0;
 
     // Closes the open element and answers its style; null when none is open.
     virtual RefPtr<Attribute> PopElement() = 0;

@@ -45,17 +45,17 @@ StyleKey Cascade::KeyOfTop() const {
     return key;
 }
 
-void Cascade::SetAttributes(WStringView classes, WStringView id, WStringView declarations, int basefontSize) {
+void Cascade::SetAttributes(const HashedStyleTexts& sent, int basefontSize) {
     ForgetIfRulesChanged();
     UpdateAncestry();
     DomPathEntry& element = path_.back();
     // Most elements have neither, and their entries start without them.
-    if (!classes.empty() || !element.classes.empty())
-        element.classes = classes;
-    if (!id.empty() || !element.id.empty())
-        element.id = id;
+    if (!sent.classes.empty() || !element.classes.empty())
+        element.classes = sent.classes;
+    if (!sent.id.empty() || !element.id.empty())
+        element.id = sent.id;
 
-    const AttributeTexts texts{classes, rules_.MayMatchId(id) ? id : WStringView(), declarations};
+    const AttributeTexts texts(sent, rules_.MayMatchId(sent.id));
     const bool isFirst = !std::exchange(element.hasAttributes, true);
     if (!isFirst || ancestry_.GetSignature() != 0 || element.style.computed) {
         OpenTop();
@@ -67,10 +67,7 @@ void Cascade::SetAttributes(WStringView classes, WStringView id, WStringView dec
     key.classes = texts.classes;
     key.id = texts.id;
     key.declarations = texts.declarations;
-    key.HashAddresses()
-        .HashText(texts.classesHash)
-        .HashText(texts.idHash)
-        .HashText(StyleKey::HashOf(texts.declarations));
+    key.HashAddresses().HashText(texts.classesHash).HashText(texts.idHash).HashText(texts.declarationsHash);
     element.style = Remembered(elementStyles_, key, [&] {
         OpenTop();
         return Attributed(element, texts, basefontSize, /*remembersDeclared=*/false);
@@ -100,7 +97,7 @@ ElementStyle Cascade::Attributed(const DomPathEntry& element, const AttributeTex
 
     StyleKey keyWithDeclarations = key;
     keyWithDeclarations.declarations = texts.declarations;
-    keyWithDeclarations.HashText(StyleKey::HashOf(texts.declarations));
+    keyWithDeclarations.HashText(texts.declarationsHash);
     return Remembered(declaredStyles_, keyWithDeclarations, declared);
 }
 

@@ -8,6 +8,7 @@
 #include "css/cascade/rule_store.h"
 #include "css/cascade/style_cache.h"
 #include "css/style_pool.h"
+#include "css/style_texts.h"
 
 namespace cssengine {
 
@@ -44,7 +45,7 @@ public:
     const DomPathEntry* Top() const { return path_.empty() ? nullptr : &path_.back(); }
 
     // These need an open element. `basefontSize` may only change together with the rules.
-    void SetAttributes(WStringView classes, WStringView id, WStringView declarations, int basefontSize);
+    void SetAttributes(const HashedStyleTexts& texts, int basefontSize);
     RefPtr<Attribute> CurrentStyle();
     RefPtr<Attribute> Pop();
 
@@ -54,18 +55,20 @@ public:
 private:
     // What an element's style depends on besides its ancestors, with the hashes of the texts that keys take.
     struct AttributeTexts {
-        AttributeTexts(WStringView classes, WStringView id, WStringView declarations)
-            : classes(classes),
-              id(id),
-              declarations(declarations),
-              classesHash(StyleKey::HashOf(classes)),
-              idHash(StyleKey::HashOf(id)) {}
+        AttributeTexts(const HashedStyleTexts& texts, bool mayMatchId)
+            : classes(texts.classes),
+              id(mayMatchId ? texts.id : WStringView()),
+              declarations(texts.declarations),
+              classesHash(texts.classesHash),
+              idHash(mayMatchId ? texts.idHash : 0),
+              declarationsHash(texts.declarationsHash) {}
 
         WStringView classes;
         WStringView id;  // Empty when no rule could match it.
         WStringView declarations;
         size_t classesHash;
         size_t idHash;
+        size_t declarationsHash;
     };
 
     const Tag& TagOf(WStringView spelling);

@@ -39,12 +39,9 @@ private:
     }
 };
 
-// A key is made from its addresses, then completed with its texts, each of whose hashes the caller may have at hand
-// from a key before.
+// A key is made from its addresses, then completed with its texts, whose hashes (HashedStyleTexts) the caller has at
+// hand.
 struct StyleKey : BasicStyleKey<WStringView> {
-    // The hash of a text of a key; 0 for an empty one.
-    static size_t HashOf(WStringView text) { return text.empty() ? 0 : QuickTextHash(text); }
-
     // The hash of the addresses and the signature.
     StyleKey& HashAddresses() {
         hash = ancestry;

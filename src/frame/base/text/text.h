@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "win32/code_page.h"
@@ -128,14 +129,15 @@ struct TextHash {
     size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
 };
 
-// A hash for the many short texts of a page that caches look up, worked out inline four units at a time rather than
+// A hash for the many short texts of a page that caches look up, worked out inline a word at a time rather than
 // through a call for each. The caches that use it never list their entries, so its order shows nowhere.
-inline size_t QuickTextHash(WStringView text) {
+template <class Char>
+[[gnu::always_inline]] inline size_t QuickTextHash(std::basic_string_view<Char> text) {
     constexpr uint64_t kMultiplier = 0x9E3779B97F4A7C15;
     constexpr uint64_t kMixer = 0xFF51AFD7ED558CCD;
-    constexpr size_t kUnitsPerWord = sizeof(uint64_t) / sizeof(char16_t);
+    constexpr size_t kUnitsPerWord = sizeof(uint64_t) / sizeof(Char);
     uint64_t hash = text.size() * kMultiplier;
-    const char16_t* unit = text.data();
+    const Char* unit = text.data();
     size_t left = text.size();
     for (; left >= kUnitsPerWord; left -= kUnitsPerWord, unit += kUnitsPerWord) {
         uint64_t word;
@@ -145,12 +147,18 @@ inline size_t QuickTextHash(WStringView text) {
     }
     uint64_t tail = 0;
     for (; left > 0; --left)
-        tail = tail << 16 | *unit++;
+        tail = tail << 8 * sizeof(Char) | static_cast<std::make_unsigned_t<Char>>(*unit++);
     // Every bit reaches the low ones, which pick the slots.
     hash = (hash ^ tail) * kMultiplier;
     hash ^= hash >> 33;
     hash *= kMixer;
     return hash ^ hash >> 33;
+}
+[[gnu::always_inline]] inline size_t QuickTextHash(WStringView text) {
+    return QuickTextHash<char16_t>(text);
+}
+[[gnu::always_inline]] inline size_t QuickTextHash(std::string_view bytes) {
+    return QuickTextHash<char>(bytes);
 }
 
 // The equality of such containers, which takes any text that converts to a view.

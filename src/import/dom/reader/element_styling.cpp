@@ -1,5 +1,7 @@
 #include "import/dom/reader/element_styling.h"
 
+#include <cstring>
+
 #include "import/dom/reader/presentational_attributes.h"
 #include "import/dom/reader/section_stack.h"
 #include "parser/html/lexer.h"
@@ -46,8 +48,62 @@ void ElementStyling::Open(const Node& element, const HtmlLexer& lexer) {
     engine_.PushElement(tagNames_.Of(element.name));
     if (element.id == Html::Base || element.id == Html::Link)
         FollowReference(element, lexer);
-    CollectStyle(element);
-    engine_.SetElementAttributes(classes_, id_, declarations_);
+    if (element.id == Html::Font || element.id == Html::BaseFont) {
+        CollectStyle(element);
+        engine_.SetElementAttributes(classes_, id_, declarations_);
+        return;
+    }
+
+    WriteStyleInputs(element);
+    RecentStyle& recent = recentStyles_[QuickTextHash(writtenInputs_) % recentStyles_.size()];
+    if (recent.inputs != writtenInputs_) {
+        CollectStyle(element);
+        recent.inputs = writtenInputs_;
+        recent.classes.swap(classes_);
+        recent.id.swap(id_);
+        recent.declarations.swap(declarations_);
+        recent.classesHash = cssengine::HashedStyleTexts::StyleTextHash(recent.classes);
+        recent.idHash = cssengine::HashedStyleTexts::StyleTextHash(recent.id);
+        recent.declarationsHash = cssengine::HashedStyleTexts::StyleTextHash(recent.declarations);
+    }
+    engine_.SetElementAttributes(cssengine::HashedStyleTexts{
+        recent.classes, recent.id, recent.declarations, recent.classesHash, recent.idHash, recent.declarationsHash});
+}
+
+// What CollectStyle reads of an element other than a font: its name, whether it links, and the attributes that it
+// takes, as they are, in the order that it takes them.
+void ElementStyling::WriteStyleInputs(const Node& element) {
+    const auto isInput = [](const AttrValue& attribute) {
+        return attribute.id == Attr::Class || attribute.id == Attr::Id || attribute.id == Attr::Style ||
+               IsPresentationalAttribute(attribute.id, attribute.name);
+    };
+    const html::ElementName* const name = element.name.Info();
+    const bool links = element.id == Html::A && element.AttributeNamed("href");
+    size_t room = sizeof name + sizeof element.id + sizeof links;
+    for (const AttrValue* attribute : attributes_)
+        room += sizeof(attribute->name.Info()) + sizeof attribute->id + sizeof(size_t) + attribute->value.size();
+    // The room only grows, and what is written is all that is read.
+    if (inputs_.size() < room)
+        inputs_.resize(room);
+    char* out = inputs_.data();
+    const auto put = [&](const void* bytes, size_t size) {
+        std::memcpy(out, bytes, size);
+        out += size;
+    };
+    put(&name, sizeof name);
+    put(&element.id, sizeof element.id);
+    put(&links, sizeof links);
+    for (const AttrValue* attribute : attributes_) {
+        if (!isInput(*attribute))
+            continue;
+        const html::AttributeName* const attributeName = attribute->name.Info();
+        const size_t size = attribute->value.size();
+        put(&attributeName, sizeof attributeName);
+        put(&attribute->id, sizeof attribute->id);
+        put(&size, sizeof size);
+        put(attribute->value.data(), size);
+    }
+    writtenInputs_ = {inputs_.data(), static_cast<size_t>(out - inputs_.data())};
 }
 
 void ElementStyling::FollowReference(const Node& element, const HtmlLexer& lexer) {

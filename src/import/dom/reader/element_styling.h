@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+#include <string>
+#include <vector>
+
 #include "css/css_parser.h"
 #include "import/dom/reader/wide_names.h"
 #include "parser/html/node.h"
@@ -19,7 +23,19 @@ public:
     std::span<const AttrValue* const> Attributes() const { return attributes_; }
 
 private:
+    // The texts that CollectStyle gave for an element, by all that it read of the element.
+    struct RecentStyle {
+        std::string inputs;
+        WString classes;
+        WString id;
+        WString declarations;
+        size_t classesHash = 0;
+        size_t idHash = 0;
+        size_t declarationsHash = 0;
+    };
+
     void FollowReference(const Node& element, const HtmlLexer& lexer);
+    void WriteStyleInputs(const Node& element);
     void CollectStyle(const Node& element);
     static void AppendDeclaration(std::string& text, const AttrValue& attribute);
 
@@ -31,6 +47,10 @@ private:
     WString id_;
     WString declarations_;
     std::string pageDeclarations_;
+    // The cells of a table repeat a few lists of classes and presentational attributes over and over.
+    std::vector<char> inputs_;
+    std::string_view writtenInputs_;
+    std::array<RecentStyle, 64> recentStyles_;
 };
 
 // The value of an attribute. Of an inline style, only the part that Office itself reads.

@@ -92,6 +92,20 @@ TEST(HtmlParser, AttributesBecomeStylesInPageOrder) {
     EXPECT_TRUE(ElementIn(*document, Html::Th).GetAttribute(Attr::Width));
 }
 
+// Within one page, an element that repeats what an earlier one says about its style takes the same style, and one
+// that differs from it in a value, in the order of its attributes or in whether it links takes its own.
+TEST(HtmlParser, ElementsOfOnePageThatDifferInTheirAttributesKeepTheirOwnStyles) {
+    const RefPtr<RFDocument> document = ReadDocument(
+        "<p color=red style='color:blue'>a<p style='color:blue' color=red>b<p color=red style='color:blue'>c"
+        "<p color=red style='color:green'>d<p color=green>e</p><a href=x>f</a><a name=x>g</a><a href=x>h</a>");
+    const COLORREF paragraphs[] = {kBlue, kRed, kBlue, kGreen, kGreen};
+    for (size_t n = 0; n < std::size(paragraphs); ++n)
+        EXPECT_EQ(ElementIn(*document, Html::P, n).GetStyle()->GetColor().value, paragraphs[n]) << n;
+    EXPECT_EQ(ElementIn(*document, Html::A, 0).GetStyle()->GetColor().value, kBlue);
+    EXPECT_FALSE(ElementIn(*document, Html::A, 1).GetStyle()->GetColor().IsSet());
+    EXPECT_EQ(ElementIn(*document, Html::A, 2).GetStyle()->GetColor().value, kBlue);
+}
+
 // Neither the page's rule for td nor the alignment of the row reaches a heading cell past its own rule.
 TEST(HtmlParser, AHeadingCellIsStyledByItsOwnRule) {
     const std::pair<const char*, COLORREF> cases[] = {
