@@ -115,6 +115,24 @@ TEST(Cells, RepeatedCellsFindTheFormatOfTheirOwnRules) {
     EXPECT_NE(model.Format(format(0, 1)).tableIndex, model.Format(format(0, 3)).tableIndex);
 }
 
+// More cells than are kept at hand differ only in their rules, and take turns.
+TEST(Cells, ManyCellsThatDifferOnlyInTheirRulesKeepTheirOwnFormats) {
+    const std::string cells[] = {
+        "<td dir=rtl>a",      "<td dir=ltr>a", "<td valign=top>a", "<td valign=bottom>a", "<td bgcolor=red>a",
+        "<td bgcolor=blue>a", "<td>a"};
+    std::string row = "<tr>";
+    for (const std::string& cell : cells)
+        row += cell;
+    const Model model(ExcelPage("", "<table>" + row + row + row + "</table>"));
+    const auto format = [&](int r, int column) { return model.Cell(r, column).formatIndex; };
+    for (int column = 0; column < std::ssize(cells); ++column) {
+        for (int r = 1; r < 3; ++r)
+            EXPECT_EQ(format(r, column), format(0, column)) << r << ", " << column;
+        for (int other = 0; other < column; ++other)
+            EXPECT_NE(format(0, other), format(0, column)) << other << ", " << column;
+    }
+}
+
 TEST(Cells, AnEmptyExcelCellIsFormattedOnlyByAClassOfItsOwn) {
     const Model model(ExcelPage("<style>.r{color:red} .c{color:blue}</style>",
                                 "<table><col span=2><col class=c><col><tr class=r><td></td><td class=c></td>"

@@ -60,37 +60,61 @@ void DescribeRules(const HtmlNode& element, WString& out) {
     }
 }
 
-// The slot of the attributes' texts mostly tells lists apart: the values of a page's attributes share their texts.
-size_t GatherRules(const HtmlNode& element, std::vector<const HtmlAttr*>& out) {
-    out.clear();
-    size_t hash = 0;
-    for (const RFNode& child : element.Children()) {
-        const HtmlNode* rule = child.Id() == RFNodeID::StyleRule ? NodeCast<HtmlNode>(&child) : nullptr;
-        if (!rule)
-            continue;
-        out.push_back(nullptr);
-        for (const HtmlAttr& attribute : rule->AttributesWithSlots()) {
-            if (const std::optional<StyleSlot> slot = StyleSlotOf(attribute.id); slot && AffectsFormat(*slot)) {
-                out.push_back(&attribute);
-                hash = HashCombine(hash, std::hash<const void*>()(attribute.value.CStr()));
-            }
-        }
-    }
-    return hash;
+bool AffectsFormat(Attr id) {
+    const std::optional<StyleSlot> slot = StyleSlotOf(id);
+    return slot && AffectsFormat(*slot);
+}
+
+const HtmlNode* StyleRuleOf(const RFNode& child) {
+    return child.Id() == RFNodeID::StyleRule ? NodeCast<HtmlNode>(&child) : nullptr;
 }
 
 }  // namespace
 
-inline bool NodeFormats::Recent::Matches(const Inputs& other, const RuleAttributes& otherRules) const {
-    if (!isFilled || !(inputs == other) || rules.size() != otherRules.size())
-        return false;
-    for (size_t i = 0; i < rules.size(); ++i) {
-        const HtmlAttr* attribute = otherRules[i];
-        if (!attribute ? rules[i].id != Attr::None || !rules[i].value.IsEmpty()
-                       : rules[i].id != attribute->id || !(rules[i].value == attribute->value))
+NodeFormats::FormatAttributes::FormatAttributes() {
+    for (size_t id = 0; id < known_.size(); ++id)
+        known_[id] = AffectsFormat(static_cast<Attr>(id));
+}
+
+inline bool NodeFormats::FormatAttributes::Contains(Attr id) const {
+    const auto index = static_cast<size_t>(id);
+    return index < known_.size() ? known_[index] : AffectsFormat(id);
+}
+
+// In the order of CopyRules, stopping at the first difference. The values of a page's attributes mostly share their
+// texts, which are then equal at once.
+inline bool NodeFormats::RulesMatch(const HtmlNode& element, const std::vector<HtmlAttr>& rules) const {
+    size_t at = 0;
+    for (const RFNode& child : element.Children()) {
+        const HtmlNode* rule = StyleRuleOf(child);
+        if (!rule)
+            continue;
+        if (at == rules.size() || rules[at].id != Attr::None)
             return false;
+        ++at;
+        for (const HtmlAttr& attribute : rule->AttributesWithSlots()) {
+            if (!formatAttributes_.Contains(attribute.id))
+                continue;
+            if (at == rules.size() || rules[at].id != attribute.id || !(rules[at].value == attribute.value))
+                return false;
+            ++at;
+        }
     }
-    return true;
+    return at == rules.size();
+}
+
+void NodeFormats::CopyRules(const HtmlNode& element, std::vector<HtmlAttr>& out) const {
+    out.clear();
+    for (const RFNode& child : element.Children()) {
+        const HtmlNode* rule = StyleRuleOf(child);
+        if (!rule)
+            continue;
+        out.push_back({Attr::None, {}});
+        for (const HtmlAttr& attribute : rule->AttributesWithSlots()) {
+            if (formatAttributes_.Contains(attribute.id))
+                out.push_back(attribute);
+        }
+    }
 }
 
 size_t NodeFormats::KeyHash::operator()(const Key& key) const {
@@ -132,22 +156,27 @@ SsXfIndex NodeFormats::XfOfContainer(RFNode* container) {
 
 SsXfIndex NodeFormats::XfOfElement(HtmlNode& element, SsXfIndex parent) {
     const Inputs inputs = InputsOf(element, parent);
-    size_t hash = HashCombine(GatherRules(element, rules_), std::hash<const void*>()(inputs.style));
-    hash = HashCombine(HashCombine(hash, static_cast<size_t>(inputs.parent)), static_cast<size_t>(inputs.id));
-    Recent& recent = recent_[hash % recent_.size()];
-    if (!recent.Matches(inputs, rules_)) {
-        key_.inputs = inputs;
-        DescribeRules(element, key_.ruleTexts);
-        auto found = known_.find(key_);
-        if (found == known_.end())
-            found = known_.emplace(key_, book_.formats->FindOrAdd(Compute(element, key_.inputs))).first;
-        recent.inputs = inputs;
-        recent.rules.clear();
-        for (const HtmlAttr* attribute : rules_)
-            recent.rules.push_back(attribute ? *attribute : HtmlAttr{Attr::None, {}});
-        recent.format = found->second;
-        recent.isFilled = true;
+    size_t hash = HashCombine(std::hash<const void*>()(inputs.style), static_cast<size_t>(inputs.parent));
+    hash = HashCombine(hash, static_cast<size_t>(inputs.id));
+    const size_t set = hash % recent_.size();
+    for (const Recent& recent : recent_[set]) {
+        if (recent.isFilled && recent.inputs == inputs && RulesMatch(element, recent.rules)) {
+            element.formatIndex = recent.format;
+            return recent.format;
+        }
     }
+
+    key_.inputs = inputs;
+    DescribeRules(element, key_.ruleTexts);
+    auto found = known_.find(key_);
+    if (found == known_.end())
+        found = known_.emplace(key_, book_.formats->FindOrAdd(Compute(element, key_.inputs))).first;
+    Recent& recent = recent_[set][nextWay_[set]];
+    nextWay_[set] = static_cast<uint8_t>((nextWay_[set] + 1) % kRecentWays);
+    recent.inputs = inputs;
+    CopyRules(element, recent.rules);
+    recent.format = found->second;
+    recent.isFilled = true;
     element.formatIndex = recent.format;
     return recent.format;
 }

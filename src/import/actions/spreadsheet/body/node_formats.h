@@ -48,18 +48,24 @@ private:
         size_t operator()(const Key& key) const;
     };
 
-    // What an element's style-rule children say about its format: the attributes that DescribeRules spells out, and
-    // a null entry before each rule. Equal lists give equal texts.
-    using RuleAttributes = std::vector<const HtmlAttr*>;
-
     // The format of an element that came shortly before, with what went into it.
     struct Recent {
         Inputs inputs;
-        std::vector<HtmlAttr> rules;  // copies, which keep their texts alive
+        // Copies, which keep their texts alive, of the attributes of the element's style-rule children that
+        // DescribeRules spells out, with an empty one before each rule.
+        std::vector<HtmlAttr> rules;
         SsXfIndex format = kSsNoXf;
         bool isFilled = false;
+    };
 
-        bool Matches(const Inputs& other, const RuleAttributes& otherRules) const;
+    // Which attributes of a style rule say something about a format, known without a call for the usual ids.
+    class FormatAttributes {
+    public:
+        FormatAttributes();
+        bool Contains(Attr id) const;
+
+    private:
+        std::array<bool, 128> known_{};
     };
 
     struct ContainerFormat {
@@ -68,6 +74,8 @@ private:
     };
 
     SsXfIndex XfOfElement(HtmlNode& element, SsXfIndex parent);
+    bool RulesMatch(const HtmlNode& element, const std::vector<HtmlAttr>& rules) const;
+    void CopyRules(const HtmlNode& element, std::vector<HtmlAttr>& out) const;
     SsXfIndex XfOfContainer(RFNode* container);
     Inputs InputsOf(const HtmlNode& element, SsXfIndex parent) const;
     SsXfValues Compute(const HtmlNode& element, const Inputs& inputs);
@@ -78,11 +86,13 @@ private:
     SsBook& book_;
     std::unordered_map<Key, SsXfIndex, KeyHash> known_;
     std::unordered_map<const RFNode*, ContainerFormat> containers_;
-    Key key_;               // kept for its buffer
-    RuleAttributes rules_;  // kept for its buffer
-    // A page repeats a few combinations from cell to cell: each recent one keeps the slot that its inputs and the
-    // texts of its rules give, so that a cell finds its format without spelling out its rules.
-    std::array<Recent, 256> recent_;
+    Key key_;  // kept for its buffer
+    FormatAttributes formatAttributes_;
+    // A page repeats a few combinations from cell to cell. The recent ones are kept in sets by their inputs, a few to
+    // a set, so that a cell finds its format by comparing its rules with those of each, without spelling them out.
+    static constexpr size_t kRecentWays = 4;
+    std::array<std::array<Recent, kRecentWays>, 64> recent_;
+    std::array<uint8_t, 64> nextWay_{};  // the one that a new combination takes, in turn
 };
 
 }  // namespace spreadsheet
