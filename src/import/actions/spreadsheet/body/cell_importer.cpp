@@ -1,6 +1,7 @@
 #include "import/actions/spreadsheet/body/cell_importer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "import/model/cell_value.h"
 #include "import/model/number_format.h"
@@ -19,15 +20,16 @@ DeclaredValue ReadDeclaredValue(const HtmlNode& element, const HtmlAttr*& number
     return declared;
 }
 
-void StoreDeclaredValue(SsCell& cell, const DeclaredValue& declared) {
+// The texts move into the cell; the value's text stays behind, for the cell's text to be chosen.
+void StoreDeclaredValue(SsCell& cell, DeclaredValue& declared) {
     cell.kind = declared.kind;
     cell.isFormula = declared.isFormula;
     cell.quoted = declared.quoted;
-    cell.className = declared.className;
+    cell.className = std::move(declared.className);
     if (declared.formula.IsEmpty())
         return;
-    cell.SetFormula(declared.formula);
-    cell.SetArrayRange(declared.arrayRange);
+    cell.SetFormula(std::move(declared.formula));
+    cell.SetArrayRange(std::move(declared.arrayRange));
 }
 
 // x:num counts on any element and in any page, except beside the "###" of a column that was too narrow.
@@ -113,10 +115,11 @@ void CellImporter::ImportCellContent(SsCell& cell, RFNode& node) {
     const HtmlNode* element = NodeCast<HtmlNode>(&node);
     const bool isExcelCell = book_.excelNamespace && element && IsTableCell(node);
     const HtmlAttr* number = nullptr;
-    const DeclaredValue declared = isExcelCell ? ReadDeclaredValue(*element, number) : DeclaredValue();
+    DeclaredValue declared = isExcelCell ? ReadDeclaredValue(*element, number) : DeclaredValue();
     StoreDeclaredValue(cell, declared);
     namesAutoFilter_ = declared.namesAutoFilter;
-    cell.text = declared.text.IsEmpty() ? text_.Text() : declared.text;
+    const bool isGiven = declared.IsGiven();
+    cell.text = declared.text.IsEmpty() ? text_.Text() : std::move(declared.text);
     if (element && !isExcelCell)
         number = element->GetAttribute(Attr::XNum);
     ApplyExactNumber(cell.text, number);
@@ -127,7 +130,7 @@ void CellImporter::ImportCellContent(SsCell& cell, RFNode& node) {
     // An empty cell of an Excel page shows the format of its row or column, unless it has a class of its own.
     if (!book_.excelNamespace || !cell.text.IsEmpty() || HasClassOfItsOwn(cell))
         cell.formatIndex = text_.Format();
-    if (isExcelCell && !declared.IsGiven() && !sheet_.textTable)
+    if (isExcelCell && !isGiven && !sheet_.textTable)
         RecogniseValueByFormat(cell);
 }
 
