@@ -164,7 +164,8 @@ const Tag* HtmlLexer::PeekTag() {
     return nameEnd > nameStart ? LookupTag(ToLowerAscii(input_.PeekText(nameEnd).substr(nameStart))) : nullptr;
 }
 
-Node* HtmlLexer::ReadMarkup(LexerMode mode) {
+// Every tag is read through this, so it and the readers of a tag's name, start and end are written into NextToken.
+[[gnu::always_inline]] inline Node* HtmlLexer::ReadMarkup(LexerMode mode) {
     input_.Skip();
     if (IsAsciiLetter(input_.Peek()))
         return &ReadStartTag(mode);
@@ -184,7 +185,7 @@ Node* HtmlLexer::ReadMarkup(LexerMode mode) {
 
 static_assert(StreamIn::kReadAhead >= sizeof(uint64_t), "a name that the input gives is read a word at a time");
 
-Node& HtmlLexer::ReadTagName(Node::Type type) {
+[[gnu::always_inline]] inline Node& HtmlLexer::ReadTagName(Node::Type type) {
     Node& node = MakeNode(type, text_.size());
     AssignTag(node, names_.elements.FindRead(input_.TakeRun(kNameCharacters), settings_.inputXml));
     if (settings_.inputXml)
@@ -193,7 +194,7 @@ Node& HtmlLexer::ReadTagName(Node::Type type) {
     return node;
 }
 
-Node& HtmlLexer::ReadStartTag(LexerMode mode) {
+[[gnu::always_inline]] inline Node& HtmlLexer::ReadStartTag(LexerMode mode) {
     Node& node = ReadTagName(Node::Type::StartTag);
     if (!input_.Consume('>')) {
         // Whatever ends the name counts as white space.
@@ -220,7 +221,7 @@ Node& HtmlLexer::ReadStartTag(LexerMode mode) {
     return node;
 }
 
-Node* HtmlLexer::ReadEndTag() {
+[[gnu::always_inline]] inline Node* HtmlLexer::ReadEndTag() {
     Node& node = ReadTagName(Node::Type::EndTag);
     input_.TakeRun(kUpToTagEnd);
     if (input_.Consume('>'))

@@ -37,8 +37,8 @@ void TreeBuilder::ReadBlock(Node& element) {
     }
 }
 
-// Gives the element's own end tag, if that is what ends it.
-Node* TreeBuilder::ReadBlockContent(Node& element) {
+// Gives the element's own end tag, if that is what ends it. Runs for every cell, so it is written into its one caller.
+[[gnu::always_inline]] inline Node* TreeBuilder::ReadBlockContent(Node& element) {
     const bool isObject = element.Has(model::kObject);
     const size_t outerBase = isObject ? inlines_.RaiseBase() : 0;
     if (!element.Has(model::kMixed))

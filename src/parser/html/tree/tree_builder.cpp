@@ -3,10 +3,6 @@
 namespace html {
 namespace {
 
-bool IsOtherNode(const Node& token) {
-    return !token.IsText() && token.name.empty() && token.type != Node::Type::DocType;
-}
-
 bool IsInCell(const Node& node) {
     return node.IsWithin(TagId::Td) || node.IsWithin(TagId::Th);
 }
@@ -43,26 +39,8 @@ Node* TreeBuilder::NextTokenWhileReopening(LexerMode mode) {
     return lexer_.NextToken(mode);
 }
 
-// Null at the end of the input, and at a tag with which a table goes on after the element.
-Node* TreeBuilder::NextTokenIn(const Node& element, LexerMode mode) {
-    return openTables_ > 0 ? NextTokenInTable(element, mode) : NextToken(mode);
-}
-
-void TreeBuilder::ReadContent(Node& element, LexerMode mode) {
-    // A space that an inline element gave up matters only between words, not across the edge of a block.
-    const bool breaksLine = !(element.Has(model::kInline) || element.IsUnknownHtml()) || element.Is(TagId::Br);
-    if (breaksLine)
-        lexer_.SetInsertSpace(false);
-    if (element.type == Node::Type::StartEndTag)
-        return;
-    tagsRead_[static_cast<size_t>(element.tag->id)] = true;
-    const Scoped depth(readerDepth_, readerDepth_ + 1);
-    RunReader(element, mode);
-    if (breaksLine)
-        lexer_.SetInsertSpace(false);
-}
-
-void TreeBuilder::RunReader(Node& element, LexerMode mode) {
+// Runs for every element, so it is written into its one caller.
+[[gnu::always_inline]] inline void TreeBuilder::RunReader(Node& element, LexerMode mode) {
     if (element.Has(model::kEmpty))
         return ReadEmpty(element);
     const ContentReader reader = element.tag->reader;
@@ -112,6 +90,20 @@ void TreeBuilder::RunReader(Node& element, LexerMode mode) {
     case ContentReader::NoFrames:
         return ReadNoFrames(element);
     }
+}
+
+void TreeBuilder::ReadContent(Node& element, LexerMode mode) {
+    // A space that an inline element gave up matters only between words, not across the edge of a block.
+    const bool breaksLine = !(element.Has(model::kInline) || element.IsUnknownHtml()) || element.Is(TagId::Br);
+    if (breaksLine)
+        lexer_.SetInsertSpace(false);
+    if (element.type == Node::Type::StartEndTag)
+        return;
+    tagsRead_[static_cast<size_t>(element.tag->id)] = true;
+    const Scoped depth(readerDepth_, readerDepth_ + 1);
+    RunReader(element, mode);
+    if (breaksLine)
+        lexer_.SetInsertSpace(false);
 }
 
 bool TreeBuilder::IsTooDeep(const Node& element) const {
@@ -177,14 +169,10 @@ TreeBuilder::Step TreeBuilder::PlaceAndRead(Node& parent, Node& node, LexerMode 
     return Step::Continue;
 }
 
-// Comments, sections, instructions and server-side blocks may stand anywhere. False for any other token.
-bool TreeBuilder::PlaceOtherNode(Node& parent, Node& token) {
-    if (!IsOtherNode(token))
-        return false;
+void TreeBuilder::PlaceAnywhere(Node& parent, Node& token) {
     Place(parent, token);
     if (parent.Is(TagId::Table) || parent.Has(model::kRowGroup))
         ReleaseDispatchedNode(token);
-    return true;
 }
 
 // Places an inferred element, whose content starts with the token.

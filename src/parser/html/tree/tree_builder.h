@@ -59,7 +59,10 @@ private:
         return inlines_.IsReopening() ? NextTokenWhileReopening(mode) : lexer_.NextToken(mode);
     }
     Node* NextTokenWhileReopening(LexerMode mode);
-    Node* NextTokenIn(const Node& element, LexerMode mode);
+    // Null at the end of the input, and at a tag with which a table goes on after the element.
+    Node* NextTokenIn(const Node& element, LexerMode mode) {
+        return openTables_ > 0 ? NextTokenInTable(element, mode) : NextToken(mode);
+    }
     void ReadContent(Node& element, LexerMode mode);
     void RunReader(Node& element, LexerMode mode);
     bool IsTooDeep(const Node& element) const;
@@ -68,7 +71,15 @@ private:
 
     void Place(Node& parent, Node& node);
     Step PlaceAndRead(Node& parent, Node& node, LexerMode mode = LexerMode::Block);
-    bool PlaceOtherNode(Node& parent, Node& token);
+    // Comments, sections, instructions and server-side blocks may stand anywhere. False for any other token. Every
+    // token is asked this, so the answer for the others takes no call.
+    bool PlaceOtherNode(Node& parent, Node& token) {
+        const bool isOther = !token.IsText() && token.name.empty() && token.type != Node::Type::DocType;
+        if (isOther)
+            PlaceAnywhere(parent, token);
+        return isOther;
+    }
+    void PlaceAnywhere(Node& parent, Node& token);
     Step ReadInferred(Node& parent, Node& inferred, Node& token);
     Step ReadInferred(Node& parent, TagId id, Node& token);
     Step ReadInferredContainer(Node& parent, TagId id, Node& token);
