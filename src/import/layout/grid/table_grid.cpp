@@ -119,7 +119,8 @@ GtaCell& TableGrid::PlaceCell(HtmlTD& td, const std::optional<Size>& width, cons
     grid_.columnCount = std::max(grid_.columnCount, row_.nextColumn);
 
     // Made in its place: a table has a record for each of its cells.
-    GtaCell& cell = grid_.cells.emplace_back(area);
+    GtaCell& cell = grid_.cells.emplace_back();
+    static_cast<BodyCell&>(cell) = area;
     cell.columnSpan = columnSpan;
     if (ignored.columns)
         cell.boxColumns = columns;
