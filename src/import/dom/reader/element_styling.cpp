@@ -86,8 +86,10 @@ void ElementStyling::WriteStyleInputs(const Node& element) {
     if (inputs_.size() < room)
         inputs_.resize(room);
     char* out = inputs_.data();
+    // An empty value may have no address.
     const auto put = [&](const void* bytes, size_t size) {
-        std::memcpy(out, bytes, size);
+        if (size > 0)
+            std::memcpy(out, bytes, size);
         out += size;
     };
     put(&name, sizeof name);
