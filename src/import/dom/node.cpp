@@ -1,7 +1,6 @@
 #include "import/dom/node.h"
 
 #include "frame/base/check.h"
-#include "frame/base/objects/small_blocks.h"
 
 namespace {
 
@@ -12,15 +11,6 @@ RFNode* FindFrom(RFNode* node, RFNodeID id) {
 }
 
 }  // namespace
-
-void* RFNode::operator new(size_t size) {
-    return small_blocks::Allocate(size);
-}
-
-// The size is that of the node's own class, as the destructor is virtual.
-void RFNode::operator delete(void* block, size_t size) {
-    small_blocks::Free(block, size);
-}
 
 RFNode::~RFNode() {
     while (RFNode* child = first_) {

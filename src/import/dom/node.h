@@ -6,6 +6,7 @@
 
 #include "frame/base/names/node_id.h"
 #include "frame/base/objects/ref_ptr.h"
+#include "frame/base/objects/small_blocks.h"
 #include "frame/base/text/ws_string.h"
 
 class HtmlNode;
@@ -19,8 +20,9 @@ public:
     RFNode(const RFNode&) = delete;
     RFNode& operator=(const RFNode&) = delete;
 
-    static void* operator new(size_t size);
-    static void operator delete(void* block, size_t size);
+    static void* operator new(size_t size) { return small_blocks::Allocate(size); }
+    // The size is that of the node's own class, as the destructor is virtual.
+    static void operator delete(void* block, size_t size) { small_blocks::Free(block, size); }
 
     RFNodeID Id() const { return id_; }
     RFNode* Parent() const { return parent_; }

@@ -3,16 +3,6 @@
 #include <cstdint>
 #include <new>
 
-#include "frame/base/objects/small_blocks.h"
-
-namespace {
-
-size_t BytesOf(size_t length) {
-    return sizeof(KWideString) + (length + 1) * sizeof(char16_t);
-}
-
-}  // namespace
-
 // The strings have the runtime's layout, but their memory is cut from the small blocks that the nodes holding them
 // come from: a page makes a string for nearly every cell, and most of them are short.
 KWideString* WsString::Create(WStringView head, WStringView tail) {
@@ -28,8 +18,4 @@ KWideString* WsString::Create(WStringView head, WStringView tail) {
     tail.copy(text + head.size(), tail.size());
     text[length] = 0;
     return string;
-}
-
-void WsString::Destroy(KWideString* string) {
-    small_blocks::Free(string, BytesOf(string->length));
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "frame/base/objects/small_blocks.h"
 #include "frame/base/text/text.h"
 #include "nvo/wide_string.h"
 
@@ -50,8 +51,9 @@ public:
     bool operator==(const char16_t* text) const { return TextEquals(View(), ViewOf(text)); }
 
 private:
+    static size_t BytesOf(size_t length) { return sizeof(KWideString) + (length + 1) * sizeof(char16_t); }
     static KWideString* Create(WStringView head, WStringView tail);
-    static void Destroy(KWideString* string);
+    static void Destroy(KWideString* string) { small_blocks::Free(string, BytesOf(string->length)); }
 
     KWideString* string_ = nullptr;
 };
