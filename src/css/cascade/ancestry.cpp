@@ -93,7 +93,7 @@ Ancestry::Signature Ancestry::SignatureWith(const Level& level) {
     return signatures_.try_emplace({GetSignature(), level.names, level.parentNames}, ++lastSignature_).first->second;
 }
 
-void Ancestry::Truncate(size_t depth) {
+void Ancestry::TruncateLevels(size_t depth) {
     for (; levels_.size() > depth; levels_.pop_back()) {
         for (AncestorName name : levels_.back().names)
             depthsOfName_[name].pop_back();

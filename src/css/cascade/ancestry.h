@@ -20,8 +20,11 @@ public:
 
     // Adds the innermost ancestor.
     void Push(const ElementNames& names);
-    // Keeps the outermost `depth` ancestors at most.
-    void Truncate(size_t depth);
+    // Keeps the outermost `depth` ancestors at most. Most pages keep none.
+    void Truncate(size_t depth) {
+        if (levels_.size() > depth || !openNames_.empty())
+            TruncateLevels(depth);
+    }
     // The rules now ask for more names, so the ancestors must be pushed anew.
     void NoteNewNames();
     size_t Depth() const { return levels_.size(); }
@@ -38,6 +41,7 @@ public:
     void NoteAppliedProperties(size_t count) const { steps_ += count; }
 
 private:
+    void TruncateLevels(size_t depth);
     struct Level {
         std::vector<AncestorName> names;
         std::vector<WString> parentNames;

@@ -26,9 +26,7 @@ const DomPathEntry* Cascade::ParentOfTop() const {
     return path_.size() > 1 ? &path_[path_.size() - 2] : nullptr;
 }
 
-void Cascade::OpenTop() {
-    if (path_.empty() || path_.back().style.computed)
-        return;
+void Cascade::OpenTopNow() {
     DomPathEntry& element = path_.back();
     StyleKey key = KeyOfTop();
     element.style = Remembered(openedStyles_, key.HashAddresses(), [&] { return Opened(*element.tag, ParentOfTop()); });

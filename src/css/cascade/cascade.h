@@ -50,7 +50,10 @@ public:
     RefPtr<Attribute> Pop();
 
     // Takes the first step for the innermost element, if it has not been taken yet. Call it before the rules change.
-    void OpenTop();
+    void OpenTop() {
+        if (!path_.empty() && !path_.back().style.computed)
+            OpenTopNow();
+    }
 
 private:
     // What an element's style depends on besides its ancestors, with the hashes of the texts that keys take.
@@ -71,6 +74,7 @@ private:
         size_t declarationsHash;
     };
 
+    void OpenTopNow();
     const Tag& TagOf(WStringView spelling);
     const DomPathEntry* ParentOfTop() const;
     StyleKey KeyOfTop() const;

@@ -69,9 +69,7 @@ void RuleStore::InsertRule(const Selector& selector, const RefPtr<Attribute>& re
         rulesWithParent_.push_back(index);
 }
 
-void RuleStore::ResolveStyleParents() {
-    if (rulesWithParent_.empty())
-        return;
+void RuleStore::ResolveNewStyleParents() {
     ++revision_;
     std::vector<size_t> indexes = std::exchange(rulesWithParent_, {});
     std::ranges::sort(indexes);

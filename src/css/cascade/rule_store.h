@@ -16,7 +16,11 @@ public:
     void AddRules(WStringView sheet);
 
     // Lays the rule that an mso-style-parent names over the rule that names it, for those added since the last call.
-    void ResolveStyleParents();
+    // Every element asks, and nearly always there is none.
+    void ResolveStyleParents() {
+        if (!rulesWithParent_.empty())
+            ResolveNewStyleParents();
+    }
 
     // The declarations of the rule with exactly this selector text, or null. Valid until the store changes.
     const Attribute* FindRule(WStringView selector) const;
@@ -37,6 +41,7 @@ public:
     size_t Revision() const { return revision_; }
 
 private:
+    void ResolveNewStyleParents();
     struct Rule {
         const WString* selector;  // The key in indexOfSelector_.
         RefPtr<Attribute> record;
