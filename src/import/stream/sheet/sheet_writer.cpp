@@ -409,7 +409,6 @@ stream::CellFormat* KHtmlSheetWriter::ColumnClassFormat(int column) {
     return spans.IsSingle() ? S_OK : MergeArea(spans, written->format, isTd);
 }
 
-// The document road gives each cell of a merged area the format of the first.
 // The document road gives each cell of a merged area the format of the first. Text that runs over empty cells to its
 // right spans their columns without merging them.
 HRESULT KHtmlSheetWriter::MergeArea(stream::CellSpans spans, stream::CellFormat* format, bool isTd) {
