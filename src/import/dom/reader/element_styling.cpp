@@ -55,7 +55,7 @@ void ElementStyling::Open(const Node& element, const HtmlLexer& lexer) {
     }
 
     WriteStyleInputs(element);
-    RecentStyle& recent = recentStyles_[QuickTextHash(writtenInputs_) % recentStyles_.size()];
+    RecentStyle& recent = RecentStyleOf(writtenInputs_);
     if (recent.inputs != writtenInputs_) {
         CollectStyle(element);
         recent.inputs = writtenInputs_;
@@ -70,6 +70,19 @@ void ElementStyling::Open(const Node& element, const HtmlLexer& lexer) {
         recent.classes, recent.id, recent.declarations, recent.classesHash, recent.idHash, recent.declarationsHash});
 }
 
+// The inputs hold addresses, so any few of them may meet in one place: each place has a few ways, and a miss takes the
+// way after the one that it took last.
+ElementStyling::RecentStyle& ElementStyling::RecentStyleOf(std::string_view inputs) {
+    const size_t set = QuickTextHash(inputs) % (recentStyles_.size() / kRecentStyleWays) * kRecentStyleWays;
+    for (size_t way = set; way < set + kRecentStyleWays; ++way) {
+        if (recentStyles_[way].inputs == inputs)
+            return recentStyles_[way];
+    }
+    uint8_t& replaced = replacedWays_[set / kRecentStyleWays];
+    replaced = static_cast<uint8_t>((replaced + 1) % kRecentStyleWays);
+    return recentStyles_[set + replaced];
+}
+
 // What CollectStyle reads of an element other than a font: its name, whether it links, and the attributes that it
 // takes, as they are, in the order that it takes them.
 void ElementStyling::WriteStyleInputs(const Node& element) {
@@ -79,9 +92,10 @@ void ElementStyling::WriteStyleInputs(const Node& element) {
     };
     const html::ElementName* const name = element.name.Info();
     const bool links = element.id == Html::A && element.AttributeNamed("href");
-    size_t room = sizeof name + sizeof element.id + sizeof links;
+    // The inputs are hashed a word at a time, so they are padded to a whole word.
+    size_t room = sizeof name + sizeof element.id + sizeof links + sizeof(uint64_t);
     for (const AttrValue* attribute : attributes_)
-        room += sizeof(attribute->name.Info()) + sizeof attribute->id + sizeof(size_t) + attribute->value.size();
+        room += sizeof(attribute->name.Info()) + sizeof attribute->id + sizeof(uint32_t) + attribute->value.size();
     // The room only grows, and what is written is all that is read.
     if (inputs_.size() < room)
         inputs_.resize(room);
@@ -99,13 +113,15 @@ void ElementStyling::WriteStyleInputs(const Node& element) {
         if (!isInput(*attribute))
             continue;
         const html::AttributeName* const attributeName = attribute->name.Info();
-        const size_t size = attribute->value.size();
+        const auto size = static_cast<uint32_t>(attribute->value.size());
         put(&attributeName, sizeof attributeName);
         put(&attribute->id, sizeof attribute->id);
         put(&size, sizeof size);
         put(attribute->value.data(), size);
     }
-    writtenInputs_ = {inputs_.data(), static_cast<size_t>(out - inputs_.data())};
+    std::memset(out, 0, sizeof(uint64_t));
+    const size_t written = static_cast<size_t>(out - inputs_.data());
+    writtenInputs_ = {inputs_.data(), (written + sizeof(uint64_t) - 1) / sizeof(uint64_t) * sizeof(uint64_t)};
 }
 
 void ElementStyling::FollowReference(const Node& element, const HtmlLexer& lexer) {

@@ -36,6 +36,7 @@ private:
 
     void FollowReference(const Node& element, const HtmlLexer& lexer);
     void WriteStyleInputs(const Node& element);
+    RecentStyle& RecentStyleOf(std::string_view inputs);
     void CollectStyle(const Node& element);
     static void AppendDeclaration(std::string& text, const AttrValue& attribute);
 
@@ -50,7 +51,10 @@ private:
     // The cells of a table repeat a few lists of classes and presentational attributes over and over.
     std::vector<char> inputs_;
     std::string_view writtenInputs_;
-    std::array<RecentStyle, 64> recentStyles_;
+    static constexpr size_t kRecentStyles = 64;
+    static constexpr size_t kRecentStyleWays = 4;
+    std::array<RecentStyle, kRecentStyles> recentStyles_;
+    std::array<uint8_t, kRecentStyles / kRecentStyleWays> replacedWays_{};
 };
 
 // The value of an attribute. Of an inline style, only the part that Office itself reads.
