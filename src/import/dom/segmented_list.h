@@ -92,6 +92,19 @@ public:
             std::vector<T>().swap(segment);
     }
 
+    // Hands each record to `take`, from the front, and empties the list as pop_front would: a segment goes back to the
+    // heap once its records are taken. When `take` throws, the record it was given and those after it stay.
+    template <class Take>
+    void TakeEach(Take&& take) {
+        for (size_t segment = front_ / kSegmentRoom; front_ < end_; ++segment) {
+            std::vector<T>& records = segments_[segment];
+            for (const size_t last = std::min(end_, (segment + 1) * kSegmentRoom); front_ < last; ++front_)
+                take(records[front_ % kSegmentRoom]);
+            std::vector<T>().swap(records);
+        }
+        *this = SegmentedList();
+    }
+
     iterator begin() { return {this, 0}; }
     iterator end() { return {this, size()}; }
     const_iterator begin() const { return {this, 0}; }

@@ -170,7 +170,9 @@ int32_t InheritRowHeight(const HtmlNode& cell, RowHeight row, const cssengine::L
 
 int32_t InheritRowHeight(const HtmlNode& cell, RowHeight row, const cssengine::Length& computed,
                          const HtmlAttr* stated) {
-    const int32_t own = BoxHeight(cell, computed, stated).value_or(Size{}).Twips();
+    // Most cells state no height and take their row's.
+    const bool statesNone = !stated && !HasUnit(computed) && cell.Id() != Html::Tr;
+    const int32_t own = statesNone ? kNoGridSize : BoxHeight(cell, computed, stated).value_or(Size{}).Twips();
     if (!cell.GetStyle())
         return own;
     if (row.isHidden)

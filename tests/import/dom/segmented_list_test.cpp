@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <memory>
 #include <numeric>
+#include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -54,6 +56,35 @@ TEST(SegmentedList, TakesFromTheFrontWhileOthersStay) {
     SegmentedList<std::unique_ptr<int>> moved = std::move(owners);
     EXPECT_TRUE(owners.empty());
     EXPECT_EQ(*moved.front(), 9);
+}
+
+// Taking each record hands them over in order from a front that was partly taken, through segment boundaries, and
+// leaves the list empty; a take that throws leaves its record and those after it in the list.
+TEST(SegmentedList, TakesEachRecordInTurn) {
+    Numbers numbers;
+    const int count = static_cast<int>(2 * kRoom + 3);
+    for (int index = 0; index < count; ++index)
+        numbers.push_back(index);
+    numbers.pop_front();
+
+    std::vector<int> taken;
+    numbers.TakeEach([&](int number) { taken.push_back(number); });
+    EXPECT_TRUE(numbers.empty());
+    ASSERT_EQ(taken.size(), static_cast<size_t>(count - 1));
+    for (size_t index = 0; index < taken.size(); ++index)
+        ASSERT_EQ(taken[index], static_cast<int>(index) + 1);
+
+    for (int index = 0; index < count; ++index)
+        numbers.push_back(index);
+    const int stop = static_cast<int>(kRoom) + 1;
+    const auto stopThere = [&](int number) {
+        if (number == stop)
+            throw std::runtime_error("stop");
+    };
+    EXPECT_THROW(numbers.TakeEach(stopThere), std::runtime_error);
+    ASSERT_EQ(numbers.size(), static_cast<size_t>(count - stop));
+    EXPECT_EQ(numbers.front(), stop);
+    EXPECT_EQ(numbers.back(), count - 1);
 }
 
 // A walk from record to record, forward from a front that was partly taken, backward, and after jumps, meets each

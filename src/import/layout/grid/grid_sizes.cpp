@@ -162,15 +162,17 @@ BodyGrid ExportGrid(GtaGrid grid, GridBudget& budget) {
     // grids are never held whole at once.
     std::vector<int32_t> tallestCells(grid.rows.size(), kNoGridSize);
     bool isSorted = true;
-    for (; !grid.cells.empty(); grid.cells.pop_front()) {
-        const GtaCell& cell = grid.cells.front();
+    // Where the cell before stood; the first cell comes after nothing.
+    std::pair<uint32_t, uint32_t> previous{0, 0};
+    grid.cells.TakeEach([&](const GtaCell& cell) {
         NoteRowHeight(tallestCells, cell);
         NoteColumnWidth(grid.columns, cell);
         budget.Cover(uint64_t{cell.rowSpan} * cell.columnSpan);
-        if (isSorted && !body.cells.empty())
-            isSorted = !ComesBefore(cell, body.cells.back());
+        const std::pair place(cell.row, cell.column);
+        isSorted = isSorted && !(place < previous);
+        previous = place;
         body.cells.push_back(cell);
-    }
+    });
     ExportGridSizes(body, grid, tallestCells);
     if (!isSorted)
         std::ranges::sort(body.cells, ComesBefore);
