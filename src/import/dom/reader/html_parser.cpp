@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
@@ -200,7 +201,18 @@ private:
         using Units = std::conditional_t<kCount == 8, Units8, Units4>;
         Bytes group;
         std::memcpy(&group, source + at, kCount);
-        const Units wide = __builtin_convertvector(group, Units);
+        // Each byte is followed by a zero byte, which is what widening an ASCII byte gives in this byte order.
+        static_assert(std::endian::native == std::endian::little);
+        const Bytes zero{};
+        Units wide;
+        if constexpr (kCount == 8) {
+            const auto pairs =
+                __builtin_shufflevector(group, zero, 0, 8, 1, 9, 2, 10, 3, 11, 4, 12, 5, 13, 6, 14, 7, 15);
+            std::memcpy(&wide, &pairs, sizeof wide);
+        } else {
+            const auto pairs = __builtin_shufflevector(group, zero, 0, 4, 1, 5, 2, 6, 3, 7);
+            std::memcpy(&wide, &pairs, sizeof wide);
+        }
         std::memcpy(units + at, &wide, sizeof wide);
         std::conditional_t<kCount == 8, uint64_t, uint32_t> word;
         std::memcpy(&word, &group, kCount);
