@@ -73,6 +73,26 @@ HRESULT Create(const ExecToken& value, ExecToken** out, std::u16string_view text
     return S_OK;
 }
 
+// For a text that ends in a null. A short one is copied into a free small block as it is measured, and so is read once.
+HRESULT CreateWithText(const ExecToken& value, ExecToken** out, const char16_t* text) {
+    if (!out)
+        return E_POINTER;
+    if (SmallBlock* const block = freeSmallBlocks) {
+        SmallBlock* const next = block->next;
+        auto* const characters = reinterpret_cast<char16_t*>(block->bytes + sizeof(ExecToken));
+        for (size_t at = 0; at < kSmallTextUnits; ++at) {
+            if ((characters[at] = text[at]) == u'\0') {
+                freeSmallBlocks = next;
+                auto* token = new (block) ExecToken(value);
+                token->string = reinterpret_cast<const ov::StringResource*>(characters);
+                *out = token;
+                return S_OK;
+            }
+        }
+    }
+    return Create(value, out, text);
+}
+
 }  // namespace
 
 HRESULT CreateIntToken(int32_t value, ExecToken** out) {
@@ -92,7 +112,7 @@ HRESULT CreateBoolToken(bool value, ExecToken** out) {
 }
 
 HRESULT CreateStrToken(const char16_t* text, ExecToken** out) {
-    return Create(Blank(TokenType::String), out, text ? text : u"");
+    return CreateWithText(Blank(TokenType::String), out, text ? text : u"");
 }
 
 HRESULT CreateErrorToken(int32_t code, ExecToken** out) {
@@ -108,12 +128,14 @@ HRESULT CreateRefToken(ov::ReferenceKind kind, const ov::ReferenceArea* area, Ex
 }
 
 HRESULT CreateExpressionToken(const char16_t* text, ExecToken** out) {
-    return Create(Blank(TokenType::Expression), out, text ? text : u"");
+    return CreateWithText(Blank(TokenType::Expression), out, text ? text : u"");
 }
 
 HRESULT CloneExecToken(const ExecToken* source, ExecToken** out) {
+    if (source && HoldsText(*source))
+        return CreateWithText(*source, out, msrGetStringResourceValue(source->string));
     if (source)
-        return Create(*source, out, HoldsText(*source) ? msrGetStringResourceValue(source->string) : u"");
+        return Create(*source, out);
     if (!out)
         return E_POINTER;
     *out = nullptr;

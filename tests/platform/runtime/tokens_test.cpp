@@ -27,6 +27,9 @@ TEST(Tokens, TextsOfEveryLengthKeepTheirOwnBlocks) {
         for (size_t length = 0; length <= 40; ++length) {
             const std::u16string text(length, static_cast<char16_t>(u'a' + (length + round) % 26));
             tokens.emplace_back(StringToken(text), text);
+            ExecToken* copy = nullptr;
+            EXPECT_EQ(CloneExecToken(tokens.back().first.get(), &copy), S_OK);
+            tokens.emplace_back(Token(copy), text);
         }
         for (size_t at = round; at < tokens.size(); at += 2)
             tokens[at].first.reset();
