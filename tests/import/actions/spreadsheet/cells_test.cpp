@@ -60,6 +60,8 @@ TEST(Cells, TextIsWhatThePageShows) {
     };
     for (const auto& [markup, text] : cases)
         EXPECT_EQ(Model(Row("<td>" + markup + "</td>")).Cell(0, 0).text, text) << markup;
+    // Outside a table such a span can be a cell by itself.
+    EXPECT_EQ(Model("<body><span style='mso-spacerun:yes'>&nbsp;a&nbsp;</span></body>").Cell(0, 0).text, u" a ");
 }
 
 TEST(Cells, ChangesOfFormatBecomeRuns) {

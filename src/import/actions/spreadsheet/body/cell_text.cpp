@@ -28,6 +28,18 @@ bool HasVisibleCharacter(WStringView text) {
     return std::ranges::any_of(text, [](char16_t c) { return !IsSpace(c) && c != kNoBreakSpace; });
 }
 
+// The only text among the children of an element whose other children are all style rules: the shape of most cells.
+const RFTextNode* SoleText(RFNode& element) {
+    RFNode* text = nullptr;
+    for (RFNode& child : element.Children()) {
+        if (child.Id() == RFNodeID::Text && !text)
+            text = &child;
+        else if (child.Id() != RFNodeID::StyleRule)
+            return nullptr;
+    }
+    return text ? &Expect<RFTextNode>(text) : nullptr;
+}
+
 }  // namespace
 
 void CellText::Collect(RFNode& content) {
@@ -36,6 +48,13 @@ void CellText::Collect(RFNode& content) {
     atEdgeOfBlock_ = false;
     onlyPiece_ = nullptr;
     const SsXfIndex around = formats_.XfBeyondParent(content);
+    // Such a cell's text is shared as it is, in the format of the cell or of what is around it.
+    if (const RFTextNode* text = SoleText(content); text && !IsSpaceRun(&content)) {
+        const SsXfIndex format = formats_.XfOfNode(content, around);
+        StartRun(format == kSsNoXf ? around : format);
+        onlyPiece_ = &text->GetText();
+        return;
+    }
     CollectCellText(content, content.Id() == RFNodeID::Text ? formats_.XfOfNode(content, around) : around);
 }
 
