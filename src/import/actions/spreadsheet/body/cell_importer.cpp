@@ -32,9 +32,10 @@ void StoreDeclaredValue(SsCell& cell, DeclaredValue& declared) {
     cell.SetArrayRange(std::move(declared.arrayRange));
 }
 
-// x:num counts on any element and in any page, except beside the "###" of a column that was too narrow.
+// x:num counts on any element and in any page, except beside the "###" of a column that was too narrow. Mostly the
+// text is that value already, and needs no search.
 void ApplyExactNumber(WsString& text, const HtmlAttr* number) {
-    if (number && !number->value.IsEmpty() && !Contains(text, u"#"))
+    if (number && !number->value.IsEmpty() && !(text == number->value) && !Contains(text, u"#"))
         text = number->value;
 }
 
