@@ -50,8 +50,9 @@ void CellText::Collect(RFNode& content) {
     const SsXfIndex around = formats_.XfBeyondParent(content);
     // Such a cell's text is shared as it is, in the format of the cell or of what is around it.
     if (const RFTextNode* text = SoleText(content); text && !IsSpaceRun(&content)) {
-        const SsXfIndex format = formats_.XfOfNode(content, around);
-        StartRun(format == kSsNoXf ? around : format);
+        const SsXfIndex own = formats_.XfOfNode(content, around);
+        if (const SsXfIndex format = own == kSsNoXf ? around : own; format != kSsNoXf)
+            runs_.push_back({0, format});
         onlyPiece_ = &text->GetText();
         return;
     }

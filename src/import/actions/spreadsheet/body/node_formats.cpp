@@ -135,11 +135,8 @@ SsXfIndex NodeFormats::XfOfNode(RFNode& node, SsXfIndex enclosing) {
     return XfOfElement(*element, enclosing != kSsNoXf ? enclosing : FormatOfParent(node));
 }
 
-SsXfIndex NodeFormats::XfBeyondParent(const RFNode& node) {
+SsXfIndex NodeFormats::XfBeyondOtherParent(const RFNode& node) {
     RFNode* ancestor = node.Parent();
-    // The usual case: a table cell in its row.
-    if (!ancestor || ancestor->Id() == Html::Tr)
-        return kSsNoXf;
     while (ancestor && !HasFormat(ancestor->Id()) && !layout::IsTablePart(ancestor->Id()))
         ancestor = ancestor->Parent();
     return ancestor == node.Parent() ? kSsNoXf : XfOfContainer(ancestor);

@@ -21,7 +21,11 @@ public:
 
     // For a node that is a worksheet cell by itself inside an element without a format, such as center: the nearest
     // format around it, as far out as its table cell. Otherwise kSsNoXf.
-    SsXfIndex XfBeyondParent(const RFNode& node);
+    SsXfIndex XfBeyondParent(const RFNode& node) {
+        const RFNode* parent = node.Parent();
+        // The usual case, a table cell in its row, needs no search.
+        return !parent || parent->Id() == Html::Tr ? kSsNoXf : XfBeyondOtherParent(node);
+    }
 
 private:
     // What goes into an element's format besides its style-rule children.
@@ -73,6 +77,7 @@ private:
         SsXfIndex own = kSsNoXf;
     };
 
+    SsXfIndex XfBeyondOtherParent(const RFNode& node);
     SsXfIndex XfOfElement(HtmlNode& element, SsXfIndex parent);
     bool RulesMatch(const HtmlNode& element, const std::vector<HtmlAttr>& rules) const;
     void CopyRules(const HtmlNode& element, std::vector<HtmlAttr>& out) const;
