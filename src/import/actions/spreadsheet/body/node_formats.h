@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstring>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -37,9 +39,12 @@ private:
         ov::HAlign alignment = ov::HAlign::General;
         bool isLink = false;
         bool wrapsByDefault = false;
+        uint8_t unused[3] = {};  // so that no byte is padding, and equal inputs are equal memory
 
-        bool operator==(const Inputs&) const = default;
+        // Asked for every element, and compared as memory in a few words.
+        bool operator==(const Inputs& other) const { return std::memcmp(this, &other, sizeof(Inputs)) == 0; }
     };
+    static_assert(std::has_unique_object_representations_v<Inputs>);
 
     struct Key {
         Inputs inputs;
