@@ -73,13 +73,15 @@ HRESULT Create(const ExecToken& value, ExecToken** out, std::u16string_view text
     return S_OK;
 }
 
-// For a text that ends in a null. A short one is copied into a free small block as it is measured, and so is read once.
+// For a text that ends in a null. A short one is copied into a free small block as it is measured, and so is read once;
+// the block's room is fixed, so the copy is laid out unit by unit.
 HRESULT CreateWithText(const ExecToken& value, ExecToken** out, const char16_t* text) {
     if (!out)
         return E_POINTER;
     if (SmallBlock* const block = freeSmallBlocks) {
         SmallBlock* const next = block->next;
         auto* const characters = reinterpret_cast<char16_t*>(block->bytes + sizeof(ExecToken));
+#pragma GCC unroll 16
         for (size_t at = 0; at < kSmallTextUnits; ++at) {
             if ((characters[at] = text[at]) == u'\0') {
                 freeSmallBlocks = next;
