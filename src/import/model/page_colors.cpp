@@ -20,7 +20,9 @@ bool IsChartColorIndex(const RFNode& node) {
 
 class PageColors {
 public:
-    explicit PageColors(SsColorTbl& colors) : colors_(colors) {}
+    PageColors(SsColorTbl& colors, bool (*isDrawing)(RFNodeID)) : colors_(colors), isDrawing_(isDrawing) {}
+
+    bool HoldsDrawings() const { return holdsDrawings_; }
 
     void Visit(const RFNode& node) {
         // Most nodes of a page are texts, which have no colours.
@@ -28,9 +30,14 @@ public:
             return;
         if (node.Id() == Html::Html)
             VisitPage(node);
-        // The colour indexes are settings of a spreadsheet, whose ids lie above those of a page's own elements.
-        if (node.Id() > RFNodeID::Xml)
+        // The colour indexes are settings of a spreadsheet, whose ids lie above those of a page's own elements, as
+        // do those of drawings.
+        if (node.Id() > RFNodeID::Xml) {
             VisitColorIndex(node);
+            holdsDrawings_ = holdsDrawings_ || isDrawing_(node.Id());
+        } else if (node.Id() == Html::Img) {
+            holdsDrawings_ = true;
+        }
         if (const auto* element = NodeCast<HtmlNode>(&node))
             VisitStyle(element->GetStyle());
     }
@@ -78,6 +85,8 @@ private:
     static constexpr size_t kRecent = 16;
 
     SsColorTbl& colors_;
+    bool (*const isDrawing_)(RFNodeID);
+    bool holdsDrawings_ = false;
     const Attribute* last_ = nullptr;
     // Styles that are in `seen_`, by their address.
     std::array<const Attribute*, kRecent> recent_{};
@@ -86,8 +95,9 @@ private:
 
 }  // namespace
 
-void MarkPageColors(const RFNode& page, SsColorTbl& colors) {
-    PageColors visitor(colors);
+bool MarkPageColors(const RFNode& page, SsColorTbl& colors, bool (*isDrawing)(RFNodeID)) {
+    PageColors visitor(colors, isDrawing);
     for (const RFNode* node = &page; node; node = node->NextInTree(&page))
         visitor.Visit(*node);
+    return visitor.HoldsDrawings();
 }

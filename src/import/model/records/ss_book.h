@@ -32,4 +32,6 @@ struct SsBook : SsRecord<Record::Book> {
 
     // The page declared the Excel namespace: its cells say what they hold, and their text is not to be guessed at.
     bool excelNamespace = false;
+    // Cleared when the page is known to hold no drawing and no picture, which then need not be looked for.
+    bool mayHoldDrawings = true;
 };

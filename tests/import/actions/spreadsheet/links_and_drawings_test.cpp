@@ -131,4 +131,14 @@ TEST(Drawings, ShapesOutliveThePageWithTheirTypesAndGroups) {
     EXPECT_EQ(model.Cell(0, 1).text, u"b");
 }
 
+// The sheet's own walk for drawings runs only when the page holds one; a shape that no cell took must still be found.
+TEST(Drawings, AShapeOutsideTheCellsGoesToTheCorner) {
+    const Model model("<body>" + VmlComment("<v:shape id='s'/>") +
+                      "<table><tr><td>a</td><td>b</td></tr></table></body>");
+    const VmlShapeList& shapes = model.Sheet().vmlShapes;
+    ASSERT_EQ(shapes.Entries().size(), 1u);
+    EXPECT_EQ(shapes.Find(u"s"), shapes.Entries()[0].get());
+    EXPECT_EQ(std::pair(shapes.Entries()[0]->row, shapes.Entries()[0]->column), std::pair(0, 0));
+}
+
 }  // namespace

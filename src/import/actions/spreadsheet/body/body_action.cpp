@@ -179,7 +179,8 @@ void KActionSsBody::Execute(RFNode& source, RFNode* target, ITsfmBuilder& /*buil
         NamedStylesToXfs(book, *styles);
     ImportGrid(grid, book, sheet, names_);
     // What no cell took goes to the corner of the sheet.
-    ImportDrawings({}, body, sheet);
+    if (book.mayHoldDrawings)
+        ImportDrawings({}, body, sheet);
     ImportRows(grid, book, sheet);
     ImportColumns(grid, book, sheet);
     ImportBodyClass(body, book, sheet);

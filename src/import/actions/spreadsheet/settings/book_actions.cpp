@@ -1,6 +1,7 @@
 // The actions that work on the book as a whole.
 
 #include "import/actions/spreadsheet/action_nodes.h"
+#include "import/actions/spreadsheet/body/cell_drawings.h"
 #include "import/actions/spreadsheet/settings/setting_table.h"
 #include "import/actions/spreadsheet/settings/settings_actions.h"
 #include "import/dom/document.h"
@@ -112,7 +113,7 @@ ShapeRule ReadShapeRule(const HtmlNode& element) {
 void KActionSsDocument::Execute(RFNode& source, RFNode* target, ITsfmBuilder& builder) {
     SsBook& book = Expect<RFDocument>(target).AppendNew<SsBook>();
     book.colors->SetPalette(Expect<RFDocument>(&source).GetPalette());
-    MarkPageColors(source, *book.colors);
+    book.mayHoldDrawings = MarkPageColors(source, *book.colors, IsDrawingElement);
     if (const RFNode* workbook = FindWorkbookElement(source)) {
         ApplySettings(*workbook, book.windows->Add(), kBookWindowSettings);
         ApplySettings(*workbook, *book.protection, kBookProtectionSettings);
