@@ -1,4 +1,6 @@
+#include <map>
 #include <random>
+#include <tuple>
 
 #include "style_testing.h"
 #include "win32/number_text.h"
@@ -217,20 +219,58 @@ TEST(Cascade, RemembersNothingThatChangesAResult) {
     std::mt19937 random(1);
     const auto any = [&random](const std::vector<WString>& texts) { return texts[random() % texts.size()]; };
 
-    // Without rules that name ancestors, whole styles are remembered.
+    // Without rules that name ancestors, whole styles are remembered, and with an origin by the origin too.
     constexpr WStringView kSheetWithoutAncestors = u".a{color:red} td.b{top:1pt} #i{font-weight:bold} a:link{top:2pt}";
-    for (const WStringView sheet : {kSheet, kSheetWithoutAncestors}) {
-        const std::unique_ptr<CSSParser> engine = CreateCSSParser();
-        engine->ParseStyleSheet(sheet);
-        std::vector<Element> path;
-        for (int step = 0; step < 1500; ++step) {
-            for (size_t depth = random() % 12; path.size() > depth; path.pop_back())
-                engine->PopElement();
-            path.push_back({any(tags), any(classes), any(ids), any(declarations)});
-            Open(*engine, path.back());
-            ASSERT_EQ(*engine->GetCurrentStyle(), *StyleOf(sheet, path)) << "step " << step;
+    std::map<std::tuple<WString, WString, WString>, uint64_t> origins;
+    for (const bool withOrigins : {false, true}) {
+        for (const WStringView sheet : {kSheet, kSheetWithoutAncestors}) {
+            const std::unique_ptr<CSSParser> engine = CreateCSSParser();
+            engine->ParseStyleSheet(sheet);
+            std::vector<Element> path;
+            for (int step = 0; step < 1500; ++step) {
+                for (size_t depth = random() % 12; path.size() > depth; path.pop_back())
+                    engine->PopElement();
+                path.push_back({any(tags), any(classes), any(ids), any(declarations)});
+                const Element& element = path.back();
+                if (withOrigins) {
+                    HashedStyleTexts texts = HashedStyleTexts::Of(element.classes, element.id, element.declarations);
+                    const auto [known, isNew] =
+                        origins.try_emplace({element.classes, element.id, element.declarations});
+                    if (isNew)
+                        known->second = HashedStyleTexts::NewOrigin();
+                    texts.origin = known->second;
+                    engine->PushElement(element.tag);
+                    engine->SetElementAttributes(texts);
+                } else {
+                    Open(*engine, element);
+                }
+                ASSERT_EQ(*engine->GetCurrentStyle(), *StyleOf(sheet, path)) << "step " << step;
+            }
         }
     }
+}
+
+// The style remembered for texts of an origin does not outlive the rules that it came from.
+TEST(Cascade, ForgetsTheStylesOfAnOriginWhenTheRulesChange) {
+    const std::unique_ptr<CSSParser> engine = CreateCSSParser();
+    engine->ParseStyleSheet(u".x{color:red}");
+    HashedStyleTexts texts = HashedStyleTexts::Of(u"x", {}, u"top:1pt");
+    texts.origin = HashedStyleTexts::NewOrigin();
+    const auto styleOfCell = [&] {
+        engine->PushElement(u"td");
+        engine->SetElementAttributes(texts);
+        return engine->PopElement();
+    };
+    Open(*engine, {u"tr"});
+    const RefPtr<Attribute> first = styleOfCell();
+    EXPECT_EQ(styleOfCell(), first);
+    engine->ParseStyleSheet(u".x{color:blue}");
+    EXPECT_EQ(*styleOfCell(), *CreateAttribute(u"color:blue;top:1pt"));
+    engine->PopElement();
+
+    // Under another parent the same texts give that parent's style.
+    Open(*engine, {u"tr", {}, {}, u"font-weight:bold"});
+    EXPECT_EQ(*styleOfCell(), *CreateAttribute(u"color:blue;top:1pt;font-weight:bold"));
 }
 
 }  // namespace

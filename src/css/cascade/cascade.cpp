@@ -53,15 +53,26 @@ void Cascade::SetAttributes(const HashedStyleTexts& sent, int basefontSize) {
     if (!sent.id.empty() || !element.id.empty())
         element.id = sent.id;
 
-    const AttributeTexts texts(sent, rules_.MayMatchId(sent.id));
     const bool isFirst = !std::exchange(element.hasAttributes, true);
     if (!isFirst || ancestry_.GetSignature() != 0 || element.style.computed) {
         OpenTop();
-        element.style = Attributed(element, texts, basefontSize, /*remembersDeclared=*/true);
+        element.style = Attributed(element, AttributeTexts(sent, rules_.MayMatchId(sent.id)), basefontSize,
+                                   /*remembersDeclared=*/true);
         return;
     }
 
     StyleKey key = KeyOfTop();
+    OriginStyle* known = nullptr;
+    if (sent.origin != 0) {
+        const uint64_t mixed = (sent.origin ^ reinterpret_cast<uintptr_t>(key.base) >> 4) * 0x9E3779B97F4A7C15u;
+        known = &originStyles_[mixed >> 32 & (kOriginStyles - 1)];
+        if (known->origin == sent.origin && known->base.Get() == key.base && known->tag == key.tag &&
+            known->parentTag == key.parentTag) {
+            element.style = known->style;
+            return;
+        }
+    }
+    const AttributeTexts texts(sent, rules_.MayMatchId(sent.id));
     key.classes = texts.classes;
     key.id = texts.id;
     key.declarations = texts.declarations;
@@ -70,6 +81,8 @@ void Cascade::SetAttributes(const HashedStyleTexts& sent, int basefontSize) {
         OpenTop();
         return Attributed(element, texts, basefontSize, /*remembersDeclared=*/false);
     });
+    if (known)
+        *known = {sent.origin, key.base, key.tag, key.parentTag, element.style};
 }
 
 // The last two steps, from the opened style.
@@ -162,6 +175,7 @@ void Cascade::ForgetIfRulesChanged() {
     matchedStyles_.Clear();
     declaredStyles_.Clear();
     elementStyles_.Clear();
+    originStyles_ = {};
     if (std::exchange(knownNameCount_, rules_.Contexts().NameCount()) != rules_.Contexts().NameCount())
         ancestry_.NoteNewNames();
 }

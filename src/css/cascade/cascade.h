@@ -107,6 +107,17 @@ private:
     // Whole styles, by the parent's inheritable record and all that the element has. It takes the place of the last
     // step's cache wherever no rule asks for ancestors.
     StyleCache elementStyles_{1 << 12};
+    // The last whole styles of texts that came with an origin, by that origin and the first step's key: a row of cells
+    // like the row before it finds each style here without its key being made or looked up.
+    struct OriginStyle {
+        uint64_t origin = 0;
+        RefPtr<const Attribute> base;  // Keeps the key's address from passing to another record.
+        const Tag* tag = nullptr;
+        const Tag* parentTag = nullptr;
+        ElementStyle style;
+    };
+    static constexpr size_t kOriginStyles = 64;
+    std::array<OriginStyle, kOriginStyles> originStyles_;
     size_t knownRevision_ = 0;
     size_t knownNameCount_ = 0;
 };

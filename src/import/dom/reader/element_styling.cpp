@@ -65,9 +65,11 @@ void ElementStyling::Open(const Node& element, const HtmlLexer& lexer) {
         recent.classesHash = cssengine::HashedStyleTexts::StyleTextHash(recent.classes);
         recent.idHash = cssengine::HashedStyleTexts::StyleTextHash(recent.id);
         recent.declarationsHash = cssengine::HashedStyleTexts::StyleTextHash(recent.declarations);
+        recent.origin = cssengine::HashedStyleTexts::NewOrigin();
     }
-    engine_.SetElementAttributes(cssengine::HashedStyleTexts{
-        recent.classes, recent.id, recent.declarations, recent.classesHash, recent.idHash, recent.declarationsHash});
+    engine_.SetElementAttributes(cssengine::HashedStyleTexts{recent.classes, recent.id, recent.declarations,
+                                                             recent.classesHash, recent.idHash, recent.declarationsHash,
+                                                             recent.origin});
 }
 
 // The inputs hold addresses, so any few of them may meet in one place: each place has a few ways, and a miss takes the

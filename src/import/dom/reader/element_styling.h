@@ -32,6 +32,8 @@ private:
         size_t classesHash = 0;
         size_t idHash = 0;
         size_t declarationsHash = 0;
+        // Given anew whenever the texts are.
+        uint64_t origin = 0;
     };
 
     void FollowReference(const Node& element, const HtmlLexer& lexer);
