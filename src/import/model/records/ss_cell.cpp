@@ -49,7 +49,7 @@ SsCell* SsCellArray::FindCell(int32_t column) const {
     return position != cells.end() && position->column == column ? const_cast<SsCell*>(&*position) : nullptr;
 }
 
-SsCell& SsCellGrid::GetCell(int32_t row, int32_t column) {
+SsCell& SsCellGrid::MakeCell(int32_t row, int32_t column) {
     CheckOrThrow(row >= 0 && column >= 0, E_INVALIDARG);
     if (row >= std::ssize(rows))
         rows.resize(static_cast<size_t>(row) + 1);

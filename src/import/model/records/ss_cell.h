@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -83,7 +84,15 @@ struct SsCellArray : SsRecord<Record::CellArray> {
 // The cells of a sheet, and the rectangle they lie in (-1 while there are none).
 struct SsCellGrid : SsRecord<Record::CellGrid> {
     // The cell at this position, made when it is missing.
-    SsCell& GetCell(int32_t row, int32_t column);
+    SsCell& GetCell(int32_t row, int32_t column) {
+        // Cells mostly come by row, then by column, each after the last of a row that is already there, which then
+        // already lies inside the rectangle, as do the columns before this one.
+        SsCellArray* const cells = row >= 0 && row < std::ssize(rows) ? rows[row] : nullptr;
+        if (!cells || cells->cells.empty() || cells->cells.back().column >= column)
+            return MakeCell(row, column);
+        lastColumn = std::max(lastColumn, column);
+        return cells->cells.emplace_back(row, column);
+    }
 
     // The cell at this position, or null.
     SsCell* FindCell(int32_t row, int32_t column) const;
@@ -93,4 +102,7 @@ struct SsCellGrid : SsRecord<Record::CellGrid> {
     int32_t firstColumn = -1;
     int32_t lastColumn = -1;
     std::vector<SsCellArray*> rows;  // the grid's children, by row; null where there is none
+
+private:
+    SsCell& MakeCell(int32_t row, int32_t column);
 };
