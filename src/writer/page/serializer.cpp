@@ -256,14 +256,17 @@ private:
     }
 
     // The cells of a row share the text of their height, and those of a column that of their width: the attribute
-    // is made into one piece once, and found again by the place of its text.
+    // is made into one piece once, and found again by the place of its text. The texts of a page lie close together,
+    // so the place is mixed well before it picks a slot; otherwise a row's height and a column's width keep taking
+    // each other's slot.
     std::string_view SizePieceOf(Attr id, const WsString& pixels) {
-        constexpr size_t kPlaces = 64;
+        constexpr int kPlaceBits = 6;
         const WStringView text = pixels;
-        const auto key = reinterpret_cast<uintptr_t>(text.data());
+        const auto key = reinterpret_cast<uintptr_t>(text.data()) ^ static_cast<uintptr_t>(id);
         if (sizePieces_.empty())
-            sizePieces_.resize(kPlaces);
-        SizePiece& piece = sizePieces_[(key >> 4 ^ key >> 10 ^ static_cast<uintptr_t>(id)) % kPlaces];
+            sizePieces_.resize(size_t{1} << kPlaceBits);
+        const uint64_t mixed = uint64_t{key} * 0x9E3779B97F4A7C15u;
+        SizePiece& piece = sizePieces_[mixed >> (64 - kPlaceBits)];
         if (piece.text != text.data() || piece.length != text.size() || piece.id != id) {
             piece.text = text.data();
             piece.length = text.size();
