@@ -140,7 +140,7 @@ private:
     // Mixes the set's address with the tag, so that the steps of a page spread over the slots whatever the addresses.
     static size_t SlotOf(const TagSet* outer, TagId tag) {
         const uint64_t key = reinterpret_cast<uintptr_t>(outer) ^ static_cast<uint64_t>(tag) << 56;
-        return static_cast<size_t>((key * 0x9E3779B97F4A7C15u) >> 32);
+        return MixedSlot(key, 32);
     }
 
     const TagSet* AddStep(const TagSet* outer, TagId tag);

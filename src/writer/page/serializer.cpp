@@ -265,8 +265,7 @@ private:
         const auto key = reinterpret_cast<uintptr_t>(text.data()) ^ static_cast<uintptr_t>(id);
         if (sizePieces_.empty())
             sizePieces_.resize(size_t{1} << kPlaceBits);
-        const uint64_t mixed = uint64_t{key} * 0x9E3779B97F4A7C15u;
-        SizePiece& piece = sizePieces_[mixed >> (64 - kPlaceBits)];
+        SizePiece& piece = sizePieces_[MixedSlot(key, kPlaceBits)];
         if (piece.text != text.data() || piece.length != text.size() || piece.id != id) {
             piece.text = text.data();
             piece.length = text.size();

@@ -129,6 +129,12 @@ struct TextHash {
     size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
 };
 
+// The top `bits` bits of the key mixed by the golden ratio, for a table of 2^bits slots: keys that lie close
+// together, such as the addresses of a page's blocks, still spread over the slots.
+constexpr size_t MixedSlot(uint64_t key, int bits) {
+    return static_cast<size_t>((key * uint64_t{0x9E3779B97F4A7C15}) >> (64 - bits));
+}
+
 // A hash for the many short texts of a page that caches look up, worked out inline a word at a time rather than
 // through a call for each. The caches that use it never list their entries, so its order shows nowhere.
 template <class Char>

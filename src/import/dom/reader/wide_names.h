@@ -54,8 +54,7 @@ private:
     };
 
     size_t IndexOf(const Entry* entry) const {
-        const auto key = reinterpret_cast<uintptr_t>(entry) * uint64_t{0x9E3779B97F4A7C15};
-        return static_cast<size_t>(key >> 32) & (slots_.size() - 1);
+        return MixedSlot(reinterpret_cast<uintptr_t>(entry), 32) & (slots_.size() - 1);
     }
 
     WStringView Add(Slot& slot, const Entry* entry) {

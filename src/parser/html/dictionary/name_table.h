@@ -97,9 +97,7 @@ private:
         }
     }
 
-    size_t SlotOf(uint64_t head, size_t size) const {
-        return static_cast<size_t>(((head + size) * 0x9E3779B97F4A7C15) >> (64 - slotBits_));
-    }
+    size_t SlotOf(uint64_t head, size_t size) const { return MixedSlot(head + size, static_cast<int>(slotBits_)); }
 
     // Names are too short for a call to memcmp to pay.
     static bool IsSameText(std::string_view left, std::string_view right) {
