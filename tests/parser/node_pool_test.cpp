@@ -1,21 +1,12 @@
 #include "parser/html/node_pool.h"
 
 #include <gtest/gtest.h>
-#include <sanitizer/asan_interface.h>
 
 #include "parser/html/tree/links.h"
 
 #include <cstring>
 #include <string>
 #include <vector>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define OV_CHECKS_ADDRESSES 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define OV_CHECKS_ADDRESSES 1
-#endif
-#endif
 
 namespace {
 
@@ -79,26 +70,6 @@ TEST(BlockPool, CountsBlocksFreedAcrossChunksInAnyOrder) {
         }
     }
     EXPECT_EQ(pool.ChunksHeld(), 1u);
-}
-
-// The address checker marks freed blocks and the uncut rest of a chunk. Pages given back to the system must not keep
-// those marks, or whatever is mapped there next, such as a library that is loaded later, faults when it is read.
-TEST(BlockPool, GivesPagesBackWithoutItsMarks) {
-#ifdef OV_CHECKS_ADDRESSES
-    std::vector<Block> blocks;
-    {
-        html::BlockPool pool;
-        // Enough for the last chunks to have pages of their own.
-        blocks = Fill(pool, 20000);
-        for (size_t i = 0; i < blocks.size(); i += 2)
-            pool.Free(blocks[i].address, blocks[i].size);
-        ASSERT_NE(__asan_region_is_poisoned(blocks.back().address, 4096), nullptr);
-    }
-    // The last block lies in a chunk with pages of its own, with room behind it that was never handed out.
-    EXPECT_EQ(__asan_region_is_poisoned(blocks.back().address, 4096), nullptr);
-#else
-    GTEST_SKIP() << "only the address checker marks memory";
-#endif
 }
 
 // A value read with its record lies in the record's own block while it fits there, and moves out when it grows.

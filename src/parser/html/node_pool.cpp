@@ -1,6 +1,6 @@
 #include "parser/html/node_pool.h"
 
-#include "win32/virtual_memory.h"
+#include "frame/base/objects/page_store.h"
 
 namespace html {
 
@@ -48,13 +48,12 @@ void BlockPool::FreeIntoChunk(const void* block, size_t blockSize) {
 // Chunks start small, because a page may hold thousands of fragments that are each parsed by themselves.
 void BlockPool::AddChunk() {
     constexpr size_t kFirstChunkSize = 4096;
-    constexpr size_t kMostDoublings = 8;
-    constexpr size_t kSmallestPagedChunk = 256 * 1024;
+    constexpr size_t kMostDoublings = 4;
+    constexpr size_t kSmallestPagedChunk = page_store::kPieceSize;
     const size_t size = kFirstChunkSize << std::min(chunksMade_++, kMostDoublings);
     ChunkMemory memory;
     if (size >= kSmallestPagedChunk) {
-        void* pages = VirtualAlloc(nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
-        memory = ChunkMemory(static_cast<char*>(pages ? pages : throw std::bad_alloc()), {.pagedSize = size});
+        memory = ChunkMemory(static_cast<char*>(page_store::Take(size)), {.pagedSize = size});
     } else {
         memory = ChunkMemory(new char[size], {.pagedSize = 0});
     }
@@ -71,13 +70,10 @@ void BlockPool::AddChunk() {
     current_ = &chunks_.emplace(unused_, Chunk{std::move(memory), size}).first->second;
 }
 
-// Pages go back to the system without the marks of blocks that were freed or never handed out: whatever is mapped
-// there next, such as a library loaded later, would otherwise be taken for a stale block when it is read. The heap
-// clears its own marks when it hands memory out again.
+// The heap and the page store clear the marks of freed blocks when they hand the memory out again.
 void BlockPool::ChunkRelease::operator()(char* memory) const {
     if (pagedSize != 0) {
-        ASAN_UNPOISON_MEMORY_REGION(memory, pagedSize);
-        VirtualFree(memory, 0, MEM_RELEASE);
+        page_store::Give(memory, pagedSize);
     } else {
         delete[] memory;
     }

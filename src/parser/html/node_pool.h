@@ -50,7 +50,7 @@ public:
         ASAN_POISON_MEMORY_REGION(block, GrainsOf(size) * kGrain);
     }
 
-    // From now on a freed block is not used again, and a chunk whose blocks are all freed goes back to the heap at
+    // From now on a freed block is not used again, and a chunk whose blocks are all freed goes back at
     // once, so that a tree taken apart as it is read makes room for what is built from it.
     void ReleaseAsFreed();
     size_t ChunksHeld() const { return chunks_.size(); }
@@ -65,9 +65,10 @@ private:
     };
 
     static constexpr size_t GrainsOf(size_t size) { return (size + kGrain - 1) / kGrain; }
-    // A large chunk has pages of its own, so that giving it back leaves no hole in the heap for others to fill.
+    // A large chunk comes from the page store, so that giving it back leaves no hole in the heap for others to fill,
+    // and the pools that are built while the tree is taken apart get its pages.
     struct ChunkRelease {
-        // Of a chunk with pages of its own; 0 for one from the heap.
+        // Of a chunk from the page store; 0 for one from the heap.
         size_t pagedSize;
         void operator()(char* memory) const;
     };

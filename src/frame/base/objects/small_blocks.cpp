@@ -1,6 +1,6 @@
 #include "frame/base/objects/small_blocks.h"
 
-#include "win32/virtual_memory.h"
+#include "frame/base/objects/page_store.h"
 
 namespace small_blocks {
 namespace detail {
@@ -11,21 +11,10 @@ size_t unpooledInUse = 0;
 }  // namespace
 
 Chunk* Pool::AddChunk(size_t grains) {
-    void* start;
-    void* pages;
-    if (spareCount_ > 0) {
-        start = spares_[--spareCount_];
-        pages = static_cast<Chunk*>(start)->pages;
-    } else {
-        pages = VirtualAlloc(nullptr, 2 * kChunkSize, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
-        if (!pages)
-            throw std::bad_alloc();
-        start = reinterpret_cast<void*>((reinterpret_cast<uintptr_t>(pages) + kChunkSize - 1) & ~(kChunkSize - 1));
-    }
-    // Pages that another pool marked before it gave them back may come again, and a spare holds blocks of the size
-    // that it served last.
+    void* start = spareCount_ > 0 ? spares_[--spareCount_] : page_store::Take(kChunkSize);
+    // A spare holds blocks of the size that it served last.
     ASAN_UNPOISON_MEMORY_REGION(start, kChunkSize);
-    Chunk* chunk = new (start) Chunk{.pages = pages};
+    Chunk* chunk = new (start) Chunk{};
     ASAN_POISON_MEMORY_REGION(chunk->unused, static_cast<char*>(start) + kChunkSize - chunk->unused);
     Link(*chunk, grains);
     return chunk;
@@ -48,10 +37,8 @@ void Pool::Retire(Chunk& chunk) {
         spares_[spareCount_++] = &chunk;
         return;
     }
-    void* pages = chunk.pages;
     chunk.~Chunk();
-    ASAN_UNPOISON_MEMORY_REGION(&chunk, kChunkSize);
-    VirtualFree(pages, 0, MEM_RELEASE);
+    page_store::Give(&chunk, kChunkSize);
 }
 
 void Pool::Link(Chunk& chunk, size_t grains) {

@@ -7,21 +7,22 @@
 #include <cstdint>
 #include <new>
 
+#include "frame/base/objects/page_store.h"
+
 // The memory of tree nodes, of their attribute blocks and of the texts that they hold. A page makes hundreds of
 // thousands of small blocks of a few sizes; they are cut from large chunks, with none of the heap's own bookkeeping on
-// each, and a freed block serves the next one of its size. The chunks go back to the heap when no block is in use any
-// more. A block is made and freed in line, since a page asks for one at nearly every node and text; only a chunk that
-// fills, empties or is missing takes a call.
-// The filter runs one call at a time, so there is no lock.
+// each, and a freed block serves the next one of its size. The chunks go back to the page store when no block is in
+// use any more. A block is made and freed in line, since a page asks for one at nearly every node and text; only a
+// chunk that fills, empties or is missing takes a call. The filter runs one call at a time, so there is no lock.
 namespace small_blocks {
 namespace detail {
 
 // Nodes and attribute blocks hold nothing more strictly aligned than a pointer.
 constexpr size_t kGrain = alignof(void*);
 constexpr size_t kLargestPooled = 256;
-// A chunk lies on a multiple of its size, so that a block finds its chunk from its own address. It has pages of its
-// own: the heap would waste what lies before such a boundary, while pages that are never touched cost nothing.
-constexpr size_t kChunkSize = 64 * 1024;
+// A chunk lies on a multiple of its size, so that a block finds its chunk from its own address. Its pages come from
+// the page store, which the heap could not put on such a boundary without waste.
+constexpr size_t kChunkSize = page_store::kPieceSize;
 
 constexpr size_t GrainsOf(size_t size) {
     return (size + kGrain - 1) / kGrain;
@@ -33,8 +34,6 @@ struct FreeBlock {
 
 // The head of a chunk, whose blocks are all of one size. A chunk with room stands in the list of its size.
 struct Chunk {
-    // What the system gave, which holds the chunk.
-    void* pages;
     Chunk* previous = nullptr;
     Chunk* next = nullptr;
     FreeBlock* free = nullptr;
