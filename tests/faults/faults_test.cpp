@@ -133,7 +133,7 @@ TEST_F(Faults, Frameset) {
 }
 
 TEST_F(Faults, StreamingRoad) {
-    ExpectSoundUnderFaults(Opening(streamed_, StreamFile));
+    ExpectSoundUnderFaults(Opening(streamed_, [](const std::string& path) { return StreamFile(path); }));
 }
 
 TEST_F(Faults, Archive) {

@@ -9,7 +9,7 @@ namespace {
 
 Fault* activeFault = nullptr;
 std::u16string_view unreadableName;
-size_t liveAllocations = 0;
+std::atomic<size_t> liveAllocations = 0;
 
 std::u16string_view NameOf(std::u16string_view path) {
     return path.substr(path.rfind('/') + 1);

@@ -2,6 +2,7 @@
 
 // Makes one allocation or one stream call of the program fail.
 
+#include <atomic>
 #include <string>
 
 #include "win32/com_ptr.h"
@@ -27,7 +28,8 @@ public:
 private:
     FaultKind kind_;
     size_t callsBefore_;
-    size_t calls_ = 0;
+    // Counted across threads: the import reads ahead on one of its own.
+    std::atomic<size_t> calls_ = 0;
     std::u16string file_;
 };
 

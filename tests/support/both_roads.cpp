@@ -7,12 +7,13 @@
 #include "host/formula/reference_text.h"
 #include "win32/code_page.h"
 
-KComPtr<host::Workbook> StreamFile(const std::string& path) {
+KComPtr<host::Workbook> StreamFile(const std::string& path, const std::atomic<bool>* lookaheadGivesUp) {
     KComPtr<host::Workbook> book = MakeComObject<host::Workbook>();
     const KComPtr<IKBookImporter> importer = host::MakeImporter();
     importer->Init(book.Get());
     const std::u16string widePath = Utf8ToWide(path);
-    return SUCCEEDED(RunStreamingImport(FilterMedium::OfFile(widePath.c_str()), *importer)) ? book : nullptr;
+    return SUCCEEDED(RunStreamingImport(FilterMedium::OfFile(widePath.c_str()), *importer, lookaheadGivesUp)) ? book
+                                                                                                              : nullptr;
 }
 
 std::string ContentOf(const host::Workbook& book) {

@@ -5,6 +5,7 @@
 #include "frame/base/objects/host_objects.h"
 #include "frame/entry/html_import.h"
 #include "import/stream/dispatch_runner.h"
+#include "import/stream/give_up_lookahead.h"
 #include "win32/file_system.h"
 
 namespace {
@@ -47,11 +48,13 @@ RefPtr<RFDocument> ReadHead(std::string_view page, WStringView baseUrl) {
 HRESULT TryStreamingImport(const char16_t* path, IKBookImporter& importer) {
     if (!path || GetFileSize(path).value_or(0) <= kStreamingThreshold)
         return E_FAIL;
-    return RunStreamingImport(FilterMedium::OfFile(path), importer);
+    const GiveUpLookahead lookahead(path);
+    return RunStreamingImport(FilterMedium::OfFile(path), importer, &lookahead.GivesUp());
 }
 
-HRESULT RunStreamingImport(const FilterMedium& source, IKBookImporter& importer) {
+HRESULT RunStreamingImport(const FilterMedium& source, IKBookImporter& importer,
+                           const std::atomic<bool>* lookaheadGivesUp) {
     const LibraryCall call;
     KOVModuleCreateHelper factory;
-    return KHtmlDispathRunner(source, factory, importer, ReadHead).Run();
+    return KHtmlDispathRunner(source, factory, importer, ReadHead, lookaheadGivesUp).Run();
 }

@@ -170,9 +170,19 @@ void KHtmlDispath::WriteHead() {
     head_ = {};
 }
 
+bool KHtmlDispath::GivesUpAt(const Node& element, const SectionStack& sections) {
+    if (RoleOf(element.id) == Role::Unsupported)
+        return true;
+    if (!IsCell(element.id))
+        return stream::HasSpans(element);
+    return !element.implicit && !sections.SkipsElements() && stream::SpansRowsAndColumns(element);
+}
+
 void KHtmlDispath::StartElement(const Node& element) {
     if (!ok_)
         return;
+    if (lookaheadGivesUp_ && lookaheadGivesUp_->load(std::memory_order_relaxed))
+        return Abort();
     if (!IsCell(element.id) && stream::HasSpans(element))
         return Abort();
     NoteContent(element);

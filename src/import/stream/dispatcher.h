@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <optional>
 #include <vector>
 
@@ -24,8 +25,16 @@ public:
     KHtmlDispath(IKBookImporter& importer, const FilterMedium& source, IOVModuleCreateHelper& factory,
                  HeadReader readHead);
 
+    // Whether the start of the element makes the importer give up, whatever came before it: an element that it does
+    // not read, one other than a cell that spans rows or columns, and, outside a section for browsers, a cell that
+    // spans both, which gives up when it is finished.
+    static bool GivesUpAt(const Node& element, const SectionStack& sections);
+
     void Abort();
     bool IsOk() const { return ok_; }
+    // Set, from another thread, once the page is known to hold what makes the importer give up; it then gives up at
+    // the next element instead of reading on to that point.
+    void WatchLookahead(const std::atomic<bool>* givesUp) { lookaheadGivesUp_ = givesUp; }
     bool HasSeenBody() const { return hasSeenBody_; }
 
     // Against which linked style sheets are resolved.
@@ -78,6 +87,7 @@ private:
     void WriteHead();
 
     bool ok_ = true;
+    const std::atomic<bool>* lookaheadGivesUp_ = nullptr;
     HtmlLexer* lexer_ = nullptr;
     KHtmlCellAttrCache styles_;
     KHtmlSheetWriter writer_;

@@ -5,6 +5,7 @@
 
 #include "frame/entry/streaming_import.h"
 #include "host/save/page_file.h"
+#include "import/stream/give_up_lookahead.h"
 #include "support/both_roads.h"
 #include "support/files.h"
 
@@ -48,6 +49,7 @@ protected:
         std::ranges::replace(content, ';', '\n');
         const KComPtr<host::Workbook> streamed = Stream(page);
         ASSERT_TRUE(streamed) << "the streaming road gave up";
+        EXPECT_FALSE(GiveUpLookahead(Utf8ToWide(folder.Path("page.htm"))).Finish()) << "the lookahead saw a give-up";
         const KComPtr<host::Workbook> built = ImportFile(folder.Path("page.htm"));
         EXPECT_EQ(ContentOf(*streamed), content);
         EXPECT_EQ(ContentOf(*built), content);
@@ -182,6 +184,43 @@ TEST_F(StreamingTest, GivesUpRatherThanLoseOrMisplaceAnything) {
     };
     for (const std::string& body : bodies)
         EXPECT_FALSE(Stream("<html xmlns:x='urn:schemas-microsoft-com:office:excel'><body>" + body)) << body;
+}
+
+// What the page alone decides, the lookahead finds; what it finds, the importer gives up on. The importer then gives
+// up at once.
+TEST_F(StreamingTest, TheLookaheadFindsOnlyWhatMakesTheImporterGiveUp) {
+    const struct {
+        std::string body;
+        bool isFound;
+    } cases[] = {
+        {Table(Row("<td>a</td><td colspan=2 rowspan=3>b</td>")), true},
+        {Table(Row("<td><img src=a.png></td>")), true},
+        {Table(Row("<td><![CDATA[a]]></td>")), true},
+        {Table("<tr colspan=2><td>a</td></tr>"), true},
+        {kTable + "<p>a</p>", true},
+        // Given up on too, but for what stands around them.
+        {Table(Row("<td>a<br>b</td>")), false},
+        {Table(Row("<td>a</td><td>" + kTable + "</td>")), false},
+        // Not given up on.
+        {Table(Row("<td rowspan=2 colspan=1>a</td>") + kRow), false},
+        {Table(Row("<td colspan=2 rowspan=0>a</td>")), false},
+        {Table(Row("<td colspan=2>a</td>")), false},
+    };
+    for (const auto& [body, isFound] : cases) {
+        const std::string page = Page(body);
+        SCOPED_TRACE(page);
+        const KComPtr<host::Workbook> streamed = Stream(page);
+        EXPECT_EQ(GiveUpLookahead(Utf8ToWide(folder.Path("page.htm"))).Finish(), isFound);
+        if (isFound) {
+            EXPECT_FALSE(streamed);
+        }
+    }
+
+    const std::string page = folder.Write("page.htm", Page(kTable));
+    for (const bool givesUp : {false, true}) {
+        const std::atomic<bool> lookahead = givesUp;
+        EXPECT_EQ(static_cast<bool>(StreamFile(page, &lookahead)), !givesUp);
+    }
 }
 
 TEST_F(StreamingTest, StopsWritingAtTheEdgesOfTheSheet) {

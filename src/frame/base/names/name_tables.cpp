@@ -75,6 +75,8 @@ struct NameTables {
 };
 
 std::unique_ptr<const NameTables> tables;
+// The calls and holds that have not ended yet.
+size_t holds = 0;
 
 const NameTables& Tables() {
     if (!tables)
@@ -99,11 +101,21 @@ const char16_t* OrUnknown(const char16_t* name) {
 
 void BuildNameTables() {
     VmlInConditionalComments = true;
-    Tables();
+    HoldNameTables();
 }
 
 void FreeNameTables() {
-    tables.reset();
+    ReleaseNameTables();
+}
+
+void HoldNameTables() {
+    Tables();
+    ++holds;
+}
+
+void ReleaseNameTables() {
+    if (holds == 0 || --holds == 0)
+        tables.reset();
 }
 
 Attr GetAttributeId(WStringView name) {

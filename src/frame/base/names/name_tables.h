@@ -11,6 +11,17 @@ extern bool VmlInConditionalComments;
 // A lookup outside a call builds the tables for itself.
 void BuildNameTables();
 void FreeNameTables();
+// Keeps the tables from being freed by a call that ends meanwhile, such as one nested in another, until as many
+// releases have come. Held on the calling thread, while another thread looks names up.
+void HoldNameTables();
+void ReleaseNameTables();
+
+class NameTablesHold {
+public:
+    NameTablesHold() { HoldNameTables(); }
+    NameTablesHold(const NameTablesHold&) = delete;
+    ~NameTablesHold() { ReleaseNameTables(); }
+};
 
 // Enters on construction and leaves on every way out.
 class LibraryCall {

@@ -41,4 +41,16 @@ bool HasSpans(const Node& element) {
     return false;
 }
 
+bool SpansRowsAndColumns(const Node& element) {
+    bool columns = false;
+    bool rows = false;
+    for (const AttrValue* attribute = element.attributes; attribute; attribute = attribute->next) {
+        if (attribute->id == Attr::ColSpan)
+            columns = SpanOf(*attribute) > 1;
+        else if (attribute->id == Attr::RowSpan)
+            rows = SpanOf(*attribute) > 1;
+    }
+    return columns && rows;
+}
+
 }  // namespace stream

@@ -29,5 +29,7 @@ inline std::optional<CellSpans> ReadCellSpans(const CellAttributes& cell, const 
 
 // Whether the element has a colspan or rowspan above 1.
 bool HasSpans(const Node& element);
+// Whether it has both.
+bool SpansRowsAndColumns(const Node& element);
 
 }  // namespace stream
