@@ -340,6 +340,15 @@ Node& HtmlLexer::MakeNodeWithText(Node::Type type, std::string_view text) {
     return MakeNode(type, text_.size() - text.size());
 }
 
+void HtmlLexer::ReserveText(uint64_t bytes) {
+    // Positions in the buffer have 32 bits.
+    constexpr uint64_t kMostRoom = uint64_t{1} << 30;
+    try {
+        text_.reserve(static_cast<size_t>(std::min(bytes, kMostRoom)));
+    } catch (const std::bad_alloc&) {
+    }
+}
+
 void HtmlLexer::ForgetTextFrom(size_t position) {
     text_.resize(std::min(text_.size(), std::max(position, pinnedText_)));
 }

@@ -80,6 +80,9 @@ public:
     Node& MakeNodeWithText(Node::Type type, std::string_view text);
 
     size_t TextSize() const { return text_.size(); }
+    // Room for about that much text, taken at once so that the buffer is not copied again and again as it grows. The
+    // room is only an estimate: without it the buffer still grows as it must.
+    void ReserveText(uint64_t bytes);
     // Frees the end of the buffer, but not what was there at the last PinText.
     void ForgetTextFrom(size_t position);
     void PinText() { pinnedText_ = text_.size(); }

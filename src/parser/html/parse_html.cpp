@@ -4,6 +4,7 @@
 
 #include "parser/html/passes/passes.h"
 #include "parser/html/tree/tree_builder.h"
+#include "win32/stream.h"
 
 using namespace html;
 
@@ -39,12 +40,23 @@ void BuildAndTidyTree(HtmlLexer& lexer) {
     RunPasses(lexer, builder.TagsRead());
 }
 
+// A tree keeps the text of the whole page, which comes to no more than about the page's bytes.
+uint64_t SizeOf(const PageSource& source) {
+    STATSTG status;
+    if (!source.stream)
+        return source.bytes.size();
+    return SUCCEEDED(source.stream->Stat(&status)) ? status.cbSize : 0;
+}
+
 // Without a token mode, builds the tree.
 std::unique_ptr<HtmlLexer> Parse(PageSource source, Settings settings, IKHtmlSax* receiver,
                                  std::optional<LexerMode> tokenMode) {
     try {
         settings.Adjust();
         auto lexer = std::make_unique<HtmlLexer>(source, settings, receiver);
+        // A receiver is sent the text as it comes, and the buffer is cut back after each node.
+        if (!tokenMode && !receiver)
+            lexer->ReserveText(SizeOf(source));
         if (tokenMode)
             lexer->SendTokens(*tokenMode);
         else

@@ -20,9 +20,10 @@ using Pieces = uint32_t;
 constexpr Pieces kAllPieces = ~Pieces{0};
 // A small job stays on small pages: a large page is resident as a whole from its first touch.
 constexpr size_t kSmallPageRegions = 2;
-// The pieces given back that keep their pages for the next taker. What a stage gives back beyond them, while the next
-// one builds elsewhere, goes back to the system, so that the store holds no more than the pools use.
-constexpr size_t kMostKeptPieces = 32;
+// The pieces given back that keep their pages for the next taker: 8 MB, about what a stage that is built while the one
+// before it is taken apart runs behind. What a stage gives back beyond them, while the next one builds elsewhere, goes
+// back to the system, so that the store holds little more than the pools use.
+constexpr size_t kMostKeptPieces = 128;
 // An empty region is kept for the next block, so that a pool that takes and gives one chunk at a time does not ask
 // the system each time; the next empty one goes back.
 constexpr size_t kSpareRegions = 1;
