@@ -1,6 +1,9 @@
 #include "parser/html/parse_html.h"
 
 #include <cstdio>
+#include <optional>
+
+#include "frame/base/objects/page_store.h"
 
 #include "parser/html/passes/passes.h"
 #include "parser/html/tree/tree_builder.h"
@@ -48,15 +51,23 @@ uint64_t SizeOf(const PageSource& source) {
     return SUCCEEDED(source.stream->Stat(&status)) ? status.cbSize : 0;
 }
 
+// The tree of a page this large is some times as large again, in many regions of the page store.
+constexpr uint64_t kPagesReadyFrom = 2 * 1024 * 1024;
+
 // Without a token mode, builds the tree.
 std::unique_ptr<HtmlLexer> Parse(PageSource source, Settings settings, IKHtmlSax* receiver,
                                  std::optional<LexerMode> tokenMode) {
     try {
         settings.Adjust();
         auto lexer = std::make_unique<HtmlLexer>(source, settings, receiver);
+        std::optional<page_store::RegionsAhead> pagesReady;
         // A receiver is sent the text as it comes, and the buffer is cut back after each node.
-        if (!tokenMode && !receiver)
-            lexer->ReserveText(SizeOf(source));
+        if (!tokenMode && !receiver) {
+            const uint64_t size = SizeOf(source);
+            lexer->ReserveText(size);
+            if (size >= kPagesReadyFrom)
+                pagesReady.emplace();
+        }
         if (tokenMode)
             lexer->SendTokens(*tokenMode);
         else

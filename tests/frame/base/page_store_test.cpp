@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <sanitizer/asan_interface.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <random>
+#include <thread>
 #include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -82,6 +84,47 @@ TEST(PageStore, WhatOneGivesBackTheNextTakes) {
     EXPECT_LE(page_store::RegionsHeld(), held);
     std::memset(region, 1, kRegionSize);
     page_store::Give(region, kRegionSize);
+}
+
+// True once the store has that many regions waiting. The thread that touches them runs beside the test, which waits
+// for it without counting on how soon it is done.
+bool BecomeReady(size_t count) {
+    const auto giveUpAt = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (page_store::RegionsReady() < count) {
+        if (std::chrono::steady_clock::now() > giveUpAt)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+// While RegionsAhead lives, regions wait for the takers, who find them whole; one inside another shares its thread,
+// and what waits when the outer one goes is given back.
+TEST(PageStore, RegionsAheadWaitForTheTakersAndGoBackAfter) {
+    std::vector<TakenBlock> blocks;
+    const size_t before = page_store::RegionsHeld();
+    {
+        const page_store::RegionsAhead ahead;
+        {
+            const page_store::RegionsAhead inner;
+            ASSERT_TRUE(BecomeReady(2));
+        }
+        ASSERT_EQ(page_store::RegionsReady(), 2u);
+        for (int count = 0; count < 8; ++count) {
+            auto* memory = static_cast<unsigned char*>(page_store::Take(kRegionSize));
+            ASSERT_EQ(reinterpret_cast<uintptr_t>(memory) % kRegionSize, 0u);
+            std::memset(memory, count + 1, kRegionSize);
+            blocks.push_back({memory, kRegionSize, static_cast<unsigned char>(count + 1)});
+        }
+        ASSERT_TRUE(BecomeReady(1));
+    }
+    EXPECT_EQ(page_store::RegionsReady(), 0u);
+    for (const TakenBlock& block : blocks) {
+        ASSERT_EQ(block.memory[0], block.mark);
+        ASSERT_EQ(block.memory[block.size - 1], block.mark);
+        page_store::Give(block.memory, block.size);
+    }
+    EXPECT_LE(page_store::RegionsHeld(), before + 1);
 }
 
 // The address checker marks what is given back. Regions given back to the system must not keep those marks, or

@@ -3,10 +3,14 @@
 #include <sanitizer/asan_interface.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <condition_variable>
 #include <cstdint>
 #include <mutex>
 #include <new>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "win32/virtual_memory.h"
@@ -24,6 +28,11 @@ constexpr size_t kSmallPageRegions = 2;
 // before it is taken apart runs behind. What a stage gives back beyond them, while the next one builds elsewhere, goes
 // back to the system, so that the store holds little more than the pools use.
 constexpr size_t kMostKeptPieces = 128;
+// The regions that RegionsAhead keeps touched and waiting: enough that a builder which takes a region every few
+// milliseconds does not catch up with the thread, and few, as each is resident.
+constexpr size_t kRegionsAhead = 2;
+// The system hands out pages of this size, or larger ones.
+constexpr size_t kSmallPageSize = 4096;
 // An empty region is kept for the next block, so that a pool that takes and gives one chunk at a time does not ask
 // the system each time; the next empty one goes back.
 constexpr size_t kSpareRegions = 1;
@@ -107,6 +116,40 @@ public:
         return emptyRegions_;
     }
 
+    size_t RegionsReady() {
+        const std::lock_guard guard(lock_);
+        return readyCount_;
+    }
+
+    void StartAhead() {
+        const std::lock_guard guard(lock_);
+        if (aheadUsers_++ > 0)
+            return;
+        try {
+            ahead_ = std::thread([this] { FillAhead(); });
+        } catch (const std::system_error&) {
+            // The takers ask the system themselves.
+        }
+    }
+
+    void StopAhead() {
+        std::thread ahead;
+        {
+            const std::lock_guard guard(lock_);
+            if (--aheadUsers_ > 0)
+                return;
+            stopping_ = true;
+            ahead = std::move(ahead_);
+        }
+        wake_.notify_all();
+        if (ahead.joinable())
+            ahead.join();
+        const std::lock_guard guard(lock_);
+        for (; readyCount_ > 0; --readyCount_)
+            VirtualFree(ready_[readyCount_ - 1].pages, 0, MEM_RELEASE);
+        stopping_ = false;
+    }
+
 private:
     static Pieces RunOf(size_t count) { return count == kPieces ? kAllPieces : (Pieces{1} << count) - 1; }
 
@@ -137,9 +180,34 @@ private:
         return nullptr;
     }
 
+    // The thread of RegionsAhead. It stops when it is told to, or when the system has no region to give.
+    void FillAhead() {
+        std::unique_lock guard(lock_);
+        for (;;) {
+            wake_.wait(guard, [this] { return stopping_ || readyCount_ < kRegionsAhead; });
+            if (stopping_)
+                return;
+            guard.unlock();
+            Region region{};
+            region.pages =
+                VirtualAlloc(nullptr, kRegionSize, MEM_COMMIT | MEM_RESERVE | MEM_LARGE_PAGES, PAGE_READWRITE);
+            region.start = static_cast<char*>(region.pages);
+            // A large page is cleared whole at its first touch; small ones each at their own.
+            for (size_t offset = 0; region.pages && offset < kRegionSize; offset += kSmallPageSize)
+                static_cast<volatile char*>(region.start)[offset] = 0;
+            guard.lock();
+            if (!region.pages)
+                return;
+            ready_[readyCount_++] = region;
+        }
+    }
+
     Region& AddRegion() {
         Region region{};
-        if (regions_.size() < kSmallPageRegions) {
+        if (regions_.size() >= kSmallPageRegions && readyCount_ > 0) {
+            region = ready_[--readyCount_];
+            wake_.notify_one();
+        } else if (regions_.size() < kSmallPageRegions) {
             // On small pages the system only promises its page size, so a region is put on a boundary of its own
             // size inside twice as much; the pages around it are never touched and cost nothing.
             region.pages = VirtualAlloc(nullptr, 2 * kRegionSize, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
@@ -165,7 +233,8 @@ private:
         }
     }
 
-    // Held by Take and Give; Give runs again under it only when committing a piece failed, so it is recursive.
+    // Held by Take, Give and the thread of RegionsAhead; Give runs again under it only when committing a piece failed,
+    // so it is recursive.
     std::recursive_mutex lock_;
     // By address, so that a block finds its region.
     std::vector<Region> regions_;
@@ -173,6 +242,14 @@ private:
     size_t loosePieces_ = 0;
     size_t keptPieces_ = 0;
     size_t emptyRegions_ = 0;
+
+    // Of RegionsAhead: its thread, the regions it has touched, and the number of those that want it.
+    std::thread ahead_;
+    std::condition_variable_any wake_;
+    std::array<Region, kRegionsAhead> ready_{};
+    size_t readyCount_ = 0;
+    size_t aheadUsers_ = 0;
+    bool stopping_ = false;
 };
 
 // Never destroyed, as pools held by static objects may give their pieces back after it would.
@@ -192,12 +269,24 @@ void Give(void* block, size_t size) {
         TheStore().Give(block, size);
 }
 
+RegionsAhead::RegionsAhead() {
+    TheStore().StartAhead();
+}
+
+RegionsAhead::~RegionsAhead() {
+    TheStore().StopAhead();
+}
+
 size_t RegionsHeld() {
     return TheStore().RegionsHeld();
 }
 
 size_t EmptyRegionsHeld() {
     return TheStore().EmptyRegionsHeld();
+}
+
+size_t RegionsReady() {
+    return TheStore().RegionsReady();
 }
 
 }  // namespace page_store

@@ -18,8 +18,23 @@ void* Take(size_t size);
 // `size` is the one the block was taken with.
 void Give(void* block, size_t size);
 
+// While one lives, a thread of the store's own takes the next regions from the system and touches their pages before
+// they are asked for. The system clears each page as it is first touched, which is a good part of the time that
+// building a large tree takes; the builder then finds its pages ready. At most a few regions wait, and those that are
+// left when the last one goes are given back. Without a thread, as when the system has none to give, the takers ask
+// the system themselves.
+class RegionsAhead {
+public:
+    RegionsAhead();
+    ~RegionsAhead();
+    RegionsAhead(const RegionsAhead&) = delete;
+    RegionsAhead& operator=(const RegionsAhead&) = delete;
+};
+
 // For tests: the regions held, and those of them that no block uses.
 size_t RegionsHeld();
 size_t EmptyRegionsHeld();
+// The regions that wait, touched, for a taker.
+size_t RegionsReady();
 
 }  // namespace page_store
