@@ -120,13 +120,13 @@ void KHtmlDomBuilder::GiveAttributes(HtmlNode& element, const Attributes& attrib
     size_t hash = std::size(attributes);
     for (const auto& attribute : attributes)
         hash = HashCombine(HashCombine(hash, static_cast<size_t>(attribute.id)), attribute.hash);
-    RefPtr<HtmlNode>& recent = recentLists_[hash % recentLists_.size()];
+    RecentList& recent = recentLists_[hash % recentLists_.size()];
     const auto isEqual = [](const HtmlAttr& left, const auto& right) {
         return left.id == right.id && TextEquals(left.value, right.value);
     };
-    if (isFirst && !std::empty(attributes) && recent && recent.Get() != &element &&
-        std::ranges::equal(recent->Attributes(), attributes, isEqual)) {
-        element.SetAttributesAs(*recent);
+    if (isFirst && !std::empty(attributes) && recent.element && recent.hash == hash && recent.element != &element &&
+        std::ranges::equal(recent.element->Attributes(), attributes, isEqual)) {
+        element.SetAttributesAs(*recent.element);
         return;
     }
 
@@ -136,7 +136,7 @@ void KHtmlDomBuilder::GiveAttributes(HtmlNode& element, const Attributes& attrib
     if (hasUnkept)
         element.SetAttribute(Attr::None, {});
     if (isFirst && !std::empty(attributes))
-        recent = &element;
+        recent = {hash, &element};
     else
         ShareAttributes(element);
 }
@@ -149,14 +149,14 @@ void KHtmlDomBuilder::ShareAttributes(HtmlNode& element) {
     size_t hash = attributes.size();
     for (const HtmlAttr& attribute : attributes)
         hash = HashCombine(HashCombine(hash, static_cast<size_t>(attribute.id)), QuickTextHash(attribute.value));
-    RefPtr<HtmlNode>& recent = recentLists_[hash % recentLists_.size()];
+    RecentList& recent = recentLists_[hash % recentLists_.size()];
     const auto isEqual = [](const HtmlAttr& left, const HtmlAttr& right) {
         return left.id == right.id && TextEquals(left.value, right.value);
     };
-    if (recent && std::ranges::equal(recent->Attributes(), attributes, isEqual))
-        element.ShareAttributesOf(*recent);
+    if (recent.element && recent.hash == hash && std::ranges::equal(recent.element->Attributes(), attributes, isEqual))
+        element.ShareAttributesOf(*recent.element);
     else
-        recent = &element;
+        recent = {hash, &element};
 }
 
 void KHtmlDomBuilder::Attribute(WStringView name, WStringView value) {
@@ -242,15 +242,16 @@ WsString KHtmlDomBuilder::SharedText(WStringView text) {
     constexpr size_t kLongestShared = 16;
     if (text.size() > kLongestShared)
         return WsString(text);
-    WsString& recent = recentTexts_[QuickTextHash(text) % recentTexts_.size()];
-    if (!TextEquals(recent, text))
-        recent = text;
-    return recent;
+    const size_t hash = QuickTextHash(text);
+    return Shared(recentTexts_[hash % recentTexts_.size()], text, hash);
 }
 
 WsString KHtmlDomBuilder::Shared(WStringView value, size_t hash) {
-    WsString& recent = recentValues_[hash % recentValues_.size()];
-    if (!TextEquals(recent, value))
-        recent = value;
-    return recent;
+    return Shared(recentValues_[hash % recentValues_.size()], value, hash);
+}
+
+WsString KHtmlDomBuilder::Shared(RecentText& recent, WStringView text, size_t hash) {
+    if (recent.hash != hash || !TextEquals(recent.text, text))
+        recent = {hash, WsString(text)};
+    return recent.text;
 }

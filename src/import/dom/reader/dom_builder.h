@@ -69,11 +69,25 @@ private:
     RefPtr<RFDocument> document_;
     std::vector<HtmlNode*> open_;
     Reading reading_;
+    // A recent text with its whole hash, which is compared first: most texts that miss were last seen long ago, and
+    // their memory is cold.
+    struct RecentText {
+        size_t hash = 0;
+        WsString text;
+    };
+    // An element with the whole hash of its attributes. It is not held: nothing takes a node out of the document while
+    // it is built, and the slots are emptied before another document is.
+    struct RecentList {
+        size_t hash = 0;
+        HtmlNode* element = nullptr;
+    };
+    static WsString Shared(RecentText& recent, WStringView text, size_t hash);
+
     // Recent attribute values by their hash: the cells of a table repeat a few of them over and over.
-    std::array<WsString, 256> recentValues_;
-    std::array<WsString, 256> recentTexts_;
+    std::array<RecentText, 256> recentValues_;
+    std::array<RecentText, 256> recentTexts_;
     // Recent elements by the hash of their attributes, whose lists the next elements with equal ones share.
-    std::array<RefPtr<HtmlNode>, 1024> recentLists_;
+    std::array<RecentList, 1024> recentLists_;
     // The attributes that the innermost element has been sent one by one since the last event of another kind. They
     // reach it together, at the next such event, so that an element whose list equals a recent one takes a share of
     // that one without a copy of its own ever being made. The room is kept from one element to the next.
