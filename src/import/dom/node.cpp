@@ -16,9 +16,8 @@ RFNode::~RFNode() {
     while (RFNode* child = first_) {
         Unlink(*child);
         // A child that is about to die leaves its own children here, so that no depth of tree can exhaust the stack.
+        // Their links to it are left as they are, as nothing reads them before each is unlinked in turn.
         if (!child->IsShared() && child->first_) {
-            for (RFNode& orphan : child->Children())
-                orphan.parent_ = this;
             RFNode* head = std::exchange(child->first_, nullptr);
             RFNode* tail = head->previous_;
             if (first_) {
