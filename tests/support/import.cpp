@@ -57,11 +57,12 @@ std::string ToJson(const host::Workbook& book) {
 
 std::map<std::string, std::string> CellTexts(const host::Workbook& book, int sheet) {
     std::map<std::string, std::string> texts;
-    for (const host::CellRow& row : CellsOf(book, sheet).Rows()) {
+    const host::CellStore& cells = CellsOf(book, sheet);
+    for (const host::CellRow& row : cells.Rows()) {
         for (const host::Cell& cell : row.cells) {
             std::u16string text = ValueText(cell);
-            if (cell.formula)
-                text.append(text.empty() ? u"" : u" ").append(cell.formula);
+            if (const char16_t* formula = cells.FormulaOf(row.index, cell))
+                text.append(text.empty() ? u"" : u" ").append(formula);
             if (!text.empty())
                 texts[host::CellName(row.index, cell.column)] = WideToUtf8(text);
         }

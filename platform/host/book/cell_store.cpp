@@ -45,6 +45,14 @@ std::span<const TextRun> CellStore::RunsOf(int row, int column) const {
     return found != runs_.end() ? std::span<const TextRun>(found->second) : std::span<const TextRun>();
 }
 
+const char16_t* CellStore::FormulaOf(int row, const Cell& cell) const {
+    if (!cell.hasFormula)
+        return nullptr;
+    const Position position{row, cell.column};
+    const auto found = std::ranges::lower_bound(formulas_, position, {}, &PlacedFormula::position);
+    return found != formulas_.end() && found->position == position ? found->text : nullptr;
+}
+
 const Area* CellStore::ArrayAreaOf(int row, int column) const {
     const auto found = arrayAreas_.find({row, column});
     return found != arrayAreas_.end() ? &found->second : nullptr;
@@ -109,10 +117,26 @@ void CellStore::SetValue(Cell& cell, const ExecToken* value) {
     cell.quoted = cell.type == CellType::String && value->IsQuoted();
 }
 
+std::vector<CellStore::PlacedFormula>::iterator CellStore::PlaceOfFormula(Position position) {
+    // Cells come by row, then by column, so the new formula mostly goes last.
+    if (formulas_.empty() || formulas_.back().position < position)
+        return formulas_.end();
+    return std::ranges::lower_bound(formulas_, position, {}, &PlacedFormula::position);
+}
+
 void CellStore::ReplaceFormula(int row, Cell& cell, std::u16string_view formula) {
-    if (cell.formula)
-        arrayAreas_.erase({row, cell.column});
-    cell.formula = formula.empty() ? nullptr : texts_.Add(formula);
+    const Position position{row, cell.column};
+    const auto place = PlaceOfFormula(position);
+    if (cell.hasFormula) {
+        arrayAreas_.erase(position);
+        if (formula.empty())
+            formulas_.erase(place);
+        else
+            place->text = texts_.Add(formula);
+    } else if (!formula.empty()) {
+        formulas_.insert(place, {position, texts_.Add(formula)});
+    }
+    cell.hasFormula = !formula.empty();
 }
 
 void CellStore::SetArrayFormula(const Area& area, Cell& firstCell, std::u16string_view formula) {

@@ -18,23 +18,25 @@ namespace host {
 
 enum class CellType : uint8_t { Blank, Number, String, Boolean, Error };
 
+// A sheet may hold millions, and few have a formula, so the store keeps the formulas aside.
 struct Cell {
     uint16_t column = 0;
     CellType type = CellType::Blank;
-    bool quoted : 1 = false;   // a string that was typed behind an apostrophe
-    bool hasRuns : 1 = false;  // the store holds runs of fonts for its text
-    int32_t format = 0;        // an index into the book's FormatTable
+    bool quoted : 1 = false;      // a string that was typed behind an apostrophe
+    bool hasRuns : 1 = false;     // the store holds runs of fonts for its text
+    bool hasFormula : 1 = false;  // the store holds a formula for it
+    int32_t format = 0;           // an index into the book's FormatTable
     union {
         double number = 0;
         const char16_t* text;
         bool boolean;
         uint16_t error;  // an ov::ErrorCode
     };
-    const char16_t* formula = nullptr;  // with its "="
 
     // The value as a token; null for a blank cell.
     TokenPtr ToToken() const;
 };
+static_assert(sizeof(Cell) == 16);
 
 struct CellRow {
     int index = 0;
@@ -57,6 +59,8 @@ public:
 
     // The text before the first run has the font of the cell's format.
     std::span<const TextRun> RunsOf(int row, int column) const;
+    // With its "="; null for a cell without a formula.
+    const char16_t* FormulaOf(int row, const Cell& cell) const;
     // The area that the cell's formula fills, when it is an array formula.
     const Area* ArrayAreaOf(int row, int column) const;
 
@@ -71,7 +75,7 @@ public:
     void SetValue(Cell& cell, const ExecToken* value);
     // An empty text removes the formula.
     void SetFormula(int row, Cell& cell, std::u16string_view formula) {
-        if (cell.formula || !formula.empty())
+        if (cell.hasFormula || !formula.empty())
             ReplaceFormula(row, cell, formula);
     }
     void SetArrayFormula(const Area& area, Cell& firstCell, std::u16string_view formula);
@@ -83,6 +87,11 @@ public:
 private:
     using Position = std::pair<int, int>;
 
+    struct PlacedFormula {
+        Position position;
+        const char16_t* text;
+    };
+
     Cell& Append(std::vector<Cell>& cells, int column, int format) {
         Cell& cell = cells.emplace_back();
         cell.column = static_cast<uint16_t>(column);
@@ -92,12 +101,15 @@ private:
     }
     Cell& EnsureAnywhere(int row, int column, int format);
     CellRow& EnsureRow(int row);
+    std::vector<PlacedFormula>::iterator PlaceOfFormula(Position position);
     void ReplaceFormula(int row, Cell& cell, std::u16string_view formula);
     void ReplaceRuns(int row, Cell& cell, const RichRuns* runs);
 
     std::vector<CellRow> rows_;
     size_t count_ = 0;
     TextPool texts_;
+    // By row, then by column.
+    std::vector<PlacedFormula> formulas_;
     std::map<Position, std::vector<TextRun>> runs_;
     std::map<Position, Area> arrayAreas_;
 };

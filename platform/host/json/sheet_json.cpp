@@ -35,8 +35,8 @@ void WriteCell(JsonWriter& json, const Sheet& sheet, int row, const Cell& cell, 
         json.Field("ref", CellName(row, cell.column));
         WriteValue(json, cell);
         json.Flag("quoted", cell.quoted);
-        if (cell.formula)
-            json.Field("formula", cell.formula);
+        if (const char16_t* formula = cells.FormulaOf(row, cell))
+            json.Field("formula", formula);
         if (const Area* area = cells.ArrayAreaOf(row, cell.column))
             json.Field("array_range", AreaName(*area));
         json.Field("format", formats.NumberOf(cell.format));

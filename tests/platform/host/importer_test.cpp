@@ -70,6 +70,24 @@ TEST_F(ImporterTest, TakesCellsInAnyOrderAndKeepsAnArrayFormulaUnderItsValue) {
     EXPECT_THAT(ToJson(*book), HasSubstr(R"("array_range": "B2:B3")"));
 }
 
+// The formulas are kept apart from their cells, which must find theirs whatever the order they came in.
+TEST_F(ImporterTest, KeepsFormulasWithTheirCellsInAnyOrder) {
+    const auto setFormula = [&](int row, int column, std::u16string_view text) {
+        KComPtr<IKTokenVector> formula;
+        ASSERT_EQ(importer->CompileFormula(0, row, column, std::u16string(text).c_str(), formula.Put()), S_OK);
+        ASSERT_EQ(importer->SetCellFormula(0, row, column, formula.Get(), nullptr, 0), S_OK);
+    };
+    setFormula(1, 2, u"=1+1");
+    setFormula(1, 0, u"=2+2");
+    setFormula(0, 1, u"=3+3");
+    setFormula(1, 1, u"=4+4");
+    setFormula(1, 0, u"=5+5");
+    SetNumber(1, 2, 7);
+
+    EXPECT_THAT(CellTexts(*book),
+                ElementsAre(Pair("A2", "=5+5"), Pair("B1", "=3+3"), Pair("B2", "=4+4"), Pair("C2", "7")));
+}
+
 TEST_F(ImporterTest, KeepsRunsWithTheirCellUntilItIsFilledAgain) {
     const uint16_t starts[] = {1, 3};
     const XfFont fonts[2] = {};
