@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <span>
 #include <string_view>
@@ -43,6 +44,9 @@ struct CellRow {
     std::vector<Cell> cells;  // by column
 };
 
+// A sheet may have a million rows: they are added without moving those that are there.
+using CellRows = std::deque<CellRow>;
+
 struct TextRun {
     int start = 0;
     XfFont font;
@@ -52,7 +56,7 @@ struct TextRun {
 class CellStore {
 public:
     // By row index; none is empty.
-    const std::vector<CellRow>& Rows() const { return rows_; }
+    const CellRows& Rows() const { return rows_; }
     const CellRow* FindRow(int row) const;
     const Cell* Find(int row, int column) const;
     size_t Count() const { return count_; }
@@ -105,7 +109,7 @@ private:
     void ReplaceFormula(int row, Cell& cell, std::u16string_view formula);
     void ReplaceRuns(int row, Cell& cell, const RichRuns* runs);
 
-    std::vector<CellRow> rows_;
+    CellRows rows_;
     size_t count_ = 0;
     TextPool texts_;
     // By row, then by column.

@@ -184,7 +184,7 @@ void Excerpt::AddMerge(const Area& merge) {
 }
 
 std::span<const Cell> Excerpt::StoredCells(int row) const {
-    const std::vector<CellRow>& rows = sheet_.Data().cells.Rows();
+    const CellRows& rows = sheet_.Data().cells.Rows();
     const int wanted = area_.firstRow + row;
     // Rows are asked for in order, pass after pass, so the row after the last one found is nearly always the place.
     size_t at = nextStoredRow_;
