@@ -178,7 +178,11 @@ private:
 
 void FlattenGrid(GtaGrid& grid, GridBudget& budget) {
     if (std::ranges::any_of(grid.cells, [](const GtaCell& cell) { return cell.nested != nullptr; }))
-        Flattener(grid).Run(budget);
+        ExpandNestedGrids(grid, budget);
+}
+
+void ExpandNestedGrids(GtaGrid& grid, GridBudget& budget) {
+    Flattener(grid).Run(budget);
 }
 
 }  // namespace layout

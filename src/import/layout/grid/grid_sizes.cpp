@@ -62,22 +62,6 @@ void NoteRowHeight(std::vector<int32_t>& tallestCells, const GtaCell& cell) {
         tallestCells[cell.row] = std::max(tallestCells[cell.row], cell.height);
 }
 
-void NoteColumnWidth(std::vector<GtaColumn>& columns, const GtaCell& cell) {
-    if (cell.width && cell.column < kSheetColumns)
-        MergeSize(FindOrAddColumn(columns, cell.column).width, *cell.width);
-}
-
-// The width of a col serves a column whose cells ask for none.
-void TakeWidthsOfCols(std::vector<GtaColumn>& columns) {
-    for (GtaColumn& column : columns) {
-        if (!column.node || column.width.Twips() != kNoGridSize)
-            continue;
-        MergeSize(column.width, BoxWidth(*column.node).value_or(Size{}));
-        if (const cssengine::Attribute* style = column.node->GetStyle())
-            MergeCssSize(column.width, style->GetWidth());
-    }
-}
-
 // `tallestCells` holds, for each row, the largest height that a cell of only that row asks for.
 std::vector<BodyRowInfo> ExportRows(const GtaGrid& grid, const std::vector<int32_t>& tallestCells) {
     std::vector<BodyRowInfo> rows;
@@ -148,6 +132,20 @@ bool SpansPushContentOffSheet(const BodyCells& cells) {
 }
 
 }  // namespace
+
+void MergeColumnWidth(std::vector<GtaColumn>& columns, uint32_t column, Size width) {
+    MergeSize(FindOrAddColumn(columns, column).width, width);
+}
+
+void TakeWidthsOfCols(std::vector<GtaColumn>& columns) {
+    for (GtaColumn& column : columns) {
+        if (!column.node || column.width.Twips() != kNoGridSize)
+            continue;
+        MergeSize(column.width, BoxWidth(*column.node).value_or(Size{}));
+        if (const cssengine::Attribute* style = column.node->GetStyle())
+            MergeCssSize(column.width, style->GetWidth());
+    }
+}
 
 void ComputeColumnWidths(GtaGrid& grid) {
     for (const GtaCell& cell : grid.cells)

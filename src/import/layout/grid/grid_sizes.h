@@ -7,8 +7,18 @@
 
 namespace layout {
 
+// Keeps the larger of the column's width and this one.
+void MergeColumnWidth(std::vector<GtaColumn>& columns, uint32_t column, Size width);
+
 // Gives each column the largest width that its cells ask for, or else that of its col.
 void ComputeColumnWidths(GtaGrid& grid);
+// Its two steps, for a pass over the cells that does more: what each cell asks for, and then, once every cell has
+// been noted, the widths of the cols for the columns whose cells ask for none.
+inline void NoteColumnWidth(std::vector<GtaColumn>& columns, const GtaCell& cell) {
+    if (cell.width && cell.column < kSheetColumns)
+        MergeColumnWidth(columns, cell.column, *cell.width);
+}
+void TakeWidthsOfCols(std::vector<GtaColumn>& columns);
 
 // The digit width of the page's Normal style, measured once a column needs it.
 class NormalDigitWidth {

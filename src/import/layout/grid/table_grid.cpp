@@ -190,30 +190,38 @@ void TableGrid::StretchCaptionRow() {
         first.columnSpan = std::min(grid_.columnCount, kSheetColumns);
 }
 
-void TableGrid::ApplyTableEdgeBorders(StyleEditor& styles) const {
-    for (const GtaCell& cell : grid_.cells) {
-        const Sides onEdge{.left = cell.column == 0,
-                           .right = cell.column + cell.columnSpan == rowEnds_[cell.row],
-                           .top = cell.row == 0,
-                           .bottom = cell.row + cell.rowSpan == rowEnds_.size()};
-        auto* td = onEdge.Any() ? NodeCast<HtmlTD>(cell.node) : nullptr;
-        if (!td)
-            continue;
-        // A cell that is not split at its breaks is shown by one copy, in the same style.
-        auto* copy =
-            cell.nested && cell.nested->cells.size() == 1 ? NodeCast<HtmlTD>(cell.nested->cells[0].node) : nullptr;
-        if (copy && copy->Parent() == td)
-            styles.ApplyTableEdgeBorders(*copy, table_, onEdge);
-        styles.ApplyTableEdgeBorders(*td, table_, onEdge);
-    }
+Sides TableGrid::EdgesOf(const GtaCell& cell) const {
+    return {.left = cell.column == 0,
+            .right = cell.column + cell.columnSpan == rowEnds_[cell.row],
+            .top = cell.row == 0,
+            .bottom = cell.row + cell.rowSpan == rowEnds_.size()};
+}
+
+void TableGrid::ApplyTableEdgeBorders(const GtaCell& cell, Sides onEdge, StyleEditor& styles) const {
+    auto* td = NodeCast<HtmlTD>(cell.node);
+    if (!td)
+        return;
+    // A cell that is not split at its breaks is shown by one copy, in the same style.
+    auto* copy = cell.nested && cell.nested->cells.size() == 1 ? NodeCast<HtmlTD>(cell.nested->cells[0].node) : nullptr;
+    if (copy && copy->Parent() == td)
+        styles.ApplyTableEdgeBorders(*copy, table_, onEdge);
+    styles.ApplyTableEdgeBorders(*td, table_, onEdge);
 }
 
 std::unique_ptr<GtaGrid> TableGrid::Finish(StyleEditor& styles) {
     EndRow();
-    ComputeColumnWidths(grid_);
     StretchCaptionRow();
-    ApplyTableEdgeBorders(styles);
-    FlattenGrid(grid_, budget_);
+    // A large table has many cells, which are each visited once for the widths, the edges and the nested grids.
+    bool hasNested = false;
+    for (const GtaCell& cell : grid_.cells) {
+        NoteColumnWidth(grid_.columns, cell);
+        if (const Sides onEdge = EdgesOf(cell); onEdge.Any())
+            ApplyTableEdgeBorders(cell, onEdge, styles);
+        hasNested = hasNested || cell.nested;
+    }
+    TakeWidthsOfCols(grid_.columns);
+    if (hasNested)
+        ExpandNestedGrids(grid_, budget_);
     return std::make_unique<GtaGrid>(std::move(grid_));
 }
 

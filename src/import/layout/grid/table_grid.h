@@ -68,7 +68,9 @@ private:
     void AskForSizes(GtaCell& cell, const HtmlTD& td, const std::optional<Size>& width,
                      const cssengine::Length& cssHeight, const HtmlAttr* height) const;
     void StretchCaptionRow();
-    void ApplyTableEdgeBorders(StyleEditor& styles) const;
+    // The sides of the cell that lie on the table's edge.
+    Sides EdgesOf(const GtaCell& cell) const;
+    void ApplyTableEdgeBorders(const GtaCell& cell, Sides onEdge, StyleEditor& styles) const;
 
     HtmlNode& table_;
     GridBudget& budget_;
