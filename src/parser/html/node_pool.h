@@ -196,8 +196,7 @@ public:
         record.id = name.id;
         record.valueRoom = static_cast<uint8_t>(value.size());
         if (!value.empty())
-            record.value = {static_cast<const char*>(std::memcpy(RoomOf(record), value.data(), value.size())),
-                            value.size()};
+            record.value = {CopyShort(RoomOf(record), value), value.size()};
         record.hasValue = true;
         return record;
     }
@@ -229,6 +228,32 @@ private:
     static constexpr AttrValue kBlankAttribute{};
 
     static char* RoomOf(AttrValue& record) { return reinterpret_cast<char*>(&record + 1); }
+    // Most values are a few bytes long, which two overlapping loads copy in less than a call to memcpy takes.
+    static const char* CopyShort(char* to, std::string_view text) {
+        const size_t size = text.size();
+        const char* const from = text.data();
+        if (size > 2 * sizeof(uint64_t)) {
+            std::memcpy(to, from, size);
+        } else if (size >= sizeof(uint64_t)) {
+            CopyEnds<uint64_t>(to, from, size);
+        } else if (size >= sizeof(uint32_t)) {
+            CopyEnds<uint32_t>(to, from, size);
+        } else {
+            for (size_t i = 0; i < size; ++i)
+                to[i] = from[i];
+        }
+        return to;
+    }
+    // For sizeof(Word) <= size <= 2 * sizeof(Word): the first and the last word, which may overlap.
+    template <class Word>
+    static void CopyEnds(char* to, const char* from, size_t size) {
+        Word head;
+        Word tail;
+        std::memcpy(&head, from, sizeof head);
+        std::memcpy(&tail, from + size - sizeof tail, sizeof tail);
+        std::memcpy(to, &head, sizeof head);
+        std::memcpy(to + size - sizeof tail, &tail, sizeof tail);
+    }
     // A value of a record without room may have been cut right after the record.
     static bool IsInRoom(AttrValue& record, std::string_view value) {
         return record.valueRoom != 0 && value.data() == RoomOf(record);
