@@ -147,8 +147,10 @@ HtmlLexer::TagEnd HtmlLexer::ReadAttributeList(Node& node) {
         const int c = input_.Peek();
         if (c == StreamIn::kEnd)
             return TagEnd::EndOfInput;
-        if (input_.Consume('>'))
+        if (c == '>') {
+            input_.Skip();
             return TagEnd::Plain;
+        }
         if (c == '/' && input_.Consume("/>"))
             return TagEnd::Empty;
         if (c == '<') {

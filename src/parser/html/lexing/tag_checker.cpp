@@ -116,8 +116,15 @@ private:
     }
 
     void VetKeyword(AttrValue& record) {
-        const auto isUpper = [](char c) { return c != LowerAscii(c); };
-        if (settings_.lowerLiterals && std::any_of(record.value.begin(), record.value.end(), isUpper))
+        // Keywords are short: a plain loop finds a capital sooner than an unrolled search gets going.
+        const auto hasUpper = [](std::string_view value) {
+            for (const char c : value) {
+                if (c >= 'A' && c <= 'Z')
+                    return true;
+            }
+            return false;
+        };
+        if (settings_.lowerLiterals && hasUpper(record.value))
             SetValue(record, ToLowerAscii(record.value));
     }
 
