@@ -21,7 +21,8 @@ bool AllowedInPre(const Node& node) {
     return node.Is(TagId::P) || (node.Has(model::kInline | model::kUserDefined) && !node.Is(TagId::Param));
 }
 
-bool StandsAmongWords(const Node& tag) {
+// Asked of every tag that follows a word, such as each end of a cell, so it costs no call.
+[[gnu::always_inline]] inline bool StandsAmongWords(const Node& tag) {
     return !tag.tag || (tag.FlowsWithText() && !tag.Is(TagId::Br));
 }
 
