@@ -119,7 +119,7 @@ private:
         // Keywords are short: a plain loop finds a capital sooner than an unrolled search gets going.
         const auto hasUpper = [](std::string_view value) {
             for (const char c : value) {
-                if (c >= 'A' && c <= 'Z')
+                if (static_cast<unsigned char>(c - 'A') <= 'Z' - 'A')
                     return true;
             }
             return false;

@@ -95,7 +95,8 @@ TreeBuilder::Step TreeBuilder::ReadBlockEndTag(Node& element, Node& endTag, Flow
     }
     if (std::exchange(flow.checksStack, false) && !element.Has(model::kMixed) && inlines_.ReopenInlines(&text))
         return Step::Continue;
-    if (HoldsOnlyBlocksWhenStrict(element))
+    // Once strict HTML is ruled out, as it mostly is by the first text, the element need not be looked at.
+    if ((lexer_.Conformance().versions & version::kStrict) && HoldsOnlyBlocksWhenStrict(element))
         lexer_.Conformance().Exclude(version::kStrict);
     flow.mode = LexerMode::Mixed;
     Place(element, text);
