@@ -24,6 +24,9 @@ TEST(Lexer, CharacterReferences) {
         {"<pre>a&nbsp;b</pre>", R"(pre("a b"))"},
         {R"(<a title=p&amp;q href=c:\d>x</a>)", R"(a[href=c:\d|title=p&q]("x"))"},
         {"<a id='p&q' title='p&amp;q' href='?a&copy=2'>x</a>", R"(a[href=?a&copy=2|title=p&q|id=pq]("x"))"},
+        // The references that fill Office pages, and some that only look like them.
+        {"&lt;&amp;&gt; &amp &ampx; &LT; &l;t <b title='&quot;&lt;' class=&gt;&amp>x</b>",
+         R"("<&> & &ampx; &LT; &l;t " b[class=>&|title="<]("x"))"},
     });
 }
 

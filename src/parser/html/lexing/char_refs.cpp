@@ -1,5 +1,8 @@
 #include "parser/html/lexing/char_refs.h"
 
+#include <bit>
+#include <cstring>
+
 #include "parser/decode/unicode.h"
 #include "parser/html/dictionary/entities.h"
 #include "parser/html/lexing/legacy_characters.h"
@@ -64,9 +67,53 @@ bool IsAccepted(const CharRef& reference, StreamIn& input, CharRefPlace place) {
     return reference.code <= 0xFF;
 }
 
+// A reference that pages write in cell after cell, with the character that reading it in full gives.
+struct CommonRef {
+    // Its bytes, from the '&' to the ';', as a word would load them, and the mask of those bytes.
+    uint64_t word = 0;
+    uint64_t mask = 0;
+    size_t length = 0;
+    char code = 0;
+};
+
+constexpr CommonRef MakeCommonRef(std::string_view text, char code) {
+    CommonRef common{.length = text.size(), .code = code};
+    for (size_t at = 0; at < text.size(); ++at) {
+        common.word |= uint64_t{static_cast<unsigned char>(text[at])} << 8 * at;
+        common.mask |= uint64_t{0xFF} << 8 * at;
+    }
+    return common;
+}
+
+constexpr CommonRef kCommonRefs[] = {
+    MakeCommonRef("&amp;", '&'),
+    MakeCommonRef("&lt;", '<'),
+    MakeCommonRef("&gt;", '>'),
+    MakeCommonRef("&quot;", '"'),
+};
+
+// Matched a word at a time in the buffered text, which may be read kReadAhead bytes past its end. A match lies
+// within the text, since the 0 byte that ends it is in no reference.
+const CommonRef* FindCommonRef(const StreamIn& input) {
+    static_assert(std::endian::native == std::endian::little && StreamIn::kReadAhead >= sizeof(uint64_t));
+    uint64_t word;
+    std::memcpy(&word, input.Cursor(), sizeof word);
+    for (const CommonRef& common : kCommonRefs) {
+        if ((word & common.mask) == common.word)
+            return &common;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void ReadCharRef(StreamIn& input, CharRefPlace place, const Settings& settings, std::string& out) {
+    // An ampersand that must be written as a reference again takes the long way.
+    if (const CommonRef* common = FindCommonRef(input); common && (common->code != '&' || settings.quoteAmpersand)) {
+        input.Skip(common->length);
+        out += common->code;
+        return;
+    }
     CharRef reference = PeekCharRef(input, 0, settings);
     if (unicode::IsHighSurrogate(reference.code))
         JoinLowSurrogate(input, settings, reference);
