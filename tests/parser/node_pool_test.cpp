@@ -102,6 +102,16 @@ TEST(NodePool, KeepsEachValueWhereItFits) {
         pool.Delete(record);
         pool.Delete(next);
     }
+    // Values of every length up to past two words.
+    const std::string_view letters = "abcdefghijklmnopqrst";
+    for (size_t length = 0; length <= letters.size(); ++length) {
+        AttrValue& record = pool.MakeAttribute(align, letters.substr(0, length));
+        AttrValue& next = pool.MakeAttribute(title, "neighbour");
+        EXPECT_EQ(record.value, letters.substr(0, length));
+        EXPECT_EQ(next.value, "neighbour") << length;
+        pool.Delete(record);
+        pool.Delete(next);
+    }
 }
 
 Node& Element(html::NodePool& pool, html::TagId id) {
