@@ -66,6 +66,15 @@ public:
         cascade_.Push(tag);
     }
 
+    void OpenElement(WStringView tag, const HashedStyleTexts& texts) override {
+        cascade_.OpenTop();
+        rules_.ResolveStyleParents();
+        if (!cascade_.PushKnown(tag, texts)) {
+            cascade_.Push(tag);
+            SetElementAttributes(texts);
+        }
+    }
+
     using CSSParser::SetElementAttributes;
     HRESULT SetElementAttributes(const HashedStyleTexts& texts) override {
         const DomPathEntry* element = cascade_.Top();

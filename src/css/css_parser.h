@@ -49,6 +49,10 @@ public:
     // The same, for a caller that keeps the texts of the elements that it sends, and their hashes.
     virtual HRESULT SetElementAttributes(const HashedStyleTexts& texts) = 0;
 
+    // Opens an element and completes its style in one step, as PushElement and then SetElementAttributes do. The cells
+    // of a table send the same texts over and over, with an origin: their styles are found with a single lookup.
+    virtual void OpenElement(WStringView tag, const HashedStyleTexts& texts) = 0;
+
     // Closes the open element and answers its style; null when none is open.
     virtual RefPtr<Attribute> PopElement() = 0;
 

@@ -222,7 +222,9 @@ TEST(Cascade, RemembersNothingThatChangesAResult) {
     // Without rules that name ancestors, whole styles are remembered, and with an origin by the origin too.
     constexpr WStringView kSheetWithoutAncestors = u".a{color:red} td.b{top:1pt} #i{font-weight:bold} a:link{top:2pt}";
     std::map<std::tuple<WString, WString, WString>, uint64_t> origins;
-    for (const bool withOrigins : {false, true}) {
+    // With origins the element is opened in two steps, or in one.
+    for (const int way : {0, 1, 2}) {
+        const bool withOrigins = way > 0;
         for (const WStringView sheet : {kSheet, kSheetWithoutAncestors}) {
             const std::unique_ptr<CSSParser> engine = CreateCSSParser();
             engine->ParseStyleSheet(sheet);
@@ -239,8 +241,12 @@ TEST(Cascade, RemembersNothingThatChangesAResult) {
                     if (isNew)
                         known->second = HashedStyleTexts::NewOrigin();
                     texts.origin = known->second;
-                    engine->PushElement(element.tag);
-                    engine->SetElementAttributes(texts);
+                    if (way == 2) {
+                        engine->OpenElement(element.tag, texts);
+                    } else {
+                        engine->PushElement(element.tag);
+                        engine->SetElementAttributes(texts);
+                    }
                 } else {
                     Open(*engine, element);
                 }
@@ -252,25 +258,38 @@ TEST(Cascade, RemembersNothingThatChangesAResult) {
 
 // The style remembered for texts of an origin does not outlive the rules that it came from.
 TEST(Cascade, ForgetsTheStylesOfAnOriginWhenTheRulesChange) {
-    const std::unique_ptr<CSSParser> engine = CreateCSSParser();
-    engine->ParseStyleSheet(u".x{color:red}");
-    HashedStyleTexts texts = HashedStyleTexts::Of(u"x", {}, u"top:1pt");
-    texts.origin = HashedStyleTexts::NewOrigin();
-    const auto styleOfCell = [&] {
-        engine->PushElement(u"td");
-        engine->SetElementAttributes(texts);
-        return engine->PopElement();
-    };
-    Open(*engine, {u"tr"});
-    const RefPtr<Attribute> first = styleOfCell();
-    EXPECT_EQ(styleOfCell(), first);
-    engine->ParseStyleSheet(u".x{color:blue}");
-    EXPECT_EQ(*styleOfCell(), *CreateAttribute(u"color:blue;top:1pt"));
-    engine->PopElement();
+    for (const bool inOneStep : {false, true}) {
+        const std::unique_ptr<CSSParser> engine = CreateCSSParser();
+        engine->ParseStyleSheet(u".x{color:red}");
+        HashedStyleTexts texts = HashedStyleTexts::Of(u"x", {}, u"top:1pt");
+        texts.origin = HashedStyleTexts::NewOrigin();
+        const auto styleOfCell = [&] {
+            if (inOneStep) {
+                engine->OpenElement(u"td", texts);
+            } else {
+                engine->PushElement(u"td");
+                engine->SetElementAttributes(texts);
+            }
+            return engine->PopElement();
+        };
+        Open(*engine, {u"tr"});
+        const RefPtr<Attribute> first = styleOfCell();
+        EXPECT_EQ(styleOfCell(), first);
+        engine->ParseStyleSheet(u".x{color:blue}");
+        EXPECT_EQ(*styleOfCell(), *CreateAttribute(u"color:blue;top:1pt"));
+        engine->PopElement();
 
-    // Under another parent the same texts give that parent's style.
-    Open(*engine, {u"tr", {}, {}, u"font-weight:bold"});
-    EXPECT_EQ(*styleOfCell(), *CreateAttribute(u"color:blue;top:1pt;font-weight:bold"));
+        // Under another parent the same texts give that parent's style.
+        Open(*engine, {u"tr", {}, {}, u"font-weight:bold"});
+        EXPECT_EQ(*styleOfCell(), *CreateAttribute(u"color:blue;top:1pt;font-weight:bold"));
+        engine->PopElement();
+
+        // A rule that names an ancestor, added later, holds for the cells that follow.
+        Open(*engine, {u"tr", u"row"});
+        EXPECT_EQ(*styleOfCell(), *CreateAttribute(u"color:blue;top:1pt"));
+        engine->ParseStyleSheet(u".row td{color:green}");
+        EXPECT_EQ(*styleOfCell(), *CreateAttribute(u"color:green;top:1pt"));
+    }
 }
 
 }  // namespace

@@ -22,6 +22,32 @@ void Cascade::Push(WStringView spelling) {
     path_.emplace_back(&TagOf(spelling), ElementStyle());
 }
 
+// The last step of SetAttributes, for the element's first attributes, taken before the element is pushed. The other
+// steps change nothing for such an element when no rule asks for ancestors.
+bool Cascade::PushKnown(WStringView spelling, const HashedStyleTexts& sent) {
+    OpenTop();
+    ForgetIfRulesChanged();
+    if (sent.origin == 0 || knownNameCount_ != 0 || ancestry_.GetSignature() != 0)
+        return false;
+    const Tag& tag = TagOf(spelling);
+    // The engine sends a basefont's declarations elsewhere.
+    if (tag.Is(TagKind::Basefont))
+        return false;
+    const DomPathEntry* parent = Top();
+    const Attribute* base = parent ? parent->style.inheritable.Get() : nullptr;
+    const Tag* parentTag = parent ? parent->tag : nullptr;
+    const OriginStyle& known = OriginStyleOf(sent.origin, base);
+    if (known.origin != sent.origin || known.base.Get() != base || known.tag != &tag || known.parentTag != parentTag)
+        return false;
+    DomPathEntry& element = path_.emplace_back(&tag, known.style);
+    if (!sent.classes.empty())
+        element.classes = sent.classes;
+    if (!sent.id.empty())
+        element.id = sent.id;
+    element.hasAttributes = true;
+    return true;
+}
+
 const DomPathEntry* Cascade::ParentOfTop() const {
     return path_.size() > 1 ? &path_[path_.size() - 2] : nullptr;
 }
@@ -64,8 +90,7 @@ void Cascade::SetAttributes(const HashedStyleTexts& sent, int basefontSize) {
     StyleKey key = KeyOfTop();
     OriginStyle* known = nullptr;
     if (sent.origin != 0) {
-        const uint64_t mixed = (sent.origin ^ reinterpret_cast<uintptr_t>(key.base) >> 4) * 0x9E3779B97F4A7C15u;
-        known = &originStyles_[mixed >> 32 & (kOriginStyles - 1)];
+        known = &OriginStyleOf(sent.origin, key.base);
         if (known->origin == sent.origin && known->base.Get() == key.base && known->tag == key.tag &&
             known->parentTag == key.parentTag) {
             element.style = known->style;

@@ -40,6 +40,10 @@ public:
     explicit Cascade(const RuleStore& rules) : rules_(rules), ancestry_(rules.Contexts()) {}
 
     void Push(WStringView tag);
+    // Pushes an element whose texts came with an origin, when the style of those texts under the innermost element is
+    // remembered; the element then has its whole style, just as Push and SetAttributes would have given it. False,
+    // with nothing pushed, when it is not remembered.
+    bool PushKnown(WStringView tag, const HashedStyleTexts& texts);
 
     // The innermost open element, or null. Its computed style may still be missing: see CurrentStyle.
     const DomPathEntry* Top() const { return path_.empty() ? nullptr : &path_.back(); }
@@ -117,6 +121,10 @@ private:
         ElementStyle style;
     };
     static constexpr size_t kOriginStyles = 64;
+    OriginStyle& OriginStyleOf(uint64_t origin, const Attribute* base) {
+        const uint64_t mixed = (origin ^ reinterpret_cast<uintptr_t>(base) >> 4) * 0x9E3779B97F4A7C15u;
+        return originStyles_[mixed >> 32 & (kOriginStyles - 1)];
+    }
     std::array<OriginStyle, kOriginStyles> originStyles_;
     size_t knownRevision_ = 0;
     size_t knownNameCount_ = 0;

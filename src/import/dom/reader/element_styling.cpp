@@ -45,11 +45,16 @@ void ElementStyling::Open(const Node& element, const HtmlLexer& lexer) {
     }
     std::ranges::reverse(attributes_);
 
-    engine_.PushElement(tagNames_.Of(element.name));
-    if (element.id == Html::Base || element.id == Html::Link)
+    const WStringView tag = tagNames_.Of(element.name);
+    // A linked sheet adds its rules while the element is open, after its first step and before its attributes.
+    const bool follows = element.id == Html::Base || element.id == Html::Link;
+    if (follows) {
+        engine_.PushElement(tag);
         FollowReference(element, lexer);
+    }
     if (element.id == Html::Font || element.id == Html::BaseFont) {
         CollectStyle(element);
+        engine_.PushElement(tag);
         engine_.SetElementAttributes(classes_, id_, declarations_);
         return;
     }
@@ -67,9 +72,13 @@ void ElementStyling::Open(const Node& element, const HtmlLexer& lexer) {
         recent.declarationsHash = cssengine::HashedStyleTexts::StyleTextHash(recent.declarations);
         recent.origin = cssengine::HashedStyleTexts::NewOrigin();
     }
-    engine_.SetElementAttributes(cssengine::HashedStyleTexts{recent.classes, recent.id, recent.declarations,
-                                                             recent.classesHash, recent.idHash, recent.declarationsHash,
-                                                             recent.origin});
+    const cssengine::HashedStyleTexts texts{recent.classes,     recent.id,     recent.declarations,
+                                            recent.classesHash, recent.idHash, recent.declarationsHash,
+                                            recent.origin};
+    if (follows)
+        engine_.SetElementAttributes(texts);
+    else
+        engine_.OpenElement(tag, texts);
 }
 
 // The inputs hold addresses, so any few of them may meet in one place: each place has a few ways, and a miss takes the
