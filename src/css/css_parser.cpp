@@ -75,6 +75,17 @@ public:
         }
     }
 
+    void OpenElement(WStringView tag, const HashedStyleTexts& texts, RememberedOpening& last) override {
+        OpenElement(tag, texts);
+        cascade_.RememberTop(last);
+    }
+
+    bool OpenRemembered(const HashedStyleTexts& texts, const RememberedOpening& last) override {
+        cascade_.OpenTop();
+        rules_.ResolveStyleParents();
+        return cascade_.PushRemembered(texts, last);
+    }
+
     using CSSParser::SetElementAttributes;
     HRESULT SetElementAttributes(const HashedStyleTexts& texts) override {
         const DomPathEntry* element = cascade_.Top();

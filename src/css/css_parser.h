@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "css/attribute.h"
+#include "css/cascade/element_style.h"
 #include "css/style_texts.h"
 #include "win32/types.h"
 
@@ -13,6 +14,16 @@ namespace cssengine {
 // elements. For each element call PushElement, then SetElementAttributes, then walk its children, then PopElement.
 //
 // Elements whose styles are equal receive the same record.
+// What an engine gave the last element that it opened with some texts, kept by the caller for the next element with
+// the same texts (see OpenElement). Only the engine that filled it reads it.
+struct RememberedOpening {
+    const Tag* tag = nullptr;
+    const Tag* parentTag = nullptr;
+    RefPtr<const Attribute> base;  // The parent's inheritable style, which keeps its address from passing to another.
+    size_t revision = 0;           // Of the rules.
+    ElementStyle style;
+};
+
 class CSSParser {
 public:
     virtual ~CSSParser() = default;
@@ -52,6 +63,13 @@ public:
     // Opens an element and completes its style in one step, as PushElement and then SetElementAttributes do. The cells
     // of a table send the same texts over and over, with an origin: their styles are found with a single lookup.
     virtual void OpenElement(WStringView tag, const HashedStyleTexts& texts) = 0;
+    // The same, for a caller that keeps what the element was given in `last`: the next element with the same texts
+    // and tag may then be opened with OpenRemembered. `last` is emptied when the element's style depends on more.
+    virtual void OpenElement(WStringView tag, const HashedStyleTexts& texts, RememberedOpening& last) = 0;
+    // Opens an element with the texts and tag of the one that `last` was kept for, and gives it that one's style,
+    // when its parent has the same style as that one's had and the rules are the same. False, with nothing opened,
+    // when any of that is not so.
+    virtual bool OpenRemembered(const HashedStyleTexts& texts, const RememberedOpening& last) = 0;
 
     // Closes the open element and answers its style; null when none is open.
     virtual RefPtr<Attribute> PopElement() = 0;

@@ -222,8 +222,9 @@ TEST(Cascade, RemembersNothingThatChangesAResult) {
     // Without rules that name ancestors, whole styles are remembered, and with an origin by the origin too.
     constexpr WStringView kSheetWithoutAncestors = u".a{color:red} td.b{top:1pt} #i{font-weight:bold} a:link{top:2pt}";
     std::map<std::tuple<WString, WString, WString>, uint64_t> origins;
-    // With origins the element is opened in two steps, or in one.
-    for (const int way : {0, 1, 2}) {
+    // With origins the element is opened in two steps, or in one, or like the last with its tag and texts.
+    std::map<std::tuple<WString, WString, WString, WString>, RememberedOpening> opened;
+    for (const int way : {0, 1, 2, 3}) {
         const bool withOrigins = way > 0;
         for (const WStringView sheet : {kSheet, kSheetWithoutAncestors}) {
             const std::unique_ptr<CSSParser> engine = CreateCSSParser();
@@ -241,7 +242,12 @@ TEST(Cascade, RemembersNothingThatChangesAResult) {
                     if (isNew)
                         known->second = HashedStyleTexts::NewOrigin();
                     texts.origin = known->second;
-                    if (way == 2) {
+                    if (way == 3) {
+                        RememberedOpening& last =
+                            opened[{element.tag, element.classes, element.id, element.declarations}];
+                        if (!engine->OpenRemembered(texts, last))
+                            engine->OpenElement(element.tag, texts, last);
+                    } else if (way == 2) {
                         engine->OpenElement(element.tag, texts);
                     } else {
                         engine->PushElement(element.tag);
@@ -258,13 +264,17 @@ TEST(Cascade, RemembersNothingThatChangesAResult) {
 
 // The style remembered for texts of an origin does not outlive the rules that it came from.
 TEST(Cascade, ForgetsTheStylesOfAnOriginWhenTheRulesChange) {
-    for (const bool inOneStep : {false, true}) {
+    for (const int way : {0, 1, 2}) {
         const std::unique_ptr<CSSParser> engine = CreateCSSParser();
         engine->ParseStyleSheet(u".x{color:red}");
         HashedStyleTexts texts = HashedStyleTexts::Of(u"x", {}, u"top:1pt");
         texts.origin = HashedStyleTexts::NewOrigin();
+        RememberedOpening last;
         const auto styleOfCell = [&] {
-            if (inOneStep) {
+            if (way == 2) {
+                if (!engine->OpenRemembered(texts, last))
+                    engine->OpenElement(u"td", texts, last);
+            } else if (way == 1) {
                 engine->OpenElement(u"td", texts);
             } else {
                 engine->PushElement(u"td");

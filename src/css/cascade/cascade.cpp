@@ -1,6 +1,7 @@
 #include "css/cascade/cascade.h"
 
 #include "css/cascade/inheritance.h"
+#include "css/css_parser.h"
 
 namespace cssengine {
 
@@ -40,6 +41,38 @@ bool Cascade::PushKnown(WStringView spelling, const HashedStyleTexts& sent) {
     if (known.origin != sent.origin || known.base.Get() != base || known.tag != &tag || known.parentTag != parentTag)
         return false;
     DomPathEntry& element = path_.emplace_back(&tag, known.style);
+    if (!sent.classes.empty())
+        element.classes = sent.classes;
+    if (!sent.id.empty())
+        element.id = sent.id;
+    element.hasAttributes = true;
+    return true;
+}
+
+// The style of an element that no rule asks the ancestors of depends only on its tag, its texts, its parent's tag
+// and inheritable style, and the rules.
+void Cascade::RememberTop(RememberedOpening& last) const {
+    const DomPathEntry& element = path_.back();
+    const DomPathEntry* parent = ParentOfTop();
+    if (knownNameCount_ != 0 || ancestry_.GetSignature() != 0 || knownRevision_ != rules_.Revision() ||
+        element.tag->Is(TagKind::Basefont) || !element.style.computed) {
+        last = {};
+        return;
+    }
+    last = {element.tag, parent ? parent->tag : nullptr, parent ? parent->style.inheritable.Get() : nullptr,
+            knownRevision_, element.style};
+}
+
+bool Cascade::PushRemembered(const HashedStyleTexts& sent, const RememberedOpening& last) {
+    OpenTop();
+    ForgetIfRulesChanged();
+    if (!last.tag || last.revision != knownRevision_ || knownNameCount_ != 0 || ancestry_.GetSignature() != 0)
+        return false;
+    const DomPathEntry* parent = Top();
+    if (last.base.Get() != (parent ? parent->style.inheritable.Get() : nullptr) ||
+        last.parentTag != (parent ? parent->tag : nullptr))
+        return false;
+    DomPathEntry& element = path_.emplace_back(last.tag, last.style);
     if (!sent.classes.empty())
         element.classes = sent.classes;
     if (!sent.id.empty())

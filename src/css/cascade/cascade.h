@@ -12,6 +12,8 @@
 
 namespace cssengine {
 
+struct RememberedOpening;
+
 // One open element.
 struct DomPathEntry {
     DomPathEntry(const Tag* tag, ElementStyle style) : tag(tag), style(std::move(style)) {}
@@ -44,6 +46,12 @@ public:
     // remembered; the element then has its whole style, just as Push and SetAttributes would have given it. False,
     // with nothing pushed, when it is not remembered.
     bool PushKnown(WStringView tag, const HashedStyleTexts& texts);
+    // Keeps in `last` what the innermost element, whose first attributes are set, was given, or empties `last` when
+    // its style depends on its ancestors.
+    void RememberTop(RememberedOpening& last) const;
+    // Pushes an element like the one that `last` was kept for, with the same texts, when its style is the same (see
+    // CSSParser::OpenRemembered).
+    bool PushRemembered(const HashedStyleTexts& texts, const RememberedOpening& last);
 
     // The innermost open element, or null. Its computed style may still be missing: see CurrentStyle.
     const DomPathEntry* Top() const { return path_.empty() ? nullptr : &path_.back(); }

@@ -45,16 +45,15 @@ void ElementStyling::Open(const Node& element, const HtmlLexer& lexer) {
     }
     std::ranges::reverse(attributes_);
 
-    const WStringView tag = tagNames_.Of(element.name);
     // A linked sheet adds its rules while the element is open, after its first step and before its attributes.
     const bool follows = element.id == Html::Base || element.id == Html::Link;
     if (follows) {
-        engine_.PushElement(tag);
+        engine_.PushElement(tagNames_.Of(element.name));
         FollowReference(element, lexer);
     }
     if (element.id == Html::Font || element.id == Html::BaseFont) {
         CollectStyle(element);
-        engine_.PushElement(tag);
+        engine_.PushElement(tagNames_.Of(element.name));
         engine_.SetElementAttributes(classes_, id_, declarations_);
         return;
     }
@@ -71,14 +70,15 @@ void ElementStyling::Open(const Node& element, const HtmlLexer& lexer) {
         recent.idHash = cssengine::HashedStyleTexts::StyleTextHash(recent.id);
         recent.declarationsHash = cssengine::HashedStyleTexts::StyleTextHash(recent.declarations);
         recent.origin = cssengine::HashedStyleTexts::NewOrigin();
+        recent.opened = {};
     }
     const cssengine::HashedStyleTexts texts{recent.classes,     recent.id,     recent.declarations,
                                             recent.classesHash, recent.idHash, recent.declarationsHash,
                                             recent.origin};
     if (follows)
         engine_.SetElementAttributes(texts);
-    else
-        engine_.OpenElement(tag, texts);
+    else if (!engine_.OpenRemembered(texts, recent.opened))
+        engine_.OpenElement(tagNames_.Of(element.name), texts, recent.opened);
 }
 
 // The inputs hold addresses, so any few of them may meet in one place: each place has a few ways, and a miss takes the

@@ -34,6 +34,8 @@ private:
         size_t declarationsHash = 0;
         // Given anew whenever the texts are.
         uint64_t origin = 0;
+        // What the engine gave the last element with these inputs.
+        cssengine::RememberedOpening opened;
     };
 
     void FollowReference(const Node& element, const HtmlLexer& lexer);
