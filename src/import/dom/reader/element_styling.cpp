@@ -39,9 +39,12 @@ std::string_view EffectiveValue(const AttrValue& attribute) {
 
 void ElementStyling::Open(const Node& element, const HtmlLexer& lexer) {
     attributes_.clear();
+    size_t valueSize = 0;
     for (const AttrValue* attribute = element.attributes; attribute; attribute = attribute->next) {
-        if (!attribute->name.empty())
+        if (!attribute->name.empty()) {
             attributes_.push_back(attribute);
+            valueSize += attribute->value.size();
+        }
     }
     std::ranges::reverse(attributes_);
 
@@ -58,9 +61,10 @@ void ElementStyling::Open(const Node& element, const HtmlLexer& lexer) {
         return;
     }
 
-    WriteStyleInputs(element);
-    RecentStyle& recent = RecentStyleOf(writtenInputs_);
-    if (recent.inputs != writtenInputs_) {
+    WriteStyleInputs(element, valueSize);
+    bool isKnown = false;
+    RecentStyle& recent = RecentStyleOf(writtenInputs_, isKnown);
+    if (!isKnown) {
         CollectStyle(element);
         recent.inputs = writtenInputs_;
         recent.classes.swap(classes_);
@@ -83,11 +87,13 @@ void ElementStyling::Open(const Node& element, const HtmlLexer& lexer) {
 
 // The inputs hold addresses, so any few of them may meet in one place: each place has a few ways, and a miss takes the
 // way after the one that it took last.
-ElementStyling::RecentStyle& ElementStyling::RecentStyleOf(std::string_view inputs) {
+ElementStyling::RecentStyle& ElementStyling::RecentStyleOf(std::string_view inputs, bool& isKnown) {
     const size_t set = QuickTextHash(inputs) % (recentStyles_.size() / kRecentStyleWays) * kRecentStyleWays;
     for (size_t way = set; way < set + kRecentStyleWays; ++way) {
-        if (recentStyles_[way].inputs == inputs)
+        if (recentStyles_[way].inputs == inputs) {
+            isKnown = true;
             return recentStyles_[way];
+        }
     }
     uint8_t& replaced = replacedWays_[set / kRecentStyleWays];
     replaced = static_cast<uint8_t>((replaced + 1) % kRecentStyleWays);
@@ -96,7 +102,7 @@ ElementStyling::RecentStyle& ElementStyling::RecentStyleOf(std::string_view inpu
 
 // What CollectStyle reads of an element other than a font: its name, whether it links, and the attributes that it
 // takes, as they are, in the order that it takes them.
-void ElementStyling::WriteStyleInputs(const Node& element) {
+void ElementStyling::WriteStyleInputs(const Node& element, size_t valueSize) {
     const auto isInput = [](const AttrValue& attribute) {
         return attribute.id == Attr::Class || attribute.id == Attr::Id || attribute.id == Attr::Style ||
                IsPresentationalAttribute(attribute.id, attribute.name);
@@ -104,9 +110,9 @@ void ElementStyling::WriteStyleInputs(const Node& element) {
     const html::ElementName* const name = element.name.Info();
     const bool links = element.id == Html::A && element.AttributeNamed("href");
     // The inputs are hashed a word at a time, so they are padded to a whole word.
-    size_t room = sizeof name + sizeof element.id + sizeof links + sizeof(uint64_t);
-    for (const AttrValue* attribute : attributes_)
-        room += sizeof(attribute->name.Info()) + sizeof attribute->id + sizeof(uint32_t) + attribute->value.size();
+    constexpr size_t kAttributeRoom = sizeof(const html::AttributeName*) + sizeof(Attr) + sizeof(uint32_t);
+    const size_t room = sizeof name + sizeof element.id + sizeof links + sizeof(uint64_t) +
+                        attributes_.size() * kAttributeRoom + valueSize;
     // The room only grows, and what is written is all that is read.
     if (inputs_.size() < room)
         inputs_.resize(room);

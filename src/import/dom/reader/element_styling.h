@@ -39,8 +39,10 @@ private:
     };
 
     void FollowReference(const Node& element, const HtmlLexer& lexer);
-    void WriteStyleInputs(const Node& element);
-    RecentStyle& RecentStyleOf(std::string_view inputs);
+    // `valueSize` is that of the values of all the element's attributes.
+    void WriteStyleInputs(const Node& element, size_t valueSize);
+    // The slot of the inputs, which `isKnown` tells whether they are already in, or the slot to put them in.
+    RecentStyle& RecentStyleOf(std::string_view inputs, bool& isKnown);
     void CollectStyle(const Node& element);
     static void AppendDeclaration(std::string& text, const AttrValue& attribute);
 
