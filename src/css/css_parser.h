@@ -10,10 +10,6 @@
 
 namespace cssengine {
 
-// The CSS engine of one page. It keeps the rules of the page's style sheets and, while the page is walked, the open
-// elements. For each element call PushElement, then SetElementAttributes, then walk its children, then PopElement.
-//
-// Elements whose styles are equal receive the same record.
 // What an engine gave the last element that it opened with some texts, kept by the caller for the next element with
 // the same texts (see OpenElement). Only the engine that filled it reads it.
 struct RememberedOpening {
@@ -24,6 +20,10 @@ struct RememberedOpening {
     ElementStyle style;
 };
 
+// The CSS engine of one page. It keeps the rules of the page's style sheets and, while the page is walked, the open
+// elements. For each element call PushElement, then SetElementAttributes, then walk its children, then PopElement.
+//
+// Elements whose styles are equal receive the same record.
 class CSSParser {
 public:
     virtual ~CSSParser() = default;
