@@ -16,7 +16,9 @@ struct RememberedOpening;
 
 // One open element.
 struct DomPathEntry {
-    DomPathEntry(const Tag* tag, ElementStyle style) : tag(tag), style(std::move(style)) {}
+    DomPathEntry(const Tag* tag, ElementStyle&& style) : tag(tag), style(std::move(style)) {}
+    // An element like an earlier one shares that one's records.
+    DomPathEntry(const Tag* tag, const ElementStyle& style) : tag(tag), style(style) {}
 
     const Tag* tag;
     // Without a computed record until the element is opened (see Cascade).
