@@ -37,11 +37,11 @@ void Describe(const HtmlLexer& lexer, const Node& node, int depth, std::string& 
     Expect(depth <= kMaxTreeDepth);
     Expect(!node.IsText() || node.start < node.end);
     Expect(node.start == node.end || node.end <= lexer.TextSize());
-    Expect(!node.IsElement() || node.tag);
+    Expect(!node.IsElement() || node.TagEntry());
     out.append(node.name).append("(").append(lexer.TextOf(node));
     std::set<std::string_view> names;
     for (const AttrValue* record = node.attributes; record; record = record->next) {
-        Expect(!node.tag || record->isServerBlock || names.insert(record->name).second);
+        Expect(!node.TagEntry() || record->isServerBlock || names.insert(record->name).second);
         out.append(record->name).append("=").append(record->value).append(" ");
     }
     for (const Node* child = node.firstChild; child; child = child->next)

@@ -1,10 +1,12 @@
 #include "parser/html/node_pool.h"
+#include <map>
 
 #include <gtest/gtest.h>
 
 #include "parser/html/tree/links.h"
 
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -114,9 +116,20 @@ TEST(NodePool, KeepsEachValueWhereItFits) {
     }
 }
 
+// A node's tag comes with its name's entry, which a parse's name table would hold.
+const html::ElementName& NameOf(html::TagId id) {
+    static std::map<html::TagId, html::ElementName> names;
+    auto [entry, added] = names.try_emplace(id);
+    if (added) {
+        entry->second.text = html::TagOf(id).name;
+        entry->second.SetTag(&html::TagOf(id));
+    }
+    return entry->second;
+}
+
 Node& Element(html::NodePool& pool, html::TagId id) {
     Node& element = pool.MakeNode(Node::Type::StartTag);
-    element.tag = &html::TagOf(id);
+    element.name = InternedName(NameOf(id));
     return element;
 }
 
@@ -198,8 +211,8 @@ TEST(AncestorSets, ManyPathsGiveTheirOwnSets) {
             Node& child = Element(pool, kKinds[(depth * 7 + depth / 6) % std::size(kKinds)]);
             html::AppendChild(pool, *parent, child);
             html::TagSet expected = *parent->ancestors;
-            if (parent->tag)
-                expected[static_cast<size_t>(parent->tag->id)] = true;
+            if (parent->TagEntry())
+                expected[static_cast<size_t>(parent->TagEntry()->id)] = true;
             ASSERT_EQ(*child.ancestors, expected) << "depth " << depth;
             parent = &child;
         }

@@ -12,7 +12,7 @@ public:
 
     InternedName() = default;
     // The entry must last as long as the node, as those of the name table do.
-    explicit InternedName(const Entry& entry) : entry_(&entry) {}
+    constexpr explicit InternedName(const Entry& entry) : entry_(&entry) {}
 
     // Null for an empty name.
     const Entry* Info() const { return entry_; }

@@ -23,7 +23,7 @@ bool AllowedInPre(const Node& node) {
 
 // Asked of every tag that follows a word, such as each end of a cell, so it costs no call.
 [[gnu::always_inline]] inline bool StandsAmongWords(const Node& tag) {
-    return !tag.tag || (tag.FlowsWithText() && !tag.Is(TagId::Br));
+    return !tag.TagEntry() || (tag.FlowsWithText() && !tag.Is(TagId::Br));
 }
 
 bool IsJavaScript(const Node& container) {
@@ -44,7 +44,6 @@ void ClassifySpan(Node& span) {
 
 void AssignTag(Node& node, const ElementName& name) {
     node.name = InternedName(name);
-    node.tag = name.tag;
     node.id = name.id;
 }
 
@@ -188,9 +187,12 @@ static_assert(StreamIn::kReadAhead >= sizeof(uint64_t), "a name that the input g
 
 [[gnu::always_inline]] inline Node& HtmlLexer::ReadTagName(Node::Type type) {
     Node& node = MakeNode(type, text_.size());
-    AssignTag(node, names_.elements.FindRead(input_.TakeRun(kNameCharacters), settings_.inputXml));
-    if (settings_.inputXml)
-        node.tag = &CatchAllTag;
+    const std::string_view name = input_.TakeRun(kNameCharacters);
+    if (settings_.inputXml) [[unlikely]] {
+        AssignTag(node, names_.xmlElements.Find(name, true));
+    } else {
+        AssignTag(node, names_.elements.FindRead(name));
+    }
     afterWord_ = afterWord_ && StandsAmongWords(node);
     return node;
 }
@@ -212,7 +214,7 @@ static_assert(StreamIn::kReadAhead >= sizeof(uint64_t), "a name that the input g
         SkipLineFeed();
     }
     const bool hasRepeatedAttribute = std::exchange(hasRepeatedAttribute_, false);
-    if (node.tag && !settings_.inputXml) {
+    if (node.TagEntry() && !settings_.inputXml) {
         VetTag(*this, node);
         if (hasRepeatedAttribute)
             MergeRepeatedAttributes(*this, node);
@@ -321,7 +323,7 @@ Node& HtmlLexer::ImpliedElement(TagId id) {
 }
 
 void HtmlLexer::RetagNode(Node& node, TagId id) {
-    node.formerTag = node.tag ? node.tag->id : TagId::Count;
+    node.formerTag = node.TagEntry() ? node.TagEntry()->id : TagId::Count;
     AssignTag(node, names_.elements.Find(TagOf(id).name));
     node.type = Node::Type::StartTag;
     node.implicit = true;

@@ -68,11 +68,13 @@ struct Node {
     bool IsEndTag() const { return type == Type::EndTag; }
     bool IsElement() const { return type == Type::StartTag || type == Type::StartEndTag; }
 
-    bool Is(html::TagId wanted) const { return tag && tag->id == wanted; }
+    // Null for a node that is no tag, and for a name whose tag is dropped wherever it stands.
+    const Tag* TagEntry() const { return name.Info()->tag; }
+    bool Is(html::TagId wanted) const { return name.Info()->tagId == wanted; }
     bool IsStartOf(html::TagId wanted) const { return IsElement() && Is(wanted); }
     bool IsEndOf(html::TagId wanted) const { return IsEndTag() && Is(wanted); }
     // True when the tag has any of the bits.
-    bool Has(html::ContentModel bits) const { return tag && (tag->model & bits) != 0; }
+    bool Has(html::ContentModel bits) const { return (name.Info()->model & bits) != 0; }
     // True when an ancestor has the tag. What lies outside the nearest table does not count.
     bool IsWithin(html::TagId wanted) const { return (*ancestors)[static_cast<size_t>(wanted)]; }
 
@@ -108,8 +110,9 @@ struct Node {
     // The node's text is [start, end) of the lexer's buffer: see HtmlLexer::TextOf. Elements have none.
     uint32_t start = 0;
     uint32_t end = 0;
-    // Of a tag, in lower case; empty for other nodes. Lasts as long as the lexer.
-    InternedName<html::ElementName> name;
+    // Of a tag, in lower case; empty for other nodes, whose entry is kNoElementName. Its entry holds the tag, and lasts
+    // as long as the lexer.
+    InternedName<html::ElementName> name{html::kNoElementName};
     // In the reverse of the page's order, then those that the parser added. No name occurs twice.
     AttrValue* attributes = nullptr;
 
@@ -119,8 +122,6 @@ struct Node {
     Node* firstChild = nullptr;
     Node* lastChild = nullptr;
 
-    // Null for a node that is no tag.
-    const Tag* tag = nullptr;
     // The ancestors and the depth say where the node was first placed; the root has depth 0 and html 1. A page has
     // few sets of ancestors, so each is kept once by the node pool.
     const html::TagSet* ancestors = &html::kNoAncestors;

@@ -115,7 +115,6 @@ void AncestorSets::Put(const Step& step) {
 Node& NodePool::CopyElement(const Node& element, bool withAttributes) {
     Node& copy = MakeNode(Node::Type::StartTag);
     copy.name = element.name;
-    copy.tag = element.tag;
     copy.id = element.id;
     copy.implicit = true;
     AttrValue** link = &copy.attributes;

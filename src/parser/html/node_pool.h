@@ -112,9 +112,9 @@ public:
     // What a child of the parent lies within. No end tag in a table may close an element around the table.
     const TagSet* OfChild(const Node& parent) {
         const TagSet* outer = parent.Is(TagId::Table) ? &kNoAncestors : parent.ancestors;
-        if (!parent.tag)
+        const TagId tag = parent.name.Info()->tagId;
+        if (tag == TagId::Count)
             return outer;
-        const TagId tag = parent.tag->id;
         // Children mostly come in turns of two kinds, such as cells and the texts in them.
         for (const Step& step : recentSteps_) {
             if (step.outer == outer && step.tag == tag)

@@ -32,7 +32,9 @@ constexpr RuntimeTagRules kRuntimeTagRules[] = {
 
 }  // namespace
 
-ElementName::ElementName(std::string_view name) : text(name), tag(LookupTag(name)), id(IdOfElement(name)) {}
+ElementName::ElementName(std::string_view name) : text(name), id(IdOfElement(name)) {
+    SetTag(LookupTag(name));
+}
 
 AttributeName::AttributeName(std::string_view name)
     : text(name),
@@ -50,7 +52,7 @@ void Names::AddRuntimeTag(RuntimeTagKind kind, std::string_view name) {
     tag.model |= rules.model | model::kNoIndent | model::kUserDefined;
     tag.reader = rules.reader;
     tag.checker = TagChecker::Attributes;
-    element.tag = &tag;
+    element.SetTag(&tag);
 }
 
 }  // namespace html

@@ -17,11 +17,30 @@ namespace html {
 
 // All that follows from the name of an element.
 struct ElementName {
+    // The entry of nodes that are no tags.
+    constexpr ElementName() = default;
     explicit ElementName(std::string_view name);
 
+    void SetTag(const Tag* entry) {
+        tag = entry;
+        tagId = entry ? entry->id : TagId::Count;
+        model = entry ? entry->model : 0;
+    }
+
     std::string_view text;
-    const Tag* tag;
-    RFNodeID id;
+    // Null for a name whose tag is dropped wherever it stands, and in the entry of nodes that are no tags.
+    const Tag* tag = nullptr;
+    RFNodeID id = RFNodeID::None;
+    // Of the tag, or Count and no bits without one: a node tests its tag through these without a test for null.
+    TagId tagId = TagId::Count;
+    ContentModel model = 0;
+};
+
+inline constexpr ElementName kNoElementName;
+
+// The name of an element read as XML, which keeps its case and has no tag of the dictionary.
+struct XmlElementName : ElementName {
+    explicit XmlElementName(std::string_view name) : ElementName(name) { SetTag(&CatchAllTag); }
 };
 
 // All that follows from the name of an attribute.
@@ -147,6 +166,7 @@ public:
     void AddRuntimeTag(RuntimeTagKind kind, std::string_view name);
 
     NameTable<ElementName> elements;
+    NameTable<XmlElementName> xmlElements;
     NameTable<AttributeName> attributes;
 
 private:

@@ -25,7 +25,7 @@ bool IsAnyOf(std::string_view value, std::initializer_list<std::string_view> key
 bool IsAnchorLike(const Node& element) {
     using enum TagId;
     constexpr TagId kAnchors[] = {A, Applet, Form, Frame, Iframe, Img, Map};
-    return std::find(std::begin(kAnchors), std::end(kAnchors), element.tag->id) != std::end(kAnchors);
+    return std::find(std::begin(kAnchors), std::end(kAnchors), element.TagEntry()->id) != std::end(kAnchors);
 }
 
 bool IsIllegalInUrl(unsigned char byte) {
@@ -51,7 +51,7 @@ public:
         : lexer_(lexer), settings_(lexer.Options()), page_(lexer.Conformance()), element_(element) {}
 
     void Run() {
-        page_.Narrow(element_.tag->versions);
+        page_.Narrow(element_.TagEntry()->versions);
         VetTagAttributes();
         VetElement();
     }
@@ -163,7 +163,7 @@ private:
     }
 
     void VetElement() {
-        switch (element_.tag->checker) {
+        switch (element_.TagEntry()->checker) {
         case TagChecker::Attributes:
             return;
         case TagChecker::Html:

@@ -84,7 +84,7 @@ bool Declare(HtmlLexer& lexer, Node* declaration, std::string_view publicId) {
 void FoldNestedEmphasis(HtmlLexer& lexer, Node& root) {
     const bool isEmphasis = root.Is(TagId::B) || root.Is(TagId::I);
     for (Node* child = root.firstChild; child;) {
-        if (isEmphasis && child->tag == root.tag) {
+        if (isEmphasis && child->TagEntry() == root.TagEntry()) {
             child = HoistChildren(lexer, *child);
         } else {
             FoldNestedEmphasis(lexer, *child);
@@ -97,7 +97,7 @@ void ListsToIndents(HtmlLexer& lexer, Node& root) {
     for (Node* child = root.firstChild; child; child = child->next)
         ListsToIndents(lexer, *child);
     Node* const item = OnlyChild(root);
-    if (item && item->implicit && root.tag && root.tag->reader == ContentReader::List) {
+    if (item && item->implicit && root.TagEntry() && root.TagEntry()->reader == ContentReader::List) {
         HoistChildren(lexer, *item);
         lexer.RetagNode(root, TagId::Blockquote);
     }

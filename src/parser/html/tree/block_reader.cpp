@@ -64,7 +64,7 @@ void TreeBuilder::ReadBlock(Node& element) {
         return ReadBlockText(element, token, flow);
     if (PlaceOtherNode(element, token))
         return Step::Continue;
-    if (!token.tag)
+    if (!token.TagEntry())
         return Drop(token);
     return token.IsEndTag() ? ReadBlockEndTag(element, token, flow) : ReadBlockElement(element, token, flow);
 }
@@ -137,7 +137,7 @@ TreeBuilder::Step TreeBuilder::ReadMisplacedInCell(Node& cell, Node& child) {
 
 TreeBuilder::Step TreeBuilder::ReadMisplacedInBlock(Node& element, Node& child) {
     const Node& parent = *element.parent;
-    if (child.Has(model::kList) && parent.tag->reader != ContentReader::List)
+    if (child.Has(model::kList) && parent.TagEntry()->reader != ContentReader::List)
         return ReadInferredContainer(element, TagId::Ul, child);
     if (child.Has(model::kDefList) && !parent.Is(TagId::Dl))
         return ReadInferredContainer(element, TagId::Dl, child);
@@ -187,7 +187,7 @@ void TreeBuilder::ReadPre(Node& pre) {
             MakeLineBreak(token);
         if (EndsEnclosingBlock(token, pre))
             return PushBack(token);
-        if (!token.IsElement() || !token.tag || token.Has(model::kHtml))
+        if (!token.IsElement() || !token.TagEntry() || token.Has(model::kHtml))
             return Drop(token);
         return PlaceInline(pre, token, LexerMode::Pre);
     });

@@ -75,7 +75,7 @@ TreeBuilder::Step TreeBuilder::ReadBodyToken(Node& body, Node& token, Flow& flow
         return PutBeforeHtml(token);
     if (PlaceOtherNode(body, token))
         return Step::Continue;
-    if (!token.tag || token.Is(TagId::Html) || token.Is(TagId::Param))
+    if (!token.TagEntry() || token.Is(TagId::Html) || token.Is(TagId::Param))
         return Drop(token);
     if (token.IsEndOf(TagId::P))
         return ReadBodyElement(body, BreakForParagraphEnd(body, token), flow);
@@ -128,8 +128,8 @@ TreeBuilder::Step TreeBuilder::ReadBodyElement(Node& body, Node& element, Flow& 
         return ReadUnknownElement(body, element, flow);
     }
     // Of the elements that may be either, ins and del stand among words; script and noscript are taken as blocks.
-    const bool isInline =
-        element.Has(model::kInline) && (!element.Has(model::kMixed) || element.tag->reader == ContentReader::Inline);
+    const bool isInline = element.Has(model::kInline) &&
+                          (!element.Has(model::kMixed) || element.TagEntry()->reader == ContentReader::Inline);
     if (isInline) {
         lexer_.Conformance().Exclude(version::kStrict | (element.Is(TagId::Img) ? 0 : version::kHtml20));
         if (!element.implicit && std::exchange(flow.checksStack, false) && inlines_.ReopenInlines(&element))

@@ -12,7 +12,8 @@ bool IsOrIsWithin(const Node& element, TagId id) {
 // In "<b>x<b>y" the second tag is a slip for "</b>". Not so for the elements that it makes sense to nest.
 bool IsMistypedEndTag(const Node& token, const Node& element) {
     using enum TagId;
-    if (token.type != Node::Type::StartTag || token.tag != element.tag || token.implicit || element.implicit)
+    if (token.type != Node::Type::StartTag || token.TagEntry() != element.TagEntry() || token.implicit ||
+        element.implicit)
         return false;
     const bool nests = token.Is(A) || token.Is(Font) || token.Is(Big) || token.Is(Small) || token.Is(Q);
     return token.Has(model::kInline) && !nests && element.firstChild && !token.attributes;
@@ -56,7 +57,7 @@ TreeBuilder::Step TreeBuilder::ReadInlineToken(Node*& element, Node& token, Lexe
         return PlaceAndRead(*element, token);
     if (PlaceOtherNode(*element, token))
         return Step::Continue;
-    if (!token.tag || token.Is(TagId::Param) || token.IsStartOf(TagId::Html))
+    if (!token.TagEntry() || token.Is(TagId::Param) || token.IsStartOf(TagId::Html))
         return Drop(token);
     if (IsMistypedEndTag(token, *element) && inlines_.InlineIsOpen(token)) {
         token.type = Node::Type::EndTag;
@@ -71,7 +72,7 @@ TreeBuilder::Step TreeBuilder::ReadInlineToken(Node*& element, Node& token, Lexe
         MakeLineBreak(token);
 
     if (token.Has(model::kHeading) && element->Has(model::kHeading)) {
-        if (token.tag != element->tag)
+        if (token.TagEntry() != element->TagEntry())
             return PushBack(token);
         Drop(token);
         return Step::End;

@@ -47,7 +47,7 @@ void InlineStack::CloseInline(const Node& node) {
 
 bool InlineStack::InlineIsOpen(const Node& node) const {
     return std::any_of(entries_.begin(), entries_.end(),
-                       [&node](const Entry& entry) { return entry.element->tag == node.tag; });
+                       [&node](const Entry& entry) { return entry.element->TagEntry() == node.TagEntry(); });
 }
 
 void InlineStack::PopToBase() {

@@ -57,7 +57,7 @@ void TreeBuilder::ReadDefList(Node& first) {
 TreeBuilder::Step TreeBuilder::ReadDefListToken(Node*& list, Node& token) {
     if (token.IsText())
         return ReadInferred(*list, TagId::Dt, token);
-    if (!token.tag || token.IsEndOf(TagId::Form))
+    if (!token.TagEntry() || token.IsEndOf(TagId::Form))
         return Drop(token);
     if (token.IsEndTag())
         return EndsAncestor(token, *list) ? PushBack(token) : Drop(token);

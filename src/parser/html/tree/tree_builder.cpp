@@ -43,7 +43,7 @@ Node* TreeBuilder::NextTokenWhileReopening(LexerMode mode) {
 [[gnu::always_inline]] inline void TreeBuilder::RunReader(Node& element, LexerMode mode) {
     if (element.Has(model::kEmpty))
         return ReadEmpty(element);
-    const ContentReader reader = element.tag->reader;
+    const ContentReader reader = element.TagEntry()->reader;
     if (reader != ContentReader::RawText && reader != ContentReader::Block && IsTooDeep(element)) [[unlikely]] {
         if (Node* endTag = ReadFlattened(element))
             Close(element, *endTag);
@@ -99,7 +99,7 @@ void TreeBuilder::ReadContent(Node& element, LexerMode mode) {
         lexer_.SetInsertSpace(false);
     if (element.type == Node::Type::StartEndTag)
         return;
-    tagsRead_[static_cast<size_t>(element.tag->id)] = true;
+    tagsRead_[static_cast<size_t>(element.TagEntry()->id)] = true;
     const Scoped depth(readerDepth_, readerDepth_ + 1);
     RunReader(element, mode);
     if (breaksLine)
@@ -107,7 +107,8 @@ void TreeBuilder::ReadContent(Node& element, LexerMode mode) {
 }
 
 bool TreeBuilder::IsTooDeep(const Node& element) const {
-    const bool holdsText = element.tag->reader == ContentReader::Block || element.tag->reader == ContentReader::Inline;
+    const bool holdsText =
+        element.TagEntry()->reader == ContentReader::Block || element.TagEntry()->reader == ContentReader::Inline;
     return std::max<int>(element.depth, readerDepth_) >= (holdsText ? kDeepestTextElement : kDeepestElement);
 }
 
@@ -126,19 +127,19 @@ Node* TreeBuilder::ReadFlattened(Node& element) {
                 break;
             }
         }
-        const bool isKeptElement = token->IsElement() && token->tag &&
-                                   (token->tag->reader == ContentReader::RawText ||
+        const bool isKeptElement = token->IsElement() && token->TagEntry() &&
+                                   (token->TagEntry()->reader == ContentReader::RawText ||
                                     (token->Has(model::kEmpty) && token->Has(model::kInline | model::kBlock)));
         if (token->IsText() || isKeptElement) {
             PlaceFlattened(element, *token, mode == LexerMode::Block);
             mode = LexerMode::Mixed;
         } else if (!PlaceOtherNode(element, *token)) {
-            const bool isCounted = token->tag && !token->Has(model::kEmpty | model::kEndOptional);
+            const bool isCounted = token->TagEntry() && !token->Has(model::kEmpty | model::kEndOptional);
             if (isCounted && token->type == Node::Type::StartTag)
                 ++openElements;
             else if (isCounted && token->IsEndTag() && openElements > 0)
                 --openElements;
-            if (token->tag && !token->Has(model::kInline))
+            if (token->TagEntry() && !token->Has(model::kInline))
                 mode = LexerMode::Block;
             Drop(*token);
         }
@@ -258,11 +259,12 @@ void TreeBuilder::ReleaseDispatchedNode(Node& node) {
 }
 
 bool TreeBuilder::Closes(const Node& token, const Node& element) {
-    return token.IsEndTag() && token.tag && (token.tag == element.tag || token.tag->id == element.formerTag);
+    return token.IsEndTag() && token.TagEntry() &&
+           (token.TagEntry() == element.TagEntry() || token.TagEntry()->id == element.formerTag);
 }
 
 bool TreeBuilder::EndsAncestor(const Node& token, const Node& element) {
-    return token.IsEndTag() && token.tag && element.IsWithin(token.tag->id);
+    return token.IsEndTag() && token.TagEntry() && element.IsWithin(token.TagEntry()->id);
 }
 
 // All unknown elements share one tag, so the end of one of them proves nothing.

@@ -96,7 +96,7 @@ private:
     static bool Closes(const Node& token, const Node& element);
     static bool EndsAncestor(const Node& token, const Node& element);
     static bool EndsEnclosingBlock(const Node& token, const Node& element);
-    static bool HasNoTag(const Node& token) { return !token.tag && !token.IsText(); }
+    static bool HasNoTag(const Node& token) { return !token.TagEntry() && !token.IsText(); }
 
     // document_readers.cpp
     void ReadHtml(Node& html);

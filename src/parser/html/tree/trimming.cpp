@@ -46,7 +46,7 @@ bool TrimTextEdge(HtmlLexer& lexer, Node& text, Edge edge) {
 // True for an element whose white space, or whose mere presence, shows.
 bool StopsTrimming(const Node& element) {
     return element.Has(model::kEmpty | model::kField | model::kObject) || element.Is(TagId::Table) ||
-           element.Has(model::kRow) || element.tag->reader == ContentReader::Pre || element.isSpaceRun;
+           element.Has(model::kRow) || element.TagEntry()->reader == ContentReader::Pre || element.isSpaceRun;
 }
 
 // True once the edge of what shows has been reached.
@@ -57,7 +57,7 @@ bool TrimContentEdge(HtmlLexer& lexer, Node& element, Edge edge) {
         bool reached = node->type == Node::Type::CData;
         if (node->IsText())
             reached = TrimTextEdge(lexer, *node, edge);
-        else if (node->IsElement() && node->tag->reader != ContentReader::RawText)
+        else if (node->IsElement() && node->TagEntry()->reader != ContentReader::RawText)
             reached = StopsTrimming(*node) || TrimContentEdge(lexer, *node, edge);
         if (reached)
             return true;
@@ -67,7 +67,7 @@ bool TrimContentEdge(HtmlLexer& lexer, Node& element, Edge edge) {
 
 bool IsPrunable(const Node& element, const Settings& settings) {
     using enum TagId;
-    if (element.firstChild || !element.tag || element.Has(model::kRow))
+    if (element.firstChild || !element.TagEntry() || element.Has(model::kRow))
         return false;
     for (const TagId kept : {CatchAll, B, Applet, Object, Iframe}) {
         if (element.Is(kept))
