@@ -41,7 +41,7 @@ void Describe(const HtmlLexer& lexer, const Node& node, int depth, std::string& 
     out.append(node.name).append("(").append(lexer.TextOf(node));
     std::set<std::string_view> names;
     for (const AttrValue* record = node.attributes; record; record = record->next) {
-        Expect(!node.TagEntry() || record->isServerBlock || names.insert(record->name).second);
+        Expect(!node.TagEntry() || record->IsServerBlock() || names.insert(record->name).second);
         out.append(record->name).append("=").append(record->value).append(" ");
     }
     for (const Node* child = node.firstChild; child; child = child->next)

@@ -10,7 +10,7 @@ std::string DescribeAttributes(const HtmlLexer& lexer, const Node& node) {
         out += out.empty() ? "[" : "|";
         const Node* serverBlock = lexer.Nodes().ServerBlockOf(*record);
         out += serverBlock ? Describe(lexer, *serverBlock) : std::string(record->name);
-        if (record->hasValue)
+        if (record->HasValue())
             out.append("=").append(record->value);
     }
     return out.empty() ? out : out + "]";

@@ -94,7 +94,7 @@ TEST(NodePool, KeepsEachValueWhereItFits) {
         AttrValue& record = pool.MakeAttribute(align, c.read);
         // Its neighbour, cut right after it, shows a value that spills over.
         AttrValue& next = pool.MakeAttribute(title, "neighbour");
-        EXPECT_TRUE(record.hasValue);
+        EXPECT_TRUE(record.HasValue());
         EXPECT_EQ(record.value, c.read);
         for (const std::string_view change : c.changes) {
             pool.SetValue(record, std::string(change));
@@ -113,6 +113,21 @@ TEST(NodePool, KeepsEachValueWhereItFits) {
         EXPECT_EQ(next.value, "neighbour") << length;
         pool.Delete(record);
         pool.Delete(next);
+    }
+    // Lengths around the most that a record's bits hold, past which the length is kept with the text; the last
+    // letter shows that all of it was kept.
+    constexpr size_t kMostInBits = (1 << 20) - 1;
+    for (const size_t length : {kMostInBits - 1, kMostInBits, kMostInBits + 1, 3 * kMostInBits}) {
+        std::string value(length, 'v');
+        value.back() = 'z';
+        AttrValue& record = pool.MakeAttribute(align, value);
+        EXPECT_EQ(record.value.size(), length);
+        EXPECT_EQ(record.value, value);
+        pool.SetValue(record, "short");
+        EXPECT_EQ(record.value, "short");
+        pool.SetValue(record, value);
+        EXPECT_EQ(record.value, value) << length;
+        pool.Delete(record);
     }
 }
 

@@ -117,7 +117,7 @@ void AppendStartTag(std::string& out, const Node& element) {
     for (auto attribute = attributes.rbegin(); attribute != attributes.rend(); ++attribute) {
         out += ' ';
         out += (*attribute)->name;
-        if ((*attribute)->hasValue) {
+        if ((*attribute)->HasValue()) {
             out += "=\"";
             AppendEscaped(out, (*attribute)->value);
             out += '"';

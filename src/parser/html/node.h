@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "frame/base/names/attribute_id.h"
@@ -19,27 +22,109 @@ namespace html {
 inline constexpr TagSet kNoAncestors;
 }  // namespace html
 
+namespace html {
+class NodePool;
+}  // namespace html
+
+// The value of an attribute record: a view of UTF-8 text in twelve bytes rather than sixteen, whose last word also
+// holds the record's flags, so that a record takes 32 bytes. A length that its bits cannot hold is kept in the eight
+// bytes before the text.
+class AttrText {
+public:
+    static constexpr size_t npos = std::string_view::npos;
+
+    const char* data() const {
+        const char* text;
+        std::memcpy(&text, address_, sizeof text);
+        return text;
+    }
+    size_t size() const {
+        const size_t length = bits_ & kLengthBits;
+        return length != kLongLength ? length : LongLength();
+    }
+    bool empty() const { return (bits_ & kLengthBits) == 0; }
+    const char* begin() const { return data(); }
+    const char* end() const { return data() + size(); }
+
+    std::string_view View() const { return {data(), size()}; }
+    operator std::string_view() const { return View(); }
+
+    size_t find(char c, size_t from = 0) const { return View().find(c, from); }
+    size_t find(std::string_view text, size_t from = 0) const { return View().find(text, from); }
+    std::string_view substr(size_t from, size_t count = npos) const { return View().substr(from, count); }
+    bool starts_with(std::string_view prefix) const { return View().starts_with(prefix); }
+    bool ends_with(std::string_view suffix) const { return View().ends_with(suffix); }
+
+    friend bool operator==(const AttrText& left, std::string_view right) { return left.View() == right; }
+
+private:
+    friend struct AttrValue;
+    friend class html::NodePool;
+
+    static constexpr uint32_t kLengthBits = (1 << 20) - 1;
+    // A length of this or more is kept before the text.
+    static constexpr uint32_t kLongLength = kLengthBits;
+    static constexpr int kRoomShift = 20;
+    static constexpr uint32_t kRoomBits = 0xFFu << kRoomShift;
+    static constexpr int kDelimiterShift = 28;
+    static constexpr uint32_t kDelimiterBits = 3u << kDelimiterShift;
+    static constexpr uint32_t kHasValue = 1u << 30;
+    static constexpr uint32_t kServerBlock = 1u << 31;
+
+    size_t LongLength() const {
+        uint64_t length;
+        std::memcpy(&length, data() - sizeof length, sizeof length);
+        return static_cast<size_t>(length);
+    }
+    // For a long text, the eight bytes before `text` must hold its length.
+    void Set(const char* text, size_t length) {
+        std::memcpy(address_, &text, sizeof text);
+        bits_ = (bits_ & ~kLengthBits) | static_cast<uint32_t>(std::min<size_t>(length, kLongLength));
+    }
+    void SetFlag(uint32_t flag, uint32_t value) { bits_ = (bits_ & ~flag) | value; }
+
+    // The address in two halves, so that the text needs no more than a word's alignment and the record's id can follow.
+    uint32_t address_[2] = {};
+    uint32_t bits_ = 0;
+};
+
 // An attribute of a parser node. Texts are UTF-8.
 struct AttrValue {
     // In lower case; empty for a server-side block. Lasts as long as the lexer.
     InternedName<html::AttributeName> name;
-    // Empty for an attribute without a value. Lasts as long as the node.
-    std::string_view value;
     AttrValue* next = nullptr;
+    // Empty for an attribute without a value. Lasts as long as the node.
+    AttrText value;
+    // GetAttributeId(name).
+    Attr id = Attr::None;
+
     // Null for a name that HTML does not have, and for a server-side block.
     const html::Attribute* Attribute() const { return name.Info() ? name.Info()->attribute : nullptr; }
 
-    // GetAttributeId(name).
-    Attr id = Attr::None;
     // The quote to write the value with, or 0.
-    char delimiter = '"';
-    bool hasValue = false;
+    char Delimiter() const {
+        return kDelimiters[(value.bits_ & AttrText::kDelimiterBits) >> AttrText::kDelimiterShift];
+    }
+    // One of those of Delimiter().
+    void SetDelimiter(char quote) {
+        const uint32_t code = quote == kDelimiters[1] ? 1 : quote == kDelimiters[2] ? 2 : 0;
+        value.SetFlag(AttrText::kDelimiterBits, code << AttrText::kDelimiterShift);
+    }
+    bool HasValue() const { return (value.bits_ & AttrText::kHasValue) != 0; }
     // The record stands for the ASP or PHP block between the attributes, which NodePool::ServerBlockOf gives.
-    bool isServerBlock = false;
+    bool IsServerBlock() const { return (value.bits_ & AttrText::kServerBlock) != 0; }
     // The bytes right after the record that are its own, for a value that was read with it: the value is kept there
     // while it fits, so that most records and their values are one block.
-    uint8_t valueRoom = 0;
+    size_t ValueRoom() const { return (value.bits_ & AttrText::kRoomBits) >> AttrText::kRoomShift; }
+
+private:
+    friend class html::NodePool;
+
+    // By their code in the value's bits; a new record has the first.
+    static constexpr char kDelimiters[3] = {'"', '\'', '\0'};
 };
+
+static_assert(sizeof(AttrValue) == 32, "an attribute record is four words");
 
 // A token, or a node of the repaired tree. Its memory is the lexer's.
 struct Node {
@@ -96,7 +181,7 @@ struct Node {
     // Empty when there is no such record.
     std::string_view ValueOf(std::string_view lowerCaseName) const {
         const AttrValue* record = AttributeNamed(lowerCaseName);
-        return record ? record->value : "";
+        return record ? record->value.View() : "";
     }
 
     // The first child element with the tag, or null.

@@ -119,11 +119,13 @@ Node& NodePool::CopyElement(const Node& element, bool withAttributes) {
     copy.implicit = true;
     AttrValue** link = &copy.attributes;
     for (const AttrValue* record = element.attributes; record && withAttributes; record = record->next) {
-        if (record->isServerBlock)
+        if (record->IsServerBlock())
             continue;
         AttrValue& recordCopy = Make<AttrValue>();
-        recordCopy = {.name = record->name, .id = record->id, .delimiter = record->delimiter};
-        if (record->hasValue)
+        recordCopy.name = record->name;
+        recordCopy.id = record->id;
+        recordCopy.SetDelimiter(record->Delimiter());
+        if (record->HasValue())
             SetValue(recordCopy, record->value);
         *link = &recordCopy;
         link = &recordCopy.next;
@@ -149,10 +151,10 @@ void NodePool::DeleteTree(Node& top) {
         for (AttrValue* record = node->attributes; record;) {
             AttrValue& deleted = *std::exchange(record, record->next);
             if (!deleted.value.empty() && !IsInRoom(deleted, deleted.value))
-                blocks_.Free(deleted.value.data(), deleted.value.size());
-            if (deleted.isServerBlock) [[unlikely]]
+                FreeValue(deleted.value);
+            if (deleted.IsServerBlock()) [[unlikely]]
                 DeleteTree(TakeServerBlock(deleted));
-            blocks_.Free(&deleted, sizeof deleted + deleted.valueRoom);
+            blocks_.Free(&deleted, sizeof deleted + deleted.ValueRoom());
         }
         blocks_.Free(node, sizeof *node);
         if (node == &top)
@@ -168,17 +170,17 @@ void NodePool::DeleteTree(Node& top) {
 
 AttrValue& NodePool::MakeAttribute(Node& serverBlock) {
     AttrValue& record = Make<AttrValue>();
-    record.isServerBlock = true;
+    record.value.SetFlag(AttrText::kServerBlock, AttrText::kServerBlock);
     serverBlocks_.emplace(&record, &serverBlock);
     return record;
 }
 
 void NodePool::Delete(AttrValue& record) {
     if (!record.value.empty() && !IsInRoom(record, record.value))
-        blocks_.Free(record.value.data(), record.value.size());
-    if (record.isServerBlock) [[unlikely]]
+        FreeValue(record.value);
+    if (record.IsServerBlock()) [[unlikely]]
         Delete(TakeServerBlock(record));
-    blocks_.Free(&record, sizeof record + record.valueRoom);
+    blocks_.Free(&record, sizeof record + record.ValueRoom());
 }
 
 Node& NodePool::TakeServerBlock(const AttrValue& record) {
@@ -189,7 +191,7 @@ Node& NodePool::TakeServerBlock(const AttrValue& record) {
 }
 
 Node* NodePool::ServerBlockOf(const AttrValue& record) const {
-    if (!record.isServerBlock)
+    if (!record.IsServerBlock())
         return nullptr;
     const auto serverBlock = serverBlocks_.find(&record);
     return serverBlock != serverBlocks_.end() ? serverBlock->second : nullptr;

@@ -194,26 +194,26 @@ public:
         AttrValue& record = *std::construct_at(static_cast<AttrValue*>(block), kBlankAttribute);
         record.name = InternedName(name);
         record.id = name.id;
-        record.valueRoom = static_cast<uint8_t>(value.size());
+        record.value.SetFlag(AttrText::kRoomBits | AttrText::kHasValue,
+                             static_cast<uint32_t>(value.size()) << AttrText::kRoomShift | AttrText::kHasValue);
         if (!value.empty())
-            record.value = {CopyShort(RoomOf(record), value), value.size()};
-        record.hasValue = true;
+            record.value.Set(CopyShort(RoomOf(record), value), value.size());
         return record;
     }
     AttrValue& MakeAttribute(Node& serverBlock);
     void SetValue(AttrValue& record, std::string_view value) {
-        const std::string_view former = std::exchange(record.value, "");
-        if (value.size() <= record.valueRoom) {
+        const std::string_view former = record.value;
+        record.value.Set("", 0);
+        if (value.size() <= record.ValueRoom()) {
             if (!value.empty())
-                record.value = {static_cast<const char*>(std::memmove(RoomOf(record), value.data(), value.size())),
-                                value.size()};
+                record.value.Set(static_cast<const char*>(std::memmove(RoomOf(record), value.data(), value.size())),
+                                 value.size());
         } else if (!value.empty()) {
-            void* text = std::memcpy(blocks_.Allocate(value.size()), value.data(), value.size());
-            record.value = {static_cast<const char*>(text), value.size()};
+            SetValueBlock(record, value);
         }
-        record.hasValue = true;
+        record.value.SetFlag(AttrText::kHasValue, AttrText::kHasValue);
         if (!former.empty() && !IsInRoom(record, former))
-            blocks_.Free(former.data(), former.size());
+            FreeValue(former);
     }
     void Delete(AttrValue& record);
     void DeleteAttributes(Node& node);
@@ -228,6 +228,26 @@ private:
     static constexpr AttrValue kBlankAttribute{};
 
     static char* RoomOf(AttrValue& record) { return reinterpret_cast<char*>(&record + 1); }
+    // A value of its own block, with its length in front when the value's bits cannot hold it.
+    void SetValueBlock(AttrValue& record, std::string_view value) {
+        if (value.size() >= AttrText::kLongLength) [[unlikely]] {
+            char* const block = static_cast<char*>(blocks_.Allocate(sizeof(uint64_t) + value.size()));
+            const uint64_t length = value.size();
+            std::memcpy(block, &length, sizeof length);
+            record.value.Set(static_cast<const char*>(std::memcpy(block + sizeof length, value.data(), value.size())),
+                             value.size());
+            return;
+        }
+        record.value.Set(
+            static_cast<const char*>(std::memcpy(blocks_.Allocate(value.size()), value.data(), value.size())),
+            value.size());
+    }
+    // A value that SetValueBlock gave.
+    void FreeValue(std::string_view value) {
+        if (value.size() >= AttrText::kLongLength) [[unlikely]]
+            return blocks_.Free(value.data() - sizeof(uint64_t), sizeof(uint64_t) + value.size());
+        blocks_.Free(value.data(), value.size());
+    }
     // Most values are a few bytes long, which two overlapping loads copy in less than a call to memcpy takes.
     static const char* CopyShort(char* to, std::string_view text) {
         const size_t size = text.size();
@@ -256,7 +276,7 @@ private:
     }
     // A value of a record without room may have been cut right after the record.
     static bool IsInRoom(AttrValue& record, std::string_view value) {
-        return record.valueRoom != 0 && value.data() == RoomOf(record);
+        return record.ValueRoom() != 0 && value.data() == RoomOf(record);
     }
 
     template <class T>

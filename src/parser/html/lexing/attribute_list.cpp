@@ -173,7 +173,7 @@ HtmlLexer::TagEnd HtmlLexer::ReadAttributeList(Node& node) {
         if (name.isValid) {
             hasRepeatedAttribute_ |= std::exchange(name.lastToken, tokenCount_) == tokenCount_;
             AttrValue& record = value.isGiven ? nodes_.MakeAttribute(name, value.text) : nodes_.MakeAttribute(name);
-            record.delimiter = value.delimiter;
+            record.SetDelimiter(value.delimiter);
             prepend(record);
         }
         if (!tagGoesOn)

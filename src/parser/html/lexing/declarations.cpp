@@ -114,7 +114,7 @@ Node* HtmlLexer::ReadInstruction() {
         return nullptr;
     }
     for (AttrValue* record = declaration.attributes; record; record = record->next) {
-        if (record->hasValue)
+        if (record->HasValue())
             nodes_.SetValue(*record, ToLowerAscii(record->value));
     }
     return &declaration;

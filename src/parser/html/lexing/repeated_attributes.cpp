@@ -49,7 +49,7 @@ void MergeRepeatedAttributes(HtmlLexer& lexer, Node& element) {
 
     for (AttrValue** link = &element.attributes; *link;) {
         AttrValue& record = **link;
-        if (record.isServerBlock || byName[record.name].front() == &record) {
+        if (record.IsServerBlock() || byName[record.name].front() == &record) {
             link = &record.next;
         } else {
             *link = record.next;

@@ -77,7 +77,7 @@ private:
         const bool isLinkTitle = record.id == Attr::Title && (element_.Is(TagId::A) || element_.Is(TagId::Link));
         if (!(record.Attribute()->versions & version::kXmlOnly) && !isLinkTitle)
             page_.Narrow(record.Attribute()->versions);
-        if (record.hasValue)
+        if (record.HasValue())
             VetValue(record);
     }
 
@@ -210,7 +210,7 @@ private:
         const bool knowsSummary = !(page_.declaredVersion & (version::kHtml20 | version::kHtml32));
         page_.hasTableWithoutSummary |= knowsSummary && !Has("summary");
         AttrValue* border = element_.AttributeNamed("border");
-        if (settings_.outputXml && border && !border->hasValue)
+        if (settings_.outputXml && border && !border->HasValue())
             SetValue(*border, "1");
         if (Has("height"))
             page_.Narrow(version::kProprietary);
