@@ -82,6 +82,11 @@ private:
         bits_ = (bits_ & ~kLengthBits) | static_cast<uint32_t>(std::min<size_t>(length, kLongLength));
     }
     void SetFlag(uint32_t flag, uint32_t value) { bits_ = (bits_ & ~flag) | value; }
+    // With these flags, and no others.
+    void Reset(const char* text, size_t length, uint32_t flags) {
+        std::memcpy(address_, &text, sizeof text);
+        bits_ = static_cast<uint32_t>(std::min<size_t>(length, kLongLength)) | flags;
+    }
 
     // The address in two halves, so that the text needs no more than a word's alignment and the record's id can follow.
     uint32_t address_[2] = {};
@@ -106,10 +111,7 @@ struct AttrValue {
         return kDelimiters[(value.bits_ & AttrText::kDelimiterBits) >> AttrText::kDelimiterShift];
     }
     // One of those of Delimiter().
-    void SetDelimiter(char quote) {
-        const uint32_t code = quote == kDelimiters[1] ? 1 : quote == kDelimiters[2] ? 2 : 0;
-        value.SetFlag(AttrText::kDelimiterBits, code << AttrText::kDelimiterShift);
-    }
+    void SetDelimiter(char quote) { value.SetFlag(AttrText::kDelimiterBits, DelimiterBits(quote)); }
     bool HasValue() const { return (value.bits_ & AttrText::kHasValue) != 0; }
     // The record stands for the ASP or PHP block between the attributes, which NodePool::ServerBlockOf gives.
     bool IsServerBlock() const { return (value.bits_ & AttrText::kServerBlock) != 0; }
@@ -122,6 +124,10 @@ private:
 
     // By their code in the value's bits; a new record has the first.
     static constexpr char kDelimiters[3] = {'"', '\'', '\0'};
+    static constexpr uint32_t DelimiterBits(char quote) {
+        const uint32_t code = (quote == kDelimiters[1] ? 1 : 0) | (quote == kDelimiters[2] ? 2 : 0);
+        return code << AttrText::kDelimiterShift;
+    }
 };
 
 static_assert(sizeof(AttrValue) == 32, "an attribute record is four words");

@@ -177,16 +177,18 @@ public:
     // See BlockPool::ReleaseAsFreed.
     void ReleaseAsFreed() { blocks_.ReleaseAsFreed(); }
 
-    AttrValue& MakeAttribute(const AttributeName& name) {
+    // `delimiter` as for AttrValue::SetDelimiter.
+    AttrValue& MakeAttribute(const AttributeName& name, char delimiter = '"') {
         AttrValue& record = Make<AttrValue>();
         record.name = InternedName(name);
         record.id = name.id;
+        record.value.Reset(nullptr, 0, AttrValue::DelimiterBits(delimiter));
         return record;
     }
     // With the value in the same block.
-    AttrValue& MakeAttribute(const AttributeName& name, std::string_view value) {
+    AttrValue& MakeAttribute(const AttributeName& name, std::string_view value, char delimiter = '"') {
         if (value.size() > kMostValueRoom) [[unlikely]] {
-            AttrValue& record = MakeAttribute(name);
+            AttrValue& record = MakeAttribute(name, delimiter);
             SetValue(record, value);
             return record;
         }
@@ -194,10 +196,9 @@ public:
         AttrValue& record = *std::construct_at(static_cast<AttrValue*>(block), kBlankAttribute);
         record.name = InternedName(name);
         record.id = name.id;
-        record.value.SetFlag(AttrText::kRoomBits | AttrText::kHasValue,
-                             static_cast<uint32_t>(value.size()) << AttrText::kRoomShift | AttrText::kHasValue);
-        if (!value.empty())
-            record.value.Set(CopyShort(RoomOf(record), value), value.size());
+        const uint32_t flags = static_cast<uint32_t>(value.size()) << AttrText::kRoomShift | AttrText::kHasValue |
+                               AttrValue::DelimiterBits(delimiter);
+        record.value.Reset(value.empty() ? nullptr : CopyShort(RoomOf(record), value), value.size(), flags);
         return record;
     }
     AttrValue& MakeAttribute(Node& serverBlock);

@@ -172,9 +172,8 @@ HtmlLexer::TagEnd HtmlLexer::ReadAttributeList(Node& node) {
         const bool tagGoesOn = isPlain || ReadAttributeValue(name, value);
         if (name.isValid) {
             hasRepeatedAttribute_ |= std::exchange(name.lastToken, tokenCount_) == tokenCount_;
-            AttrValue& record = value.isGiven ? nodes_.MakeAttribute(name, value.text) : nodes_.MakeAttribute(name);
-            record.SetDelimiter(value.delimiter);
-            prepend(record);
+            prepend(value.isGiven ? nodes_.MakeAttribute(name, value.text, value.delimiter)
+                                  : nodes_.MakeAttribute(name, value.delimiter));
         }
         if (!tagGoesOn)
             return TagEnd::Plain;
