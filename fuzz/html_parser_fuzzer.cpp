@@ -36,7 +36,7 @@ private:
 void Describe(const HtmlLexer& lexer, const Node& node, int depth, std::string& out) {
     Expect(depth <= kMaxTreeDepth);
     Expect(!node.IsText() || node.start < node.end);
-    Expect(node.start == node.end || node.end <= lexer.TextSize());
+    Expect(node.IsTag() || node.start == node.end || node.end <= lexer.TextSize());
     Expect(!node.IsElement() || node.TagEntry());
     out.append(node.name).append("(").append(lexer.TextOf(node));
     std::set<std::string_view> names;

@@ -29,8 +29,8 @@ std::string Describe(const HtmlLexer& lexer, const Node& node) {
                                       "",     "cdata",   "section", "asp", "jste", "php", "xml"};
     std::string out = kKinds[static_cast<size_t>(node.type)];
     out.append(node.name).append(DescribeAttributes(lexer, node));
-    if (node.start < node.end)
-        out.append("\"").append(lexer.TextOf(node)).append("\"");
+    if (const std::string_view text = lexer.TextOf(node); !text.empty())
+        out.append("\"").append(text).append("\"");
     if (node.firstChild)
         out += "(" + DescribeChildren(lexer, node) + ")";
     return out;

@@ -196,14 +196,16 @@ TEST(AncestorSets, NodesShareTheSetOfWhereTheyStand) {
     Node& text = pool.MakeNode(Node::Type::Text);
     html::AppendChild(pool, cell, text);
 
-    // A node never placed, and one under the root, lie within nothing.
-    EXPECT_EQ(Element(pool, TagId::P).ancestors->count(), 0u);
-    EXPECT_EQ(body.ancestors->count(), 0u);
-    EXPECT_TRUE(table.IsWithin(TagId::Body));
+    html::AncestorSets& sets = pool.Ancestors();
+    // Nodes never placed, and one under the root, lie within nothing.
+    EXPECT_EQ(sets.SetOf(Element(pool, TagId::P)).count(), 0u);
+    EXPECT_EQ(sets.SetOf(pool.MakeNode(Node::Type::Text, 0, 1)).count(), 0u);
+    EXPECT_EQ(sets.SetOf(body).count(), 0u);
+    EXPECT_TRUE(sets.IsWithin(table, TagId::Body));
     // What lies outside the table does not count inside it.
-    EXPECT_FALSE(row.IsWithin(TagId::Body));
-    EXPECT_TRUE(text.IsWithin(TagId::Td) && text.IsWithin(TagId::Tr) && text.IsWithin(TagId::Table));
-    EXPECT_FALSE(text.IsWithin(TagId::Body));
+    EXPECT_FALSE(sets.IsWithin(row, TagId::Body));
+    EXPECT_TRUE(sets.IsWithin(text, TagId::Td) && sets.IsWithin(text, TagId::Tr) && sets.IsWithin(text, TagId::Table));
+    EXPECT_FALSE(sets.IsWithin(text, TagId::Body));
 
     // A second cell stands where the first does, and so does a cell of another row and table.
     Node& second = ChildElement(pool, row, TagId::Td);
@@ -225,10 +227,10 @@ TEST(AncestorSets, ManyPathsGiveTheirOwnSets) {
         for (size_t depth = 0; depth < 200; ++depth) {
             Node& child = Element(pool, kKinds[(depth * 7 + depth / 6) % std::size(kKinds)]);
             html::AppendChild(pool, *parent, child);
-            html::TagSet expected = *parent->ancestors;
+            html::TagSet expected = pool.Ancestors().SetOf(*parent);
             if (parent->TagEntry())
                 expected[static_cast<size_t>(parent->TagEntry()->id)] = true;
-            ASSERT_EQ(*child.ancestors, expected) << "depth " << depth;
+            ASSERT_EQ(pool.Ancestors().SetOf(child), expected) << "depth " << depth;
             parent = &child;
         }
     }

@@ -17,7 +17,9 @@ public:
 
     // UTF-8. The buffer moves as it grows, so during a parse the view lasts only for the event.
     std::string_view TextOf(const Node& node) const {
-        return node.start < node.end ? std::string_view(text_.data() + node.start, node.end - node.start) : "";
+        return !node.IsTag() && node.start < node.end
+                   ? std::string_view(text_.data() + node.start, node.end - node.start)
+                   : "";
     }
 
     // For a receiver that has seen enough: nothing more is read or sent, and the parse returns.

@@ -158,6 +158,8 @@ struct Node {
     bool IsText() const { return type == Type::Text; }
     bool IsEndTag() const { return type == Type::EndTag; }
     bool IsElement() const { return type == Type::StartTag || type == Type::StartEndTag; }
+    // A start, end or start-end tag, which has no text of its own.
+    bool IsTag() const { return static_cast<unsigned>(type) - static_cast<unsigned>(Type::StartTag) <= 2; }
 
     // Null for a node that is no tag, and for a name whose tag is dropped wherever it stands.
     const Tag* TagEntry() const { return name.Info()->tag; }
@@ -166,8 +168,6 @@ struct Node {
     bool IsEndOf(html::TagId wanted) const { return IsEndTag() && Is(wanted); }
     // True when the tag has any of the bits.
     bool Has(html::ContentModel bits) const { return (name.Info()->model & bits) != 0; }
-    // True when an ancestor has the tag. What lies outside the nearest table does not count.
-    bool IsWithin(html::TagId wanted) const { return (*ancestors)[static_cast<size_t>(wanted)]; }
 
     // True for an element that is newer than the dictionary, such as mark or time, as against Office's own.
     bool IsUnknownHtml() const {
@@ -198,9 +198,16 @@ struct Node {
         return child;
     }
 
-    // The node's text is [start, end) of the lexer's buffer: see HtmlLexer::TextOf. Elements have none.
+    // The node's text is [start, end) of the lexer's buffer: see HtmlLexer::TextOf. Tags have none, and keep the set
+    // of tags around them where others keep the end.
     uint32_t start = 0;
-    uint32_t end = 0;
+    union {
+        // Of a node that is no tag.
+        uint32_t end = 0;
+        // Of a tag: the tags around it, which say where it was placed last, by their number in the node pool's
+        // AncestorSets (0 for none). A page has few sets of ancestors, so each is kept once.
+        uint32_t ancestors;
+    };
     // Of a tag, in lower case; empty for other nodes, whose entry is kNoElementName. Its entry holds the tag, and lasts
     // as long as the lexer.
     InternedName<html::ElementName> name{html::kNoElementName};
@@ -213,14 +220,11 @@ struct Node {
     Node* firstChild = nullptr;
     Node* lastChild = nullptr;
 
-    // The ancestors and the depth say where the node was first placed; the root has depth 0 and html 1. A page has
-    // few sets of ancestors, so each is kept once by the node pool.
-    const html::TagSet* ancestors = &html::kNoAncestors;
-
     Type type = Type::Root;
     // The id of the tag that the element had before the tree builder gave it another; Count when it had none. Only
     // one tag has each id in a parse, so the id tells the tag.
     html::TagId formerTag = html::TagId::Count;
+    // Where the node was placed last: the root has depth 0 and html 1.
     uint16_t depth : 10 = 0;
     // The element's own end tag was met.
     bool closed : 1 = false;
@@ -240,3 +244,4 @@ struct Node {
 };
 
 static_assert(kMaxTreeDepth < 1 << 10, "Node::depth has ten bits");
+static_assert(sizeof(Node) == 72, "a node is nine words");

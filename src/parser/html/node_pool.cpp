@@ -86,16 +86,19 @@ void* BlockPool::AllocateLarge(size_t size) {
     return address;
 }
 
-const TagSet* AncestorSets::AddStep(const TagSet* outer, TagId tag) {
-    TagSet within = *outer;
+uint32_t AncestorSets::AddStep(uint32_t outer, TagId tag) {
+    TagSet within = *sets_[outer];
     within[static_cast<size_t>(tag)] = true;
-    const TagSet* inner = &*sets_.insert(within).first;
+    const auto [entry, isNew] = numbers_.try_emplace(within, static_cast<uint32_t>(sets_.size()));
+    if (isNew)
+        sets_.push_back(&entry->first);
+    const uint32_t inner = entry->second;
     if (2 * (stepCount_ + 1) > steps_.size()) {
         std::vector<Step> old(2 * steps_.size());
         old.swap(steps_);
         stepCount_ = 0;
         for (const Step& step : old) {
-            if (step.inner)
+            if (step.inner != kNone)
                 Put(step);
         }
     }
@@ -106,7 +109,7 @@ const TagSet* AncestorSets::AddStep(const TagSet* outer, TagId tag) {
 void AncestorSets::Put(const Step& step) {
     const size_t mask = steps_.size() - 1;
     size_t slot = SlotOf(step.outer, step.tag) & mask;
-    while (steps_[slot].inner)
+    while (steps_[slot].inner != kNone)
         slot = (slot + 1) & mask;
     steps_[slot] = step;
     ++stepCount_;

@@ -9,7 +9,6 @@
 #include <map>
 #include <memory>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -105,13 +104,16 @@ private:
     std::unordered_map<const void*, std::unique_ptr<char[]>> largeBlocks_;
 };
 
-// The sets of tags that the nodes of one parse lie within. A page has few of them, so each is kept once, and each
-// step from a set into a child's set is worked out once.
+// The sets of tags that the nodes of one parse lie within, by number. A page has few of them, so each is kept once,
+// and each step from a set into a child's set is worked out once.
 class AncestorSets {
 public:
+    // The number of the empty set.
+    static constexpr uint32_t kNone = 0;
+
     // What a child of the parent lies within. No end tag in a table may close an element around the table.
-    const TagSet* OfChild(const Node& parent) {
-        const TagSet* outer = parent.Is(TagId::Table) ? &kNoAncestors : parent.ancestors;
+    uint32_t OfChild(const Node& parent) {
+        const uint32_t outer = parent.IsTag() && !parent.Is(TagId::Table) ? parent.ancestors : kNone;
         const TagId tag = parent.name.Info()->tagId;
         if (tag == TagId::Count)
             return outer;
@@ -125,26 +127,36 @@ public:
             const Step& step = steps_[slot];
             if (step.outer == outer && step.tag == tag) [[likely]]
                 return (recentSteps_[olderRecentStep_ ^= 1] = step).inner;
-            if (!step.inner)
+            if (step.inner == kNone)
                 return AddStep(outer, tag);
         }
     }
 
+    // What the node lies within. A tag keeps the number of its set; any other node lies within what its parent gives
+    // a child, and a node that was never placed within nothing.
+    const TagSet& SetOf(const Node& node) {
+        if (node.IsTag())
+            return *sets_[node.ancestors];
+        return node.parent ? *sets_[OfChild(*node.parent)] : kNoAncestors;
+    }
+    // True when an ancestor has the tag. What lies outside the nearest table does not count.
+    bool IsWithin(const Node& node, TagId wanted) { return SetOf(node)[static_cast<size_t>(wanted)]; }
+
 private:
     struct Step {
-        const TagSet* outer = nullptr;
+        uint32_t outer = kNone;
         TagId tag = TagId::Count;
-        // Null in a free slot.
-        const TagSet* inner = nullptr;
+        // kNone in a free slot: a child's set has its parent's tag.
+        uint32_t inner = kNone;
     };
 
-    // Mixes the set's address with the tag, so that the steps of a page spread over the slots whatever the addresses.
-    static size_t SlotOf(const TagSet* outer, TagId tag) {
-        const uint64_t key = reinterpret_cast<uintptr_t>(outer) ^ static_cast<uint64_t>(tag) << 56;
+    // Mixes the set's number with the tag, so that the steps of a page spread over the slots.
+    static size_t SlotOf(uint32_t outer, TagId tag) {
+        const uint64_t key = uint64_t{outer} ^ static_cast<uint64_t>(tag) << 56;
         return MixedSlot(key, 32);
     }
 
-    const TagSet* AddStep(const TagSet* outer, TagId tag);
+    uint32_t AddStep(uint32_t outer, TagId tag);
     void Put(const Step& step);
 
     Step recentSteps_[2];
@@ -154,8 +166,9 @@ private:
     // Open addressing, at most half full.
     std::vector<Step> steps_ = std::vector<Step>(kFirstSteps);
     size_t stepCount_ = 0;
-    // Its elements keep their addresses.
-    std::unordered_set<TagSet> sets_;
+    // By number. The sets are the keys of numbers_, which keep their addresses.
+    std::vector<const TagSet*> sets_ = {&kNoAncestors};
+    std::unordered_map<TagSet, uint32_t> numbers_;
 };
 
 // Makes and owns the nodes and attribute records of one parse. Deleting one only makes its memory free for the next.
@@ -167,7 +180,9 @@ public:
         Node& node = Make<Node>();
         node.type = type;
         node.start = static_cast<uint32_t>(start);
-        node.end = static_cast<uint32_t>(end);
+        // A tag has no text, and lies within nothing until it is placed.
+        if (!node.IsTag())
+            node.end = static_cast<uint32_t>(end);
         return node;
     }
     // An implicit start tag with the element's name, and with or without its attributes.

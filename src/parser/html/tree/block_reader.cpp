@@ -166,7 +166,7 @@ TreeBuilder::Step TreeBuilder::AcceptInBlock(Node& element, Node& child, Flow& f
 // An unknown element that ends in text, such as a smart tag, stands among words: the space after it counts. In an XML
 // island white space between elements never does.
 TreeBuilder::Step TreeBuilder::ReadUnknownElement(Node& parent, Node& unknown, Flow& flow) {
-    const Scoped island(inIsland_, inIsland_ || unknown.id == RFNodeID::Xml || parent.IsWithin(TagId::Head));
+    const Scoped island(inIsland_, inIsland_ || unknown.id == RFNodeID::Xml || IsWithin(parent, TagId::Head));
     PlaceAndRead(parent, unknown);
     if (!inIsland_ && EndsInText(unknown))
         flow.mode = LexerMode::Mixed;

@@ -5,10 +5,6 @@
 namespace html {
 namespace {
 
-bool IsOrIsWithin(const Node& element, TagId id) {
-    return element.Is(id) || element.IsWithin(id);
-}
-
 // In "<b>x<b>y" the second tag is a slip for "</b>". Not so for the elements that it makes sense to nest.
 bool IsMistypedEndTag(const Node& token, const Node& element) {
     using enum TagId;
@@ -177,7 +173,7 @@ TreeBuilder::Step TreeBuilder::SplitAtRule(Node*& element, Node& rule) {
     if (!isEmpty) {
         TrimEdgeSpaces(lexer_, *element);
         element = &inlines_.CopyElement(*element);
-        element->start = element->end = static_cast<uint32_t>(lexer_.TextSize());
+        element->start = static_cast<uint32_t>(lexer_.TextSize());
         InsertAfter(lexer_.Nodes(), divider, *element);
         lexer_.DispatchNode(*element);
     }

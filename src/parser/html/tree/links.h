@@ -15,7 +15,8 @@ inline void Link(AncestorSets& sets, Node& parent, Node* previous, Node& node) {
     (node.next ? node.next->previous : parent.lastChild) = &node;
 
     node.depth = parent.depth + 1;
-    node.ancestors = sets.OfChild(parent);
+    if (node.IsTag())
+        node.ancestors = sets.OfChild(parent);
 }
 
 inline void AppendChild(NodePool& pool, Node& parent, Node& node) {

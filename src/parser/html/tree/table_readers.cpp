@@ -58,7 +58,7 @@ Node* TreeBuilder::NextTokenInTable(const Node& element, LexerMode mode) {
 bool TreeBuilder::IsStrayInTable(const Node& token, const Node& element) {
     if (!token.IsEndOf(TagId::Table))
         return token.Has(model::kHtml);
-    if (openTables_ > 1 || !(element.Is(TagId::Tr) || element.IsWithin(TagId::Tr)))
+    if (openTables_ > 1 || !(element.Is(TagId::Tr) || IsWithin(element, TagId::Tr)))
         return false;
     const Tag* const following = lexer_.PeekTag();
     return following && (following->model & (model::kTable | model::kRow));
@@ -208,7 +208,7 @@ TreeBuilder::Step TreeBuilder::PutBeforeTable(Node& element, Node& node) {
     InsertBefore(lexer_.Nodes(), *table, node);
     lexer_.NoteUnsentContent();
     if (node.IsElement()) {
-        node.start = node.end = static_cast<uint32_t>(lexer_.TextSize());
+        node.start = static_cast<uint32_t>(lexer_.TextSize());
         const Scoped outside(outsideTable_, true);
         ReadContent(node, LexerMode::Block);
     }

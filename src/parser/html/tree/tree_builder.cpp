@@ -3,8 +3,8 @@
 namespace html {
 namespace {
 
-bool IsInCell(const Node& node) {
-    return node.IsWithin(TagId::Td) || node.IsWithin(TagId::Th);
+bool IsInCell(AncestorSets& sets, const Node& node) {
+    return sets.IsWithin(node, TagId::Td) || sets.IsWithin(node, TagId::Th);
 }
 
 }  // namespace
@@ -158,7 +158,7 @@ void TreeBuilder::PlaceFlattened(Node& element, Node& token, bool followsBlock) 
 void TreeBuilder::Place(Node& parent, Node& node) {
     // All the text that an element holds lies beyond this place, which is what lets it be freed with the element.
     if (node.IsElement())
-        node.start = node.end = static_cast<uint32_t>(lexer_.TextSize());
+        node.start = static_cast<uint32_t>(lexer_.TextSize());
     AppendChild(lexer_.Nodes(), parent, node);
     lexer_.DispatchNode(node);
 }
@@ -250,7 +250,8 @@ void TreeBuilder::ReleaseDispatchedNode(Node& node) {
     if (!lexer_.HasReceiver())
         return;
     const bool isTablePart = node.Has(model::kTable) || node.parent->Is(TagId::Table);
-    if (!isTablePart && (IsInCell(node) || node.parent->Has(model::kInline) || node.parent->IsUnknownHtml()))
+    if (!isTablePart && (IsInCell(lexer_.Nodes().Ancestors(), node) || node.parent->Has(model::kInline) ||
+                         node.parent->IsUnknownHtml()))
         return;
     // A space that an inline element gave to the text before it still lies in the element's part of the buffer.
     if (!node.Has(model::kInline))
@@ -263,12 +264,12 @@ bool TreeBuilder::Closes(const Node& token, const Node& element) {
            (token.TagEntry() == element.TagEntry() || token.TagEntry()->id == element.formerTag);
 }
 
-bool TreeBuilder::EndsAncestor(const Node& token, const Node& element) {
-    return token.IsEndTag() && token.TagEntry() && element.IsWithin(token.TagEntry()->id);
+bool TreeBuilder::EndsAncestor(const Node& token, const Node& element) const {
+    return token.IsEndTag() && token.TagEntry() && IsWithin(element, token.TagEntry()->id);
 }
 
 // All unknown elements share one tag, so the end of one of them proves nothing.
-bool TreeBuilder::EndsEnclosingBlock(const Node& token, const Node& element) {
+bool TreeBuilder::EndsEnclosingBlock(const Node& token, const Node& element) const {
     return EndsAncestor(token, element) && !token.Has(model::kInline | model::kField) && !token.Is(TagId::CatchAll);
 }
 

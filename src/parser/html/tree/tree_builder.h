@@ -94,8 +94,11 @@ private:
     void ReleaseDispatchedNode(Node& node);
 
     static bool Closes(const Node& token, const Node& element);
-    static bool EndsAncestor(const Node& token, const Node& element);
-    static bool EndsEnclosingBlock(const Node& token, const Node& element);
+    bool EndsAncestor(const Node& token, const Node& element) const;
+    // See AncestorSets::IsWithin.
+    bool IsWithin(const Node& node, TagId tag) const { return lexer_.Nodes().Ancestors().IsWithin(node, tag); }
+    bool IsOrIsWithin(const Node& element, TagId tag) const { return element.Is(tag) || IsWithin(element, tag); }
+    bool EndsEnclosingBlock(const Node& token, const Node& element) const;
     static bool HasNoTag(const Node& token) { return !token.TagEntry() && !token.IsText(); }
 
     // document_readers.cpp
