@@ -323,6 +323,9 @@ Node& HtmlLexer::ImpliedElement(TagId id) {
 }
 
 void HtmlLexer::RetagNode(Node& node, TagId id) {
+    // A node that was no tag kept the end of its text where a tag keeps its ancestors.
+    if (!node.IsTag())
+        node.ancestors = AncestorSets::kNone;
     node.formerTag = node.TagEntry() ? node.TagEntry()->id : TagId::Count;
     AssignTag(node, names_.elements.Find(TagOf(id).name));
     node.type = Node::Type::StartTag;
