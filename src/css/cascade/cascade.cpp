@@ -40,12 +40,7 @@ bool Cascade::PushKnown(WStringView spelling, const HashedStyleTexts& sent) {
     const OriginStyle& known = OriginStyleOf(sent.origin, base);
     if (known.origin != sent.origin || known.base.Get() != base || known.tag != &tag || known.parentTag != parentTag)
         return false;
-    DomPathEntry& element = path_.emplace_back(&tag, known.style);
-    if (!sent.classes.empty())
-        element.classes = sent.classes;
-    if (!sent.id.empty())
-        element.id = sent.id;
-    element.hasAttributes = true;
+    PushStyled(tag, known.style, sent);
     return true;
 }
 
@@ -72,13 +67,17 @@ bool Cascade::PushRemembered(const HashedStyleTexts& sent, const RememberedOpeni
     if (last.base.Get() != (parent ? parent->style.inheritable.Get() : nullptr) ||
         last.parentTag != (parent ? parent->tag : nullptr))
         return false;
-    DomPathEntry& element = path_.emplace_back(last.tag, last.style);
+    PushStyled(*last.tag, last.style, sent);
+    return true;
+}
+
+void Cascade::PushStyled(const Tag& tag, const ElementStyle& style, const HashedStyleTexts& sent) {
+    DomPathEntry& element = path_.emplace_back(&tag, style);
     if (!sent.classes.empty())
         element.classes = sent.classes;
     if (!sent.id.empty())
         element.id = sent.id;
     element.hasAttributes = true;
-    return true;
 }
 
 const DomPathEntry* Cascade::ParentOfTop() const {

@@ -70,6 +70,8 @@ public:
     }
 
 private:
+    // An element whose style is already known, with the texts that it was sent.
+    void PushStyled(const Tag& tag, const ElementStyle& style, const HashedStyleTexts& sent);
     // What an element's style depends on besides its ancestors, with the hashes of the texts that keys take.
     struct AttributeTexts {
         AttributeTexts(const HashedStyleTexts& texts, bool mayMatchId)
