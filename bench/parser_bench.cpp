@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "frame/base/io/files.h"
+#include "base/io/files.h"
 #include "parser/decode/utf8_conversion.h"
 #include "parser/html/parse_html.h"
 #include "support/measure.h"

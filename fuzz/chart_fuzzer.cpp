@@ -6,7 +6,7 @@
 #include <sstream>
 #include <vector>
 
-#include "frame/base/values/numbers.h"
+#include "base/values/numbers.h"
 #include "host/book/workbook.h"
 #include "host/chart/chart_json.h"
 #include "import/dom/html_node.h"

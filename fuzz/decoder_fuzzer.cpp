@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "frame/base/io/files.h"
-#include "frame/base/io/memory_blocks.h"
+#include "base/io/files.h"
+#include "base/io/memory_blocks.h"
 #include "parser/decode/encoding_detection.h"
 #include "parser/decode/utf7.h"
 #include "parser/decode/utf8_conversion.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <set>
 
-#include "frame/base/objects/com_object.h"
+#include "base/objects/object_base.h"
 #include "parser/html/parse_html.h"
 #include "win32/stream.h"
 

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "frame/base/io/files.h"
-#include "frame/base/io/temp_folder.h"
+#include "base/io/files.h"
+#include "base/io/temp_folder.h"
 #include "mht/mht_unpacker.h"
 #include "win32/file_system.h"
 

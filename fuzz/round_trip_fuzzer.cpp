@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "frame/base/objects/com_object.h"
+#include "base/objects/object_base.h"
 #include "host/save/page_file.h"
 #include "support/files.h"
 #include "support/import.h"

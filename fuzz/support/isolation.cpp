@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "frame/base/io/files.h"
+#include "base/io/files.h"
 #include "nvo/transfer.h"
 #include "win32/file_system.h"
 

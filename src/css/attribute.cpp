@@ -2,10 +2,10 @@
 
 #include <cassert>
 
+#include "base/text/text_map.h"
 #include "css/record/border_fields.h"
 #include "css/record/field_traits.h"
 #include "css/values/declaration.h"
-#include "frame/base/text/text_map.h"
 
 namespace cssengine {
 

@@ -3,11 +3,11 @@
 #include <span>
 #include <vector>
 
+#include "base/objects/ref_ptr.h"
+#include "base/text/ws_string.h"
 #include "css/record/sparse_fields.h"
 #include "css/values/values.h"
 #include "css/vocabulary/property_id.h"
-#include "frame/base/objects/ref_ptr.h"
-#include "frame/base/text/ws_string.h"
 
 namespace cssengine {
 

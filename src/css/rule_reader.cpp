@@ -1,6 +1,6 @@
 #include "css/rule_reader.h"
 
-#include "frame/base/io/files.h"
+#include "base/io/files.h"
 #include "nvo/streams.h"
 
 namespace {

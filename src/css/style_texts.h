@@ -3,7 +3,7 @@
 #include <atomic>
 #include <cstdint>
 
-#include "frame/base/text/text.h"
+#include "base/text/text.h"
 
 namespace cssengine {
 

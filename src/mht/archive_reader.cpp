@@ -1,6 +1,6 @@
 #include "mht/archive_reader.h"
 
-#include "frame/base/check.h"
+#include "base/check.h"
 
 namespace mht {
 namespace {

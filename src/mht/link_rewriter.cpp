@@ -1,6 +1,6 @@
 #include "mht/link_rewriter.h"
 
-#include "frame/base/check.h"
+#include "base/check.h"
 #include "mht/transfer_decoding.h"
 #include "win32/number_text.h"
 

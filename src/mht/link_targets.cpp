@@ -1,6 +1,6 @@
 #include "mht/link_targets.h"
 
-#include "frame/base/io/paths.h"
+#include "base/io/paths.h"
 #include "mht/part_names.h"
 #include "mht/transfer_decoding.h"
 

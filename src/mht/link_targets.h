@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/base/text/text_map.h"
+#include "base/text/text_map.h"
 #include "mht/mime_message.h"
 
 namespace mht {

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "frame/base/check.h"
-#include "frame/base/io/files.h"
+#include "base/check.h"
+#include "base/io/files.h"
 #include "mht/archive_reader.h"
 #include "mht/link_rewriter.h"
 #include "mht/output_tree.h"

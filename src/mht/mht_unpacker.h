@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "frame/base/text/text.h"
+#include "base/text/text.h"
 #include "win32/types.h"
 
 // Unpacks a MIME HTML archive into a folder of files that refer to each other.

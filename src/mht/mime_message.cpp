@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "frame/base/check.h"
-#include "frame/base/text/text_map.h"
+#include "base/check.h"
+#include "base/text/text_map.h"
 
 namespace mht {
 namespace {

@@ -1,6 +1,6 @@
 #include "mht/output_tree.h"
 
-#include "frame/base/io/files.h"
+#include "base/io/files.h"
 #include "nvo/streams.h"
 #include "win32/file_system.h"
 #include "win32/number_text.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "frame/base/text/text_map.h"
+#include "base/text/text_map.h"
 #include "win32/stream.h"
 
 namespace mht {

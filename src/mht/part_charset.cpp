@@ -1,6 +1,6 @@
 #include "mht/part_charset.h"
 
-#include "frame/base/text/text.h"
+#include "base/text/text.h"
 #include "win32/code_page.h"
 
 namespace mht {

@@ -1,7 +1,7 @@
 #include "mht/part_names.h"
 
-#include "frame/base/io/paths.h"
-#include "frame/base/text/text.h"
+#include "base/io/paths.h"
+#include "base/text/text.h"
 #include "mht/transfer_decoding.h"
 
 namespace mht {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <utility>
 
-#include "frame/base/text/text.h"
+#include "base/text/text.h"
 
 namespace mht {
 namespace {

@@ -6,10 +6,10 @@
 #include <span>
 #include <vector>
 
-#include "frame/base/check.h"
-#include "frame/base/names/attribute_id.h"
-#include "frame/base/names/node_id.h"
-#include "frame/base/text/ws_string.h"
+#include "base/check.h"
+#include "base/names/attribute_id.h"
+#include "base/names/node_id.h"
+#include "base/text/ws_string.h"
 
 class RFDocument;
 struct IStream;

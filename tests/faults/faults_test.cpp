@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <functional>
 
+#include "base/objects/object_base.h"
+#include "entry/streaming_import.h"
 #include "faults/injection.h"
-#include "frame/base/objects/com_object.h"
-#include "frame/entry/streaming_import.h"
 #include "host/save/copy_range.h"
 #include "host/save/save_book.h"
 #include "host/save/save_error.h"

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "frame/base/io/paths.h"
+#include "base/io/paths.h"
 #include "mht/mht_unpacker.h"
 #include "support/files.h"
 

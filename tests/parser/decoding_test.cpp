@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "frame/base/io/files.h"
-#include "frame/base/io/memory_blocks.h"
+#include "base/io/files.h"
+#include "base/io/memory_blocks.h"
 #include "markup.h"
 #include "nvo/encoding.h"
 #include "parser/decode/encoding_detection.h"

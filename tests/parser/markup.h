@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "frame/base/objects/com_object.h"
+#include "base/objects/object_base.h"
 #include "parser/html/parse_html.h"
 #include "win32/stream.h"
 

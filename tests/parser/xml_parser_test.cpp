@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/base/io/memory_blocks.h"
-#include "frame/base/names/name_tables.h"
+#include "base/io/memory_blocks.h"
+#include "base/names/name_tables.h"
 
 namespace {
 

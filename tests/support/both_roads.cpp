@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "frame/entry/streaming_import.h"
+#include "entry/streaming_import.h"
 #include "host/book/importer.h"
 #include "host/formula/reference_text.h"
 #include "win32/code_page.h"

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "frame/base/io/memory_blocks.h"
-#include "frame/base/names/name_tables.h"
+#include "base/io/memory_blocks.h"
+#include "base/names/name_tables.h"
 #include "import/dom/reader/dom_builder.h"
 #include "import/dom/text_node.h"
 

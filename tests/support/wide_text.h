@@ -4,7 +4,7 @@
 
 #include <ostream>
 
-#include "frame/base/text/ws_string.h"
+#include "base/text/ws_string.h"
 
 inline void PrintTo(const WsString& text, std::ostream* out) {
     *out << '"' << WideToUtf8(text) << '"';

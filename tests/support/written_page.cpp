@@ -1,6 +1,6 @@
 #include "support/written_page.h"
 
-#include "frame/base/check.h"
+#include "base/check.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "frame/base/objects/com_object.h"
+#include "base/objects/object_base.h"
 #include "host/save/element_sink.h"
 #include "host/save/save_error.h"
 #include "ovhtmrw/content_ids.h"

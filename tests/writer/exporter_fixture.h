@@ -4,7 +4,7 @@
 
 #include <deque>
 
-#include "frame/base/objects/com_object.h"
+#include "base/objects/object_base.h"
 #include "host/formula/token_ptr.h"
 #include "ovhtmrw/exporter.h"
 #include "support/written_page.h"

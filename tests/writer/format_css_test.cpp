@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "frame/base/names/name_tables.h"
+#include "base/names/name_tables.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "frame/base/objects/com_object.h"
+#include "base/objects/object_base.h"
 #include "import/dom/document.h"
 #include "ovhtmrw/exceptions.h"
 #include "ovhtmrw/filter.h"

@@ -5,8 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/text/text_map.h"
 #include "css/cascade/selector.h"
-#include "frame/base/text/text_map.h"
 
 namespace cssengine {
 

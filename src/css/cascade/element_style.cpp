@@ -3,8 +3,8 @@
 #include <array>
 #include <optional>
 
+#include "base/values/numbers.h"
 #include "css/values/grammar.h"
-#include "frame/base/values/numbers.h"
 
 namespace cssengine {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "frame/base/text/text.h"
+#include "base/text/text.h"
 
 namespace cssengine {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "base/text/text_map.h"
 #include "css/attribute.h"
 #include "css/cascade/context_rules.h"
-#include "frame/base/text/text_map.h"
 
 namespace cssengine {
 

@@ -1,6 +1,6 @@
 #include "css/cascade/selector.h"
 
-#include "frame/base/text/text.h"
+#include "base/text/text.h"
 
 namespace cssengine {
 

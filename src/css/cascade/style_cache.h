@@ -3,9 +3,9 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "base/text/text_map.h"
 #include "css/cascade/ancestry.h"
 #include "css/cascade/element_style.h"
-#include "frame/base/text/text_map.h"
 
 namespace cssengine {
 

@@ -1,6 +1,6 @@
 #include "css/cascade/tag.h"
 
-#include "frame/base/names/keyword_map.h"
+#include "base/names/keyword_map.h"
 
 namespace cssengine {
 namespace {

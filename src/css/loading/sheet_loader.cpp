@@ -1,8 +1,8 @@
 #include "css/loading/sheet_loader.h"
 
+#include "base/io/files.h"
+#include "base/io/paths.h"
 #include "css/loading/sheet_sources.h"
-#include "frame/base/io/files.h"
-#include "frame/base/io/paths.h"
 #include "win32/file_system.h"
 
 namespace cssengine {

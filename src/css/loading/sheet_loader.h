@@ -2,9 +2,9 @@
 
 #include <optional>
 
+#include "base/text/text_map.h"
 #include "css/css_parser.h"
 #include "css/loading/sheet_sources.h"
-#include "frame/base/text/text_map.h"
 
 namespace cssengine {
 

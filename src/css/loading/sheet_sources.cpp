@@ -1,9 +1,9 @@
 #include "css/loading/sheet_sources.h"
 
-#include "frame/base/io/files.h"
-#include "frame/base/io/memory_blocks.h"
-#include "frame/base/io/paths.h"
-#include "frame/base/io/temp_folder.h"
+#include "base/io/files.h"
+#include "base/io/memory_blocks.h"
+#include "base/io/paths.h"
+#include "base/io/temp_folder.h"
 #include "mht/mht_unpacker.h"
 #include "nvo/download_cache.h"
 #include "parser/decode/encoding_detection.h"

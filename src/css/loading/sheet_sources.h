@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "frame/base/text/text.h"
+#include "base/text/text.h"
 
 // The places that a style sheet can come from. The loading functions answer the sheet's text, or nothing.
 

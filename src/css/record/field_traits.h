@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "base/text/ws_string.h"
 #include "css/record/packing.h"
 #include "css/vocabulary/property_id.h"
-#include "frame/base/text/ws_string.h"
 
 // What properties.def and parts.def say about the way each value is stored and merged.
 

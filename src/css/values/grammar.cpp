@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "frame/base/values/numbers.h"
+#include "base/values/numbers.h"
 
 namespace cssengine {
 namespace {

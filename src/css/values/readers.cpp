@@ -1,6 +1,6 @@
 #include "css/values/readers.h"
 
-#include "frame/base/values/numbers.h"
+#include "base/values/numbers.h"
 
 namespace cssengine::readers {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/text/text.h"
 #include "css/values/grammar.h"
-#include "frame/base/text/text.h"
 
 // The readers that properties.def names. A reader turns a property's value text into its typed value, and answers
 // whether the setter is to be called with it.

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "base/values/units.h"
 #include "css/vocabulary/keywords.h"
-#include "frame/base/values/units.h"
 
 namespace cssengine {
 

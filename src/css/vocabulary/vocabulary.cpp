@@ -1,6 +1,6 @@
 #include "css/vocabulary/vocabulary.h"
 
-#include "frame/base/values/color_code.h"
+#include "base/values/color_code.h"
 
 namespace cssengine {
 

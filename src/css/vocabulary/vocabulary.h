@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/names/keyword_map.h"
 #include "css/values/values.h"
 #include "css/vocabulary/property_id.h"
-#include "frame/base/names/keyword_map.h"
 
 namespace cssengine {
 

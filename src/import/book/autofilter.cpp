@@ -2,7 +2,7 @@
 
 #include "ov/autofilter.h"
 
-#include "frame/base/objects/host_objects.h"
+#include "base/objects/host_objects.h"
 #include "import/book/book_writer.h"
 #include "import/context/exec_token_ptr.h"
 #include "import/context/fetch.h"

@@ -1,6 +1,6 @@
 // The book's window, protection and calculation settings.
 
-#include "frame/base/objects/host_objects.h"
+#include "base/objects/host_objects.h"
 #include "import/book/book_writer.h"
 #include "import/context/fetch.h"
 #include "ov/protection.h"

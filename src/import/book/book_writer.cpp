@@ -1,6 +1,6 @@
 #include "import/book/book_writer.h"
 
-#include "frame/base/check.h"
+#include "base/check.h"
 #include "import/context/fetch.h"
 
 namespace {

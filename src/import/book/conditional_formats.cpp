@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "frame/base/names/keyword_map.h"
+#include "base/names/keyword_map.h"
 #include "import/book/book_writer.h"
 #include "import/book/formulas.h"
 #include "import/book/xf_conversion.h"

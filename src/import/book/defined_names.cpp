@@ -1,6 +1,6 @@
 // Defined names, and the print areas and print titles that two built-in names stand for.
 
-#include "frame/base/objects/host_objects.h"
+#include "base/objects/host_objects.h"
 #include "import/book/book_writer.h"
 #include "import/book/formulas.h"
 #include "import/context/range_lists.h"

@@ -1,6 +1,6 @@
 #include "import/book/page_setup.h"
 
-#include "frame/base/objects/host_objects.h"
+#include "base/objects/host_objects.h"
 #include "import/book/header_footer.h"
 #include "ov/page_setup.h"
 

@@ -1,7 +1,7 @@
 #include "import/book/sheet_view.h"
 
-#include "frame/base/objects/host_objects.h"
-#include "frame/base/text/format.h"
+#include "base/objects/host_objects.h"
+#include "base/text/format.h"
 #include "import/book/book_writer.h"
 #include "import/context/fetch.h"
 #include "import/context/host_defaults.h"

@@ -1,7 +1,7 @@
 // The book's sheets: their names, the order in which each is filled, and the options that need no file of their own.
 
-#include "frame/base/check.h"
-#include "frame/base/objects/host_objects.h"
+#include "base/check.h"
+#include "base/objects/host_objects.h"
 #include "import/book/book_writer.h"
 #include "import/book/page_setup.h"
 #include "import/book/sheet_view.h"

@@ -1,6 +1,6 @@
 // The book's palette, named styles and cell formats.
 
-#include "frame/base/values/color_code.h"
+#include "base/values/color_code.h"
 #include "import/book/book_writer.h"
 #include "import/book/xf_conversion.h"
 #include "import/context/host_defaults.h"

@@ -3,7 +3,7 @@
 #include <map>
 #include <unordered_map>
 
-#include "frame/base/objects/com_object.h"
+#include "base/objects/object_base.h"
 #include "import/book/compile_sink.h"
 #include "import/book/xf_conversion.h"
 #include "import/model/number_format.h"

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "frame/base/check.h"
+#include "base/check.h"
 #include "import/context/fetch.h"
 #include "nvo/number_format.h"
 

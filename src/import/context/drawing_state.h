@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "frame/base/text/text_map.h"
+#include "base/text/text_map.h"
 #include "nvo/image.h"
 #include "ov/book.h"
 #include "ov/shape.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "frame/base/check.h"
+#include "base/check.h"
 #include "nvo/tokens.h"
 
 // Owns one token of the runtime. The host copies the tokens it is given, so none is ever handed over.

@@ -1,7 +1,7 @@
 #include "import/context/host_defaults.h"
 
-#include "frame/base/values/numbers.h"
-#include "frame/base/values/units.h"
+#include "base/values/numbers.h"
+#include "base/values/units.h"
 #include "import/context/fetch.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "frame/base/text/text.h"
+#include "base/text/text.h"
 #include "ov/book.h"
 #include "win32/com_ptr.h"
 

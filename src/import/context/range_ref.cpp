@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "frame/base/check.h"
+#include "base/check.h"
 #include "nvo/tokens.h"
 #include "ov/range.h"
 

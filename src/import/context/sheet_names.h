@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/base/text/text_map.h"
+#include "base/text/text_map.h"
 
 // Hands out sheet names that the host accepts, no two of them alike.
 class SheetNamer {

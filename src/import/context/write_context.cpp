@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "frame/base/values/color_code.h"
+#include "base/values/color_code.h"
 #include "import/context/nearest_color.h"
 
 uint32_t KSsWriteContext::PaletteColor(uint8_t index) const {

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "frame/base/text/text.h"
+#include "base/text/text.h"
 #include "import/context/drawing_state.h"
 #include "ov/book.h"
 #include "win32/com_ptr.h"

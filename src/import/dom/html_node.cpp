@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <new>
 
+#include "base/check.h"
+#include "base/names/name_tables.h"
+#include "base/objects/small_blocks.h"
 #include "css/attribute.h"
-#include "frame/base/check.h"
-#include "frame/base/names/name_tables.h"
-#include "frame/base/objects/small_blocks.h"
 #include "import/dom/document.h"
 #include "import/dom/style_properties.h"
 

@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "frame/base/names/attribute_id.h"
+#include "base/names/attribute_id.h"
 #include "import/dom/node.h"
 
 namespace cssengine {

@@ -1,6 +1,6 @@
 #include "import/dom/node.h"
 
-#include "frame/base/check.h"
+#include "base/check.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <type_traits>
 #include <typeinfo>
 
-#include "frame/base/names/node_id.h"
-#include "frame/base/objects/ref_ptr.h"
-#include "frame/base/objects/small_blocks.h"
-#include "frame/base/text/ws_string.h"
+#include "base/names/node_id.h"
+#include "base/objects/ref_ptr.h"
+#include "base/objects/small_blocks.h"
+#include "base/text/ws_string.h"
 
 class HtmlNode;
 

@@ -1,6 +1,6 @@
 #include "import/dom/style_collection.h"
 
-#include "frame/base/check.h"
+#include "base/check.h"
 #include "import/dom/html_node.h"
 #include "win32/guid.h"
 

@@ -2,8 +2,8 @@
 
 #include <deque>
 
+#include "base/text/text_map.h"
 #include "css/attribute.h"
-#include "frame/base/text/text_map.h"
 #include "import/dom/style_properties.h"
 
 // One rule of a page's style sheets.

@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "frame/base/names/attribute_id.h"
+#include "base/names/attribute_id.h"
 #include "import/dom/node.h"
 
 enum class StyleSlot : uint8_t {

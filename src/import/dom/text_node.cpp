@@ -1,6 +1,6 @@
 #include "import/dom/text_node.h"
 
-#include "frame/base/check.h"
+#include "base/check.h"
 
 void RFTextNode::SetAttributeByName(WStringView /*name*/, WsString /*value*/) {
     ThrowNotImplemented();

@@ -1,7 +1,7 @@
 #include "import/drawing/sheet_drawings.h"
 
-#include "frame/base/objects/host_objects.h"
-#include "frame/base/values/numbers.h"
+#include "base/objects/host_objects.h"
+#include "base/values/numbers.h"
 #include "import/context/fetch.h"
 #include "import/drawing/shapes/drawing_acceptor.h"
 #include "import/drawing/shapes/drawing_adaptor.h"

@@ -1,6 +1,6 @@
 #include "import/layout/flow_actions.h"
 
-#include "frame/base/names/name_tables.h"
+#include "base/names/name_tables.h"
 #include "import/dom/text_node.h"
 #include "import/layout/grid/grid_sizes.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "frame/base/values/numbers.h"
+#include "base/values/numbers.h"
 
 namespace layout {
 namespace {

@@ -2,8 +2,8 @@
 
 // The lengths against which percentage widths are measured.
 
-#include "frame/base/text/text.h"
-#include "frame/base/values/units.h"
+#include "base/text/text.h"
+#include "base/values/units.h"
 
 namespace layout {
 

@@ -3,8 +3,8 @@
 #include <bit>
 #include <limits>
 
-#include "frame/base/text/text_map.h"
-#include "frame/base/values/numbers.h"
+#include "base/text/text_map.h"
+#include "base/values/numbers.h"
 #include "import/layout/lengths.h"
 #include "import/layout/node_classes.h"
 

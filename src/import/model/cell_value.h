@@ -2,7 +2,7 @@
 
 // How a page that declares the Excel namespace tells what a cell holds.
 
-#include "frame/base/names/attribute_id.h"
+#include "base/names/attribute_id.h"
 #include "import/model/records/ss_cell.h"
 #include "nvo/number_format.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "frame/base/values/numbers.h"
+#include "base/values/numbers.h"
 #include "import/dom/html_elements.h"
 #include "import/model/computed_style_format.h"
 #include "ov/text_metrics.h"

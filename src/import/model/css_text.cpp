@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "base/values/color_code.h"
+#include "base/values/numbers.h"
 #include "css/vocabulary/vocabulary.h"
-#include "frame/base/values/color_code.h"
-#include "frame/base/values/numbers.h"
 #include "nvo/tokens.h"
 #include "win32/screen.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "frame/base/text/text.h"
+#include "base/text/text.h"
 #include "win32/types.h"
 
 // The colour that a text names: "#RRGGBB", "#RGB", "rgb(r,g,b)", a system colour or a CSS colour in lower case.

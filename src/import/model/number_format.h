@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "frame/base/text/text.h"
+#include "base/text/text.h"
 #include "nvo/number_format.h"
 
 // Turns the text of mso-number-format into a format code: names such as "Short Date" are replaced, and the

@@ -4,8 +4,8 @@
 #include <bit>
 #include <unordered_set>
 
-#include "frame/base/text/text.h"
-#include "frame/base/text/text_map.h"
+#include "base/text/text.h"
+#include "base/text/text_map.h"
 #include "import/dom/html_elements.h"
 #include "import/dom/text_node.h"
 #include "import/model/computed_style_format.h"

@@ -1,6 +1,6 @@
 #include "import/model/property_text_format.h"
 
-#include "frame/base/values/units.h"
+#include "base/values/units.h"
 #include "import/model/css_text.h"
 #include "import/model/text_table.h"
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "frame/base/text/text.h"
+#include "base/text/text.h"
 
 // A row of a short table of keywords.
 template <class Value>

@@ -3,8 +3,8 @@
 #include <atomic>
 #include <thread>
 
-#include "frame/base/names/name_tables.h"
-#include "frame/base/text/text.h"
+#include "base/names/name_tables.h"
+#include "base/text/text.h"
 
 // Reads a page on a thread of its own, ahead of the streaming importer, for what is certain to make the importer give
 // up wherever it stands. A page that the importer gives up on late is then left at once: it is read again in full on

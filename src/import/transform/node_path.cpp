@@ -1,6 +1,6 @@
 #include "import/transform/node_path.h"
 
-#include "frame/base/check.h"
+#include "base/check.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "frame/base/names/node_id.h"
+#include "base/names/node_id.h"
 
 // The ids on the way down to a node, without that of the root. As a pattern it may also hold the steps AnyNode and
 // AnyDepth.

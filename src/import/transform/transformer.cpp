@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "frame/base/check.h"
+#include "base/check.h"
 #include "import/dom/document.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "frame/base/io/files.h"
+#include "base/io/files.h"
 #include "nvo/encoding.h"
 #include "nvo/settings.h"
 #include "parser/decode/stream_reading.h"

@@ -2,7 +2,7 @@
 
 // Which code page a page is in. The runtime's _XGuessEncoding decides; this chooses what it gets to see.
 
-#include "frame/base/text/text.h"
+#include "base/text/text.h"
 #include "win32/stream.h"
 
 // The code page of the whole stream, which is left at its start. Throws vy_exception when the stream fails.

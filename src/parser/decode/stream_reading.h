@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "frame/base/check.h"
+#include "base/check.h"
 #include "win32/stream.h"
 
 namespace decode {

@@ -1,7 +1,7 @@
 #include "parser/decode/utf8_conversion.h"
 
-#include "frame/base/io/files.h"
-#include "frame/base/io/memory_blocks.h"
+#include "base/io/files.h"
+#include "base/io/memory_blocks.h"
 #include "parser/decode/encoding_detection.h"
 #include "parser/decode/stream_reading.h"
 #include "parser/decode/unicode.h"

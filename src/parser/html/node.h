@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "frame/base/names/attribute_id.h"
-#include "frame/base/names/node_id.h"
+#include "base/names/attribute_id.h"
+#include "base/names/node_id.h"
 #include "parser/html/dictionary/attributes.h"
 #include "parser/html/dictionary/name_table.h"
 #include "parser/html/dictionary/tags.h"

@@ -1,6 +1,6 @@
 #include "parser/html/node_pool.h"
 
-#include "frame/base/objects/page_store.h"
+#include "base/objects/page_store.h"
 
 namespace html {
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "frame/base/objects/page_store.h"
+#include "base/objects/page_store.h"
 
 #include "parser/html/passes/passes.h"
 #include "parser/html/tree/tree_builder.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/base/text/text.h"
+#include "base/text/text.h"
 
 namespace CompactXml {
 

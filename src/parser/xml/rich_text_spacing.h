@@ -1,7 +1,7 @@
 #pragma once
 
-#include "frame/base/names/node_id.h"
-#include "frame/base/text/text.h"
+#include "base/names/node_id.h"
+#include "base/text/text.h"
 
 // The lexer skips the white space after a tag, and keeps all that is inside a text. That suits settings, but text
 // boxes and captions hold sentences: there a space after a tag parts two words, and the line breaks with which a

@@ -1,6 +1,6 @@
 #include "parser/xml/xml_parser.h"
 
-#include "frame/base/names/name_tables.h"
+#include "base/names/name_tables.h"
 #include "parser/xml/compact_lexer.h"
 #include "parser/xml/rich_text_spacing.h"
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "frame/base/text/text.h"
+#include "base/text/text.h"
 #include "ovhtmrw/element_stream.h"
 
 namespace writer {

@@ -3,7 +3,7 @@
 // The vocabulary of a document that is built to be written. Its attribute values stand exactly as they will in the
 // page, quotation marks included: the serialiser adds none and escapes nothing.
 
-#include "frame/base/values/numbers.h"
+#include "base/values/numbers.h"
 #include "import/dom/html_elements.h"
 #include "import/dom/text_node.h"
 

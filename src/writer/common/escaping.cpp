@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "frame/base/text/format.h"
+#include "base/text/format.h"
 
 using namespace cell_escaping;
 

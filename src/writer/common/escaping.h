@@ -2,7 +2,7 @@
 
 // Every text that comes from a workbook passes through one of these on its way into the page.
 
-#include "frame/base/text/ws_string.h"
+#include "base/text/ws_string.h"
 
 namespace cell_escaping {
 

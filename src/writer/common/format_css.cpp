@@ -1,8 +1,8 @@
 #include "writer/common/format_css.h"
 
-#include "frame/base/text/format.h"
-#include "frame/base/values/numbers.h"
-#include "frame/base/values/units.h"
+#include "base/text/format.h"
+#include "base/values/numbers.h"
+#include "base/values/units.h"
 #include "nvo/settings.h"
 #include "writer/common/escaping.h"
 

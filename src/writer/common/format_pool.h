@@ -4,7 +4,7 @@
 #include <bit>
 #include <unordered_map>
 
-#include "frame/base/text/text_map.h"
+#include "base/text/text_map.h"
 #include "ov/cell_format.h"
 
 namespace writer {

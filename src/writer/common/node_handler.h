@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "frame/base/objects/com_object.h"
+#include "base/objects/object_base.h"
 #include "ovhtmrw/content_ids.h"
 #include "writer/common/attribute_reader.h"
 #include "writer/common/elements.h"

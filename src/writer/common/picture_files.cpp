@@ -1,8 +1,8 @@
 #include "writer/common/picture_files.h"
 
-#include "frame/base/io/files.h"
-#include "frame/base/io/paths.h"
-#include "frame/base/text/format.h"
+#include "base/io/files.h"
+#include "base/io/paths.h"
+#include "base/text/format.h"
 #include "win32/file_system.h"
 #include "win32/number_text.h"
 

@@ -2,8 +2,8 @@
 
 // Sizes arrive in twips and are written in pixels and in points.
 
-#include "frame/base/text/format.h"
-#include "frame/base/values/units.h"
+#include "base/text/format.h"
+#include "base/values/units.h"
 
 namespace writer {
 

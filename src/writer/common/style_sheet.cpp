@@ -1,6 +1,6 @@
 #include "writer/common/style_sheet.h"
 
-#include "frame/base/names/name_tables.h"
+#include "base/names/name_tables.h"
 #include "writer/common/elements.h"
 
 namespace writer {

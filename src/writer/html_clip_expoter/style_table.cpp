@@ -1,6 +1,6 @@
 #include "writer/html_clip_expoter/style_table.h"
 
-#include "frame/base/values/numbers.h"
+#include "base/values/numbers.h"
 #include "nvo/number_format.h"
 
 using namespace writer;

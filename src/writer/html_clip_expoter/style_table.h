@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/base/text/text_map.h"
+#include "base/text/text_map.h"
 #include "writer/common/cell_content.h"
 #include "writer/common/format_pool.h"
 #include "writer/common/style_sheet.h"

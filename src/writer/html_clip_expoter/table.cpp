@@ -7,7 +7,7 @@
 #include <cmath>
 #include <span>
 
-#include "frame/base/check.h"
+#include "base/check.h"
 #include "nvo/number_format.h"
 #include "writer/common/escaping.h"
 #include "writer/common/link_record.h"

@@ -1,6 +1,6 @@
 #include "writer/page/picture_action.h"
 
-#include "frame/base/io/memory_blocks.h"
+#include "base/io/memory_blocks.h"
 #include "nvo/image.h"
 #include "writer/common/elements.h"
 #include "writer/common/picture_files.h"

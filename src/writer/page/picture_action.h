@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "frame/base/text/text_map.h"
+#include "base/text/text_map.h"
 #include "import/transform/transformer.h"
 #include "writer/page/table_index.h"
 

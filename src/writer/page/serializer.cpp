@@ -7,9 +7,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "frame/base/check.h"
-#include "frame/base/names/name_tables.h"
-#include "frame/base/text/format.h"
+#include "base/check.h"
+#include "base/names/name_tables.h"
+#include "base/text/format.h"
 #include "writer/common/cell_content.h"
 #include "writer/common/elements.h"
 #include "writer/common/escaping.h"

@@ -2,7 +2,7 @@
 
 // Writes a document as UTF-8 behind the Windows HTML clipboard header. A failing stream throws RudException.
 
-#include "frame/base/io/buffered_stream.h"
+#include "base/io/buffered_stream.h"
 #include "import/dom/document.h"
 
 // The offsets count bytes from the start of the output. Those of the fragment stay 0 in a page without one.

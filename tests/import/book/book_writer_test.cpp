@@ -4,7 +4,7 @@
 
 #include <gmock/gmock.h>
 
-#include "frame/base/objects/host_objects.h"
+#include "base/objects/host_objects.h"
 #include "import/book/array_ranges.h"
 #include "support/import.h"
 

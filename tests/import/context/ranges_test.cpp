@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "frame/base/objects/host_objects.h"
+#include "base/objects/host_objects.h"
 #include "host/formula/reference_text.h"
 #include "import/context/exec_token_ptr.h"
 #include "import/context/fetch.h"

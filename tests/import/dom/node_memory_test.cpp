@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "frame/base/objects/small_blocks.h"
+#include "base/objects/small_blocks.h"
 #include "import/dom/html_elements.h"
 #include "import/dom/text_node.h"
 

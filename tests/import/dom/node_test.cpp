@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "frame/base/names/name_tables.h"
+#include "base/names/name_tables.h"
 #include "import/dom/document.h"
 #include "import/dom/html_elements.h"
 #include "import/dom/text_node.h"

@@ -1,6 +1,6 @@
 // The ink component is no part of this system, so this program brings a library loader with a stand-in for it.
 
-#include "import/drawing/shapes/properties/ink.h"
+#include "import/drawing/shapes/properties/ink_strokes.h"
 
 #include <cstring>
 

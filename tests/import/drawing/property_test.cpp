@@ -1,6 +1,6 @@
 // The property sets that no page can send.
 
-#include "frame/base/io/memory_blocks.h"
+#include "base/io/memory_blocks.h"
 #include "host/drawing/embedded_object.h"
 #include "import/drawing/drawing_stream.h"
 #include "import/drawing/pictures.h"

@@ -3,7 +3,7 @@
 #include <random>
 #include <set>
 
-#include "frame/base/check.h"
+#include "base/check.h"
 #include "import/dom/text_node.h"
 #include "support/laid_out_page.h"
 

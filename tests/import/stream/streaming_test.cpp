@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "frame/entry/streaming_import.h"
+#include "entry/streaming_import.h"
 #include "host/save/page_file.h"
 #include "import/stream/give_up_lookahead.h"
 #include "support/both_roads.h"

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "frame/base/check.h"
+#include "base/check.h"
 #include "support/documents.h"
 
 namespace {

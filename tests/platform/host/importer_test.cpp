@@ -6,7 +6,7 @@
 #include <cmath>
 #include <random>
 
-#include "frame/base/objects/host_objects.h"
+#include "base/objects/host_objects.h"
 #include "support/import.h"
 
 namespace host {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/base/io/memory_blocks.h"
+#include "base/io/memory_blocks.h"
 #include "nvo/library.h"
 #include "support/files.h"
 #include "win32/com_ptr.h"

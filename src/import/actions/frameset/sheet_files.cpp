@@ -1,7 +1,7 @@
 #include "import/actions/frameset/sheet_files.h"
 
-#include "frame/base/io/files.h"
-#include "frame/base/io/paths.h"
+#include "base/io/files.h"
+#include "base/io/paths.h"
 #include "import/dom/reader/dom_builder.h"
 #include "win32/file_system.h"
 

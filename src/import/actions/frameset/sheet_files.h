@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/base/text/text_map.h"
+#include "base/text/text_map.h"
 #include "import/dom/document.h"
 #include "import/dom/html_node.h"
 #include "parser/sax.h"

@@ -2,7 +2,7 @@
 
 // Finding the nodes that an action works on.
 
-#include "frame/base/check.h"
+#include "base/check.h"
 #include "import/dom/html_elements.h"
 #include "import/model/records/ss_book.h"
 

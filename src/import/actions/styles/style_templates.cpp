@@ -1,6 +1,6 @@
 #include "import/actions/styles/style_templates.h"
 
-#include "frame/base/check.h"
+#include "base/check.h"
 #include "import/dom/html_elements.h"
 #include "import/dom/style_collection.h"
 #include "import/dom/style_properties.h"

@@ -1,6 +1,6 @@
 #include "import/dom/reader/conditional_comment.h"
 
-#include "frame/base/values/numbers.h"
+#include "base/values/numbers.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/base/text/text.h"
+#include "base/text/text.h"
 
 // What a comment is to Office: <!--[if gte mso 9]> ... <![endif]--> holds markup that browsers must not see.
 struct ConditionalComment {

@@ -1,8 +1,8 @@
 #include "import/dom/reader/dom_builder.h"
 
+#include "base/names/name_tables.h"
+#include "base/text/text_map.h"
 #include "css/css_parser.h"
-#include "frame/base/names/name_tables.h"
-#include "frame/base/text/text_map.h"
 #include "import/dom/html_elements.h"
 #include "import/dom/reader/conditional_comment.h"
 #include "import/dom/reader/reader_factory.h"

@@ -1,7 +1,7 @@
 #include "import/dom/reader/page_start.h"
 
-#include "frame/base/check.h"
-#include "frame/base/text/text.h"
+#include "base/check.h"
+#include "base/text/text.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "frame/base/io/paths.h"
+#include "base/io/paths.h"
 #include "import/dom/reader/reader_factory.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "frame/base/names/name_tables.h"
+#include "base/names/name_tables.h"
 
 namespace {
 

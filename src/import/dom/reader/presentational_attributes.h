@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "frame/base/names/attribute_id.h"
+#include "base/names/attribute_id.h"
 
 // True for the attributes that count as style declarations of their element, such as bgcolor.
 bool IsPresentationalAttribute(std::string_view lowerCaseName);

@@ -1,6 +1,6 @@
 #include "import/dom/reader/section_stack.h"
 
-#include "frame/base/names/name_tables.h"
+#include "base/names/name_tables.h"
 
 void SectionStack::HandleSection(std::string_view text) {
     const std::string_view word = text.substr(0, text.find(' '));

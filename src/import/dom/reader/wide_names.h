@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "frame/base/text/text.h"
+#include "base/text/text.h"
 #include "parser/html/interned_name.h"
 #include "win32/code_page.h"
 

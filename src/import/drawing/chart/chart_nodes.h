@@ -1,7 +1,7 @@
 // The values of a web chart's leaf elements. A missing element reads like one without text.
 #pragma once
 
-#include "frame/base/values/numbers.h"
+#include "base/values/numbers.h"
 #include "import/dom/text_node.h"
 
 namespace chart {

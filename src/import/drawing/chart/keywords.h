@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "frame/base/text/text.h"
+#include "base/text/text.h"
 #include "ov/chart_codes.h"
 
 namespace chart {

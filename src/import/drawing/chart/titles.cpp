@@ -1,6 +1,6 @@
 #include "import/drawing/chart/titles.h"
 
-#include "frame/base/values/units.h"
+#include "base/values/units.h"
 #include "import/dom/document.h"
 #include "import/drawing/chart/format/formats.h"
 #include "import/drawing/common/rich_text.h"

@@ -1,6 +1,6 @@
 #include "import/drawing/chart/web_chart.h"
 
-#include "frame/base/objects/host_objects.h"
+#include "base/objects/host_objects.h"
 #include "import/dom/document.h"
 #include "import/drawing/chart/axes.h"
 #include "import/drawing/chart/chart_nodes.h"

@@ -2,10 +2,10 @@
 
 #include <chrono>
 
-#include "frame/base/io/files.h"
-#include "frame/base/io/memory_blocks.h"
-#include "frame/base/io/paths.h"
-#include "frame/base/io/url_download.h"
+#include "base/io/files.h"
+#include "base/io/memory_blocks.h"
+#include "base/io/paths.h"
+#include "base/io/url_download.h"
 #include "import/context/write_context.h"
 #include "nvo/image.h"
 #include "win32/file_system.h"

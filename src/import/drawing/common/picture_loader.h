@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "frame/base/text/text.h"
+#include "base/text/text.h"
 
 struct KSsWriteContext;
 

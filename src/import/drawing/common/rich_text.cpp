@@ -1,7 +1,7 @@
 #include "import/drawing/common/rich_text.h"
 
-#include "frame/base/values/color_code.h"
-#include "frame/base/values/numbers.h"
+#include "base/values/color_code.h"
+#include "base/values/numbers.h"
 #include "import/context/fetch.h"
 #include "import/context/write_context.h"
 #include "import/dom/html_node.h"

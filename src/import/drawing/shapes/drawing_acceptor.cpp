@@ -1,6 +1,6 @@
 #include "import/drawing/shapes/drawing_acceptor.h"
 
-#include "frame/base/check.h"
+#include "base/check.h"
 #include "import/drawing/shapes/acceptors/importer_factory.h"
 
 namespace {

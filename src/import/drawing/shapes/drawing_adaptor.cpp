@@ -1,7 +1,7 @@
 #include "import/drawing/shapes/drawing_adaptor.h"
 
-#include "frame/base/objects/host_objects.h"
-#include "frame/base/values/numbers.h"
+#include "base/objects/host_objects.h"
+#include "base/values/numbers.h"
 #include "import/context/fetch.h"
 #include "import/context/write_context.h"
 #include "import/drawing/chart/web_chart.h"

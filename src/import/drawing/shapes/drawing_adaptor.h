@@ -3,7 +3,7 @@
 #include <optional>
 #include <unordered_map>
 
-#include "frame/base/objects/com_object.h"
+#include "base/objects/object_base.h"
 #include "import/drawing/shapes/extern_adaptor.h"
 #include "ov/sheet.h"
 

@@ -1,8 +1,8 @@
 // Setting a property of a host shape, by the class of its value.
 #pragma once
 
-#include "frame/base/check.h"
-#include "frame/base/objects/shared_block.h"
+#include "base/check.h"
+#include "base/objects/shared_block.h"
 #include "ov/shape.h"
 
 inline void SetShapeInt(IKShape& shape, ShapePropertyId id, int32_t value) {

@@ -1,7 +1,7 @@
 #include "import/drawing/vml/anchor.h"
 
+#include "base/values/numbers.h"
 #include "css/attribute.h"
-#include "frame/base/values/numbers.h"
 #include "import/dom/text_node.h"
 #include "import/drawing/vml/path.h"
 #include "import/drawing/vml/vml_helper.h"

@@ -1,7 +1,7 @@
 #include "import/drawing/vml/drawing_walk.h"
 
-#include "frame/base/check.h"
-#include "frame/base/values/numbers.h"
+#include "base/check.h"
+#include "base/values/numbers.h"
 #include "import/context/fetch.h"
 #include "import/drawing/chart/web_chart.h"
 #include "import/drawing/common/picture_loader.h"

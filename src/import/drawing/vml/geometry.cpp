@@ -1,6 +1,6 @@
 #include <array>
 
-#include "frame/base/values/numbers.h"
+#include "base/values/numbers.h"
 #include "import/drawing/vml/importers.h"
 #include "import/drawing/vml/path.h"
 #include "import/drawing/vml/vml_helper.h"

@@ -1,6 +1,6 @@
 // The fill, the outline and the shadow of a shape.
 
-#include "frame/base/values/numbers.h"
+#include "base/values/numbers.h"
 #include "import/drawing/common/picture_loader.h"
 #include "import/drawing/vml/importers.h"
 #include "import/drawing/vml/vml_helper.h"

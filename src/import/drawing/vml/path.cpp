@@ -3,7 +3,7 @@
 #include <span>
 #include <tuple>
 
-#include "frame/base/values/numbers.h"
+#include "base/values/numbers.h"
 #include "import/drawing/vml/vml_helper.h"
 #include "ov/shape_codes.h"
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "frame/base/text/text.h"
+#include "base/text/text.h"
 #include "ov/shape.h"
 
 namespace vml {

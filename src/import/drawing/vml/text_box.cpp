@@ -1,5 +1,5 @@
+#include "base/values/numbers.h"
 #include "css/attribute.h"
-#include "frame/base/values/numbers.h"
 #include "import/dom/text_node.h"
 #include "import/drawing/common/rich_text.h"
 #include "import/drawing/vml/importers.h"

@@ -1,5 +1,5 @@
+#include "base/values/numbers.h"
 #include "css/attribute.h"
-#include "frame/base/values/numbers.h"
 #include "import/drawing/vml/importers.h"
 #include "import/drawing/vml/vml_keywords.h"
 #include "import/model/enum_maps.h"

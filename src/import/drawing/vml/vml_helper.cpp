@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "frame/base/values/numbers.h"
+#include "base/values/numbers.h"
 #include "import/drawing/common/color_modifier.h"
 
 namespace {

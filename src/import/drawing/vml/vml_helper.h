@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "frame/base/values/color_code.h"
-#include "frame/base/values/units.h"
+#include "base/values/color_code.h"
+#include "base/values/units.h"
 
 struct VmlLength {
     units_type unit = units_type::Invalid;

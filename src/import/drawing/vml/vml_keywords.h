@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "frame/base/text/text.h"
+#include "base/text/text.h"
 #include "ov/shape_codes.h"
 
 template <class Code>

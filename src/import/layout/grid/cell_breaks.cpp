@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "frame/base/values/numbers.h"
+#include "base/values/numbers.h"
 #include "import/dom/text_node.h"
 #include "import/layout/node_classes.h"
 

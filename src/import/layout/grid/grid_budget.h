@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "frame/base/check.h"
+#include "base/check.h"
 
 namespace layout {
 

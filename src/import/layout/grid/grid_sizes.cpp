@@ -1,6 +1,6 @@
 #include "import/layout/grid/grid_sizes.h"
 
-#include "frame/base/values/numbers.h"
+#include "base/values/numbers.h"
 #include "import/model/column_width.h"
 
 namespace layout {

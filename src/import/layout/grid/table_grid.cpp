@@ -1,6 +1,6 @@
 #include "import/layout/grid/table_grid.h"
 
-#include "frame/base/values/numbers.h"
+#include "base/values/numbers.h"
 #include "import/layout/grid/flatten_grid.h"
 #include "import/layout/grid/grid_sizes.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "frame/base/text/text_map.h"
+#include "base/text/text_map.h"
 #include "import/dom/html_node.h"
 
 // A picture of the page, with the cell that it stood in. Sizes and offsets are in pixels.

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "frame/base/text/text.h"
+#include "base/text/text.h"
 #include "import/model/records/rf_array_node.h"
 #include "ov/page_setup.h"
 

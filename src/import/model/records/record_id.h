@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/base/names/node_id.h"
+#include "base/names/node_id.h"
 
 // The node ids of the spreadsheet model. A table's id is one less than that of its records.
 namespace Record {

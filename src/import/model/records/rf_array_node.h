@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "frame/base/check.h"
-#include "frame/base/values/numbers.h"
+#include "base/check.h"
+#include "base/values/numbers.h"
 #include "import/dom/node.h"
 #include "import/model/records/record_id.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "frame/base/text/ws_string.h"
+#include "base/text/ws_string.h"
 #include "import/model/records/rf_array_node.h"
 #include "import/model/records/ss_xf.h"
 #include "ov/cell_rules.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "frame/base/text/ws_string.h"
+#include "base/text/ws_string.h"
 #include "import/model/records/format_indexes.h"
 #include "import/model/records/rf_array_node.h"
 #include "ov/cell_format.h"

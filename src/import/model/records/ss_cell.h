@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "frame/base/text/ws_string.h"
+#include "base/text/ws_string.h"
 #include "import/model/records/format_indexes.h"
 #include "import/model/records/rf_array_node.h"
 

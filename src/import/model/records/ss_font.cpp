@@ -2,7 +2,7 @@
 
 #include <tuple>
 
-#include "frame/base/text/text_map.h"
+#include "base/text/text_map.h"
 
 namespace {
 

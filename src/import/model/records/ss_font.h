@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <unordered_set>
 
-#include "frame/base/text/text.h"
+#include "base/text/text.h"
 #include "import/model/records/format_indexes.h"
 #include "import/model/records/rf_array_node.h"
 #include "ov/cell_format.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "frame/base/text/ws_string.h"
+#include "base/text/ws_string.h"
 #include "import/model/records/drawing_records.h"
 #include "import/model/records/page_setup.h"
 #include "import/model/records/sheet_rules.h"

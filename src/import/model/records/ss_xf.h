@@ -5,7 +5,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "frame/base/text/text_map.h"
+#include "base/text/text_map.h"
 #include "import/model/records/format_indexes.h"
 #include "import/model/records/rf_array_node.h"
 #include "ov/cell_format.h"

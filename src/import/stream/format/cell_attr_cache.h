@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/base/text/text_map.h"
+#include "base/text/text_map.h"
 #include "import/dom/reader/element_styling.h"
 #include "import/stream/format/element_style.h"
 

@@ -1,6 +1,6 @@
 #include "import/stream/format/cell_formats.h"
 
-#include "frame/base/check.h"
+#include "base/check.h"
 #include "import/actions/spreadsheet/body/cell_importer.h"
 #include "import/book/value_recognition.h"
 #include "import/book/xf_conversion.h"

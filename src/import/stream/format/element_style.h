@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "base/names/node_id.h"
 #include "css/attribute.h"
-#include "frame/base/names/node_id.h"
 #include "import/dom/html_node.h"
 #include "import/layout/measures.h"
 

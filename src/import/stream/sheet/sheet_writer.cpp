@@ -1,7 +1,7 @@
 #include "import/stream/sheet/sheet_writer.h"
 
-#include "frame/base/check.h"
-#include "frame/base/values/numbers.h"
+#include "base/check.h"
+#include "base/values/numbers.h"
 #include "import/actions/spreadsheet/body/body_action.h"
 #include "import/actions/spreadsheet/body/cell_links.h"
 #include "import/context/fetch.h"

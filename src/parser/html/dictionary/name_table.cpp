@@ -1,6 +1,6 @@
 #include "parser/html/dictionary/name_table.h"
 
-#include "frame/base/names/name_tables.h"
+#include "base/names/name_tables.h"
 #include "parser/html/lexing/char_class.h"
 
 namespace html {

@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "frame/base/names/attribute_id.h"
-#include "frame/base/names/node_id.h"
-#include "frame/base/text/text_map.h"
+#include "base/names/attribute_id.h"
+#include "base/names/node_id.h"
+#include "base/text/text_map.h"
 #include "parser/html/dictionary/attributes.h"
 #include "parser/html/dictionary/tags.h"
 

@@ -1,6 +1,6 @@
 #include "parser/html/dictionary/tags.h"
 
-#include "frame/base/text/text.h"
+#include "base/text/text.h"
 #include "parser/html/dictionary/sorted_table.h"
 
 namespace html {

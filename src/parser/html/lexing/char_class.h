@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "frame/base/text/text.h"
+#include "base/text/text.h"
 
 namespace html {
 

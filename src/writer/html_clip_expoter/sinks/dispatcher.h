@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/base/objects/element_dispatcher.h"
+#include "base/objects/element_dispatcher.h"
 #include "writer/html_clip_expoter/sinks/node_handle.h"
 
 namespace html_clip_exp {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "frame/base/check.h"
+#include "base/check.h"
 #include "support/documents.h"
 #include "support/files.h"
 

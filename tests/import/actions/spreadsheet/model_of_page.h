@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/base/io/memory_blocks.h"
-#include "frame/entry/html_import.h"
+#include "base/io/memory_blocks.h"
+#include "entry/html_import.h"
 #include "import/model/records/ss_book.h"
 #include "support/wide_text.h"
 

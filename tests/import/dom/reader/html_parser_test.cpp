@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "frame/base/io/memory_blocks.h"
+#include "base/io/memory_blocks.h"
 #include "import/dom/reader/dom_builder.h"
 #include "import/dom/reader/page_start.h"
 #include "import/dom/reader/reader_factory.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/base/names/name_tables.h"
+#include "base/names/name_tables.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/base/text/text_map.h"
+#include "base/text/text_map.h"
 #include "import/model/records/ss_book.h"
 
 namespace spreadsheet {

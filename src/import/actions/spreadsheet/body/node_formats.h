@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "frame/base/text/text_map.h"
+#include "base/text/text_map.h"
 #include "import/model/records/ss_book.h"
 
 namespace spreadsheet {

@@ -3,7 +3,7 @@
 // The settings of an XML island are child elements, each of which changes one field of a record. A table pairs the
 // element with one of the readers below: {Xl::Zoom, Number<&SsShWinInfo::zoom>}.
 
-#include "frame/base/values/numbers.h"
+#include "base/values/numbers.h"
 #include "import/dom/text_node.h"
 #include "import/model/text_table.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "frame/base/values/numbers.h"
+#include "base/values/numbers.h"
 #include "import/drawing/chart/format/fill_presets.h"
 #include "import/drawing/common/color_modifier.h"
 #include "import/drawing/common/picture_loader.h"

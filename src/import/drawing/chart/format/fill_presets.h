@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "frame/base/text/text.h"
+#include "base/text/text.h"
 
 namespace chart {
 

@@ -1,6 +1,6 @@
 #include "import/drawing/chart/format/formats.h"
 
-#include "frame/base/values/units.h"
+#include "base/values/units.h"
 #include "import/drawing/chart/chart_context.h"
 #include "import/drawing/chart/chart_nodes.h"
 

@@ -1,7 +1,7 @@
 #include "import/drawing/chart/series/markers.h"
 
-#include "frame/base/values/color_code.h"
-#include "frame/base/values/units.h"
+#include "base/values/color_code.h"
+#include "base/values/units.h"
 #include "import/context/fetch.h"
 #include "import/dom/document.h"
 #include "import/drawing/chart/chart_nodes.h"

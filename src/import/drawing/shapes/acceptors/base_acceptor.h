@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "frame/base/objects/com_object.h"
+#include "base/objects/object_base.h"
 #include "import/drawing/shapes/extern_adaptor.h"
 #include "ov/drawing_schema.h"
 

@@ -1,6 +1,6 @@
 #include "import/drawing/shapes/acceptors/group_acceptor.h"
 
-#include "frame/base/values/variant_values.h"
+#include "base/values/variant_values.h"
 #include "import/drawing/shapes/shape_values.h"
 
 using Id = DrawingSchemaId;

@@ -1,6 +1,6 @@
 #include "import/drawing/shapes/acceptors/rule_acceptors.h"
 
-#include "frame/base/values/variant_values.h"
+#include "base/values/variant_values.h"
 #include "import/drawing/shapes/stream/prop_bag.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "import/drawing/shapes/acceptors/shape_acceptor.h"
 
-#include "frame/base/values/numbers.h"
+#include "base/values/numbers.h"
 #include "import/drawing/shapes/properties/property_sets.h"
 #include "import/drawing/shapes/shape_values.h"
 

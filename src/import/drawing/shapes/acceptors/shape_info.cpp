@@ -1,6 +1,6 @@
 #include "import/drawing/shapes/acceptors/shape_info.h"
 
-#include "frame/base/values/numbers.h"
+#include "base/values/numbers.h"
 #include "import/drawing/shapes/shape_values.h"
 #include "ov/drawing_schema.h"
 

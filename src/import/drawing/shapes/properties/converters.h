@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <array>
 
-#include "frame/base/values/numbers.h"
-#include "frame/base/values/variant_values.h"
+#include "base/values/numbers.h"
+#include "base/values/variant_values.h"
 
 namespace pres::dgio {
 

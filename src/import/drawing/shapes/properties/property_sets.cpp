@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "import/drawing/shapes/properties/fill_and_line.h"
-#include "import/drawing/shapes/properties/ink.h"
+#include "import/drawing/shapes/properties/ink_strokes.h"
 #include "import/drawing/shapes/properties/picture_sets.h"
 #include "import/drawing/shapes/properties/property_tables.h"
 #include "import/drawing/shapes/stream/data_keeper.h"

@@ -4,7 +4,7 @@
 #include <deque>
 #include <span>
 
-#include "frame/base/objects/attribute_lists.h"
+#include "base/objects/attribute_lists.h"
 
 // An ordered list of (id, value) items, in which an id may occur several times.
 class KAttributes final : public KROAttributes {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "frame/base/check.h"
+#include "base/check.h"
 
 HRESULT rud::__KKernDataKeeper::SetData(const void* block) {
     if (block == block_.get())

@@ -3,8 +3,8 @@
 
 #include <span>
 
-#include "frame/base/objects/com_object.h"
-#include "frame/base/objects/shared_block.h"
+#include "base/objects/object_base.h"
+#include "base/objects/shared_block.h"
 #include "win32/variant.h"
 
 struct IKKernDataKeeper : IUnknown {

@@ -1,6 +1,6 @@
 #include "import/drawing/shapes/stream/prop_bag.h"
 
-#include "frame/base/values/variant_values.h"
+#include "base/values/variant_values.h"
 
 namespace {
 

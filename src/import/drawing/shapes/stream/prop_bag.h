@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "frame/base/objects/com_object.h"
-#include "frame/base/text/text.h"
+#include "base/objects/object_base.h"
+#include "base/text/text.h"
 #include "import/drawing/shapes/stream/io_acceptor.h"
 #include "ovhtmrw/element_stream.h"
 

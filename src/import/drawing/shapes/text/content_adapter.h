@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "frame/base/objects/attribute_lists.h"
+#include "base/objects/attribute_lists.h"
 #include "import/drawing/shapes/stream/io_acceptor.h"
 
 // A bag seen as an attribute list. A nested bag appears as the address of another such view.

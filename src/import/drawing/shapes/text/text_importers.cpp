@@ -1,6 +1,6 @@
 #include "import/drawing/shapes/text/text_importers.h"
 
-#include "frame/base/objects/element_dispatcher.h"
+#include "base/objects/element_dispatcher.h"
 #include "import/context/write_context.h"
 #include "import/drawing/shapes/shape_values.h"
 #include "import/drawing/shapes/text/content_adapter.h"

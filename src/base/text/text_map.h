@@ -1,0 +1,18 @@
+#pragma once
+
+#include <unordered_map>
+#include <unordered_set>
+
+#include "base/text/text.h"
+
+// Hashed containers with text keys that can be searched with a view.
+template <class Value, class Key = WString>
+using TextMap = std::unordered_map<Key, Value, TextHash, TextEqual>;
+
+template <class Key = WString>
+using TextSet = std::unordered_set<Key, TextHash, TextEqual>;
+
+constexpr size_t HashCombine(size_t seed, size_t value) {
+    constexpr size_t kGoldenRatio = 0x9E3779B97F4A7C15;
+    return (seed ^ value) * kGoldenRatio + (seed >> 29);
+}
