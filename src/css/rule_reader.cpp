@@ -1,6 +1,7 @@
 #include "css/rule_reader.h"
 
 #include "base/io/files.h"
+#include "css/quoted_strings.h"
 #include "nvo/streams.h"
 
 namespace {
@@ -56,7 +57,7 @@ HRESULT KCssParser::ParseFile(WStringView path, ISaxAccepter& target) {
 }
 
 HRESULT KCssParser::ParseText(WStringView text, ISaxAccepter& target) {
-    if (Contains(text, u"}"))
+    if (!cssengine::FindOutsideStrings(text, u"}").empty())
         SplitRules(text, target);
     else
         ReportDeclarations(text, target);
@@ -65,28 +66,29 @@ HRESULT KCssParser::ParseText(WStringView text, ISaxAccepter& target) {
 
 // A rule is a pair of braces with none between them, so of an at-rule's block only the inner rules are reported.
 void KCssParser::SplitRules(WStringView text, ISaxAccepter& target) {
-    for (size_t open = text.find_first_of(kBraces); open != WStringView::npos; open = text.find_first_of(kBraces)) {
-        const WStringView selector = text.substr(0, open);
-        const bool opensBody = text[open] == u'{';
-        text.remove_prefix(open + 1);
-        const size_t close = text.find_first_of(kBraces);
-        if (!opensBody || close == WStringView::npos || text[close] != u'}')
+    const std::vector<size_t> braces = cssengine::FindOutsideStrings(text, kBraces);
+    size_t start = 0;
+    for (size_t index = 0; index < braces.size(); ++index) {
+        const size_t open = braces[index];
+        const WStringView selector = text.substr(start, open - start);
+        start = open + 1;
+        const bool isBody = text[open] == u'{' && index + 1 < braces.size() && text[braces[index + 1]] == u'}';
+        if (!isBody)
             continue;
 
         target.StartElement(RFNodeID::StyleRule);
         target.Attribute(u"class", CleanSelector(SkipSpaces(selector)));
-        ReportDeclarations(text.substr(0, close), target);
+        ReportDeclarations(text.substr(start, braces[index + 1] - start), target);
         target.EndElement(RFNodeID::StyleRule);
     }
 }
 
+// The name of a declaration is the last word before its first colon.
 void KCssParser::ReportDeclarations(WStringView text, ISaxAccepter& target) {
-    for (size_t colon = text.find(u':'); colon != WStringView::npos; colon = text.find(u':')) {
-        const WStringView name = PropertyName(text.substr(0, colon));
-        text = SkipSpaces(text.substr(colon + 1));
-        const WStringView value = text.substr(0, text.find(u';'));
-        target.Attribute(name, value);
-        text.remove_prefix(value.size());
+    for (const WStringView declaration : cssengine::SplitOutsideStrings(text, u';')) {
+        const size_t colon = declaration.find(u':');
+        if (colon != WStringView::npos)
+            target.Attribute(PropertyName(declaration.substr(0, colon)), SkipSpaces(declaration.substr(colon + 1)));
     }
 }
 

@@ -30,6 +30,9 @@ TEST(RuleReader, ReportsRulesAsTheSheetSpellsThem) {
         {u"* p{a:1}", "<[class=* p][a=1]>"},
         {u"@media print{p{a:1}}q{b:2}r{c:3", "<[class=p][a=1]><[class=q][b=2]>"},
         {u" a:1; b: 2 ", "[a=1][b=2 ]"},
+        {u"p{a:\"x}y;\\\"{\";b:'}'}q{c:'it\\'s'}", "<[class=p][a=\"x}y;\\\"{\"][b='}']><[class=q][c='it\\'s']>"},
+        {u"p{a:it's}q{b:1}", "<[class=p][a=it's]><[class=q][b=1]>"},
+        {u"a:\"}\";b:2", "[a=\"}\"][b=2]"},
         {u"nothing", ""},
     };
     for (const auto& [text, events] : cases) {

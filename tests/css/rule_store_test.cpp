@@ -32,6 +32,16 @@ TEST(RuleStore, StoresEachSelectorOnceInOneSpelling) {
     EXPECT_THAT(SelectorsAddedBy(u"@charset 'x'; p{top:0}"), ElementsAre("@charset 'x'", "p"));
 }
 
+TEST(RuleStore, BracesInAStringEndNoRule) {
+    const RefPtr<Attribute> style =
+        StyleOf(u".b{font-family:\"x}y\";color:blue} .c{mso-number-format:\"\\\"{\"}", {{u"td", u"b c"}});
+    EXPECT_EQ(style->GetFontFamily(), u"x}y");
+    EXPECT_EQ(style->GetColor(), kBlue);
+    EXPECT_EQ(style->GetMsoNumberFormat(), u"\"\\\"{\"");
+    // An apostrophe that nothing closes is no string.
+    EXPECT_EQ(StyleOf(u"p{font-family:it's} q{color:red}", {{u"q"}})->GetColor(), kRed);
+}
+
 TEST(RuleStore, MergesALaterRuleIntoItsOwnSelectorOnly) {
     constexpr WStringView kSheet = u"p,q{color:red;width:1pt} P{color:blue}";
     EXPECT_EQ(StyleOf(kSheet, {{u"p"}})->GetColor(), kBlue);

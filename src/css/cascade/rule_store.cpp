@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/text/text.h"
+#include "css/quoted_strings.h"
 
 namespace cssengine {
 namespace {
@@ -27,13 +28,13 @@ RefPtr<Attribute> MergedCopy(const Attribute& record) {
 }  // namespace
 
 void RuleStore::AddRules(WStringView sheet) {
-    for (WStringView ruleText : SplitByString(sheet, u"}"))
+    for (WStringView ruleText : SplitOutsideStrings(sheet, u'}'))
         AddRule(ruleText);
 }
 
 void RuleStore::AddRule(WStringView ruleText) {
     // Not trimmed at its end: "p{ }" is a rule without declarations, and "p{}" is none.
-    const std::vector<WStringView> pieces = SplitByString(ruleText, u"{");
+    const std::vector<WStringView> pieces = SplitOutsideStrings(ruleText, u'{');
     if (pieces.size() < 2)
         return;
     const std::vector<Selector> selectors = ParseSelectorList(pieces[0]);

@@ -43,6 +43,11 @@ constexpr bool CompletesMarkup(char16_t previous, char16_t c) {
     return (previous == '<' && (c == '/' || c == '!')) || (previous == '-' && c == '>');
 }
 
+// Braces are safe inside the quotes, but a reader that does not know strings would end the rule at them.
+constexpr bool IsWrittenAsCodeInNumberFormat(char16_t c) {
+    return c < ' ' || c == '"' || c == '\'' || c == '{' || c == '}';
+}
+
 }  // namespace
 
 bool IsPlainCellText(WStringView text) {
@@ -99,7 +104,7 @@ WString NumberFormatValue(WStringView format) {
     WString escaped;
     char16_t previous = 0;
     for (const char16_t c : format) {
-        if (c == '"' || c == '\'' || c < ' ') {
+        if (IsWrittenAsCodeInNumberFormat(c)) {
             AppendFormatWString(escaped, u"\\%04X", unsigned{c});
         } else {
             if (c == '#' || c == ';' || c == '.' || c == '\\' || CompletesMarkup(previous, c))

@@ -72,7 +72,8 @@ TEST_P(BothRoads, FormatsReadBack) {
         R"page(<tr><td x:num style='mso-number-format:"[<100]0\.0\;\0022a\0022\#";color:black;font:italic 700 14pt "Calibri (Body)"'>1
             <td style='color:red;background:yellow;text-align:right;vertical-align:top;mso-rotate:-45'>a
             <td style='border-bottom:2pt double blue;text-decoration:line-through;mso-protection:unlocked hidden'>a
-            <td style='font-family:"Font\003BBold \0022\007D\003C/style\003E"'>a)page");
+            <td style='font-family:"Font\003BBold \0022\007D\003C/style\003E"'>a
+            <td x:num style='mso-number-format:"\0022\{\00220\0022\}\0022"'>5)page");
     const KComPtr<host::Workbook> book = ReadBack();
 
     const host::CellFormat& number = FormatAt(*book, "A1");
@@ -89,6 +90,8 @@ TEST_P(BothRoads, FormatsReadBack) {
     EXPECT_TRUE(ruled.font.strikeThrough && ruled.attributes.hidden && !ruled.attributes.locked);
     EXPECT_EQ(std::u16string_view(FormatAt(*source_, "D1").font.face), u"Font;Bold \"}</style>");
     EXPECT_EQ(std::u16string_view(FormatAt(*book, "D1").font.face), FormatAt(*source_, "D1").font.face);
+    EXPECT_EQ(std::u16string_view(FormatAt(*source_, "E1").numberFormat), u"\"{\"0\"}\"");
+    EXPECT_EQ(FormatAt(*book, "E1").numberFormat, FormatAt(*source_, "E1").numberFormat);
 }
 
 TEST_P(BothRoads, RunsMergesLinksAndPicturesReadBack) {
