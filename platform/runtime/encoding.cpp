@@ -55,8 +55,8 @@ std::string LowerCased(std::string_view text) {
     return lower;
 }
 
-// The code page that follows `key` and '=' in the text. A declaration that could be read as ASCII cannot be true of a
-// text in 16- or 32-bit units.
+// The code page that follows `key` and '=' in the text. A declaration that could be read as ASCII cannot be true of the
+// text that it is in.
 std::optional<UINT> CodePageAfter(std::string_view key, std::string_view text) {
     const size_t found = text.find(key);
     if (found == kNotFound)
@@ -67,7 +67,7 @@ std::optional<UINT> CodePageAfter(std::string_view key, std::string_view text) {
         text.remove_prefix("=3d"sv.size());
     text.remove_prefix(std::min(text.find_first_not_of("= \t\r\n\"'"), text.size()));
     const std::optional<UINT> codePage = CodePageOfCharset(text.substr(0, text.find_first_of(" \t\r\n\"';,/>?")));
-    return codePage && IsWideCodePage(*codePage) ? std::nullopt : codePage;
+    return codePage ? CodePageClaimedFor(*codePage, text) : std::nullopt;
 }
 
 // In a meta element or an XML declaration, or in the MIME header or style rule that comes before any markup.

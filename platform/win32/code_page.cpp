@@ -155,6 +155,12 @@ std::optional<UINT> CodePageOfCharset(std::string_view label) {
     return known ? std::optional(known->number) : std::nullopt;
 }
 
+std::optional<UINT> CodePageClaimedFor(UINT claimed, std::string_view text) {
+    if (IsWideCodePage(claimed) && text.find('\0') == text.npos)
+        return std::nullopt;
+    return claimed;
+}
+
 std::optional<UINT> DetectCodePage(std::string_view bytes) {
     const std::unique_ptr<uchardet, decltype(&uchardet_delete)> detector(uchardet_new(), uchardet_delete);
     if (uchardet_handle_data(detector.get(), bytes.data(), bytes.size()) != 0)

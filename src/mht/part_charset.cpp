@@ -43,7 +43,8 @@ bool NamesItsOwnCharset(const Part& part, std::string_view page) {
 }  // namespace
 
 std::string WithPartCharset(const Part& part, std::string content) {
-    const std::optional<UINT> named = part.charset.empty() ? std::nullopt : CodePageOfCharset(part.charset);
+    const std::optional<UINT> claimed = part.charset.empty() ? std::nullopt : CodePageOfCharset(part.charset);
+    const std::optional<UINT> named = claimed ? CodePageClaimedFor(*claimed, content) : std::nullopt;
     if (!named || !part.MayHoldLinks() || HasByteOrderMark(content) || NamesItsOwnCharset(part, content))
         return content;
     // The reader ranks valid UTF-8 above any charset that a page names, and so does the archive.

@@ -108,6 +108,10 @@ TEST_F(Unpacker, ReadsAPartInItsOwnCharsetWhenItsTextNamesNone) {
         {"text/html; charset=bogus", cyrillic, ""},
         {"text/html", cyrillic, ""},
         {"text/plain; charset=windows-1251", cyrillic, ""},
+        // Text in 16-bit units has zero bytes; without any, the claim of them is false.
+        {"text/html; charset=utf-16", "<td>odd</td>x", ""},
+        {"text/html; charset=utf-16", "<td>\xC3\xA9</td>", ""},
+        {"text/html; charset=utf-16", {"<\0t\0d\0>\0\x29\x04", 10}, mark + "<td>Щ"},
     };
     for (const auto& row : cases) {
         ASSERT_EQ(Unpack({{"p.htm", row.type, row.body}}), S_OK);

@@ -23,6 +23,11 @@ constexpr bool IsWideCodePage(UINT codePage) {
     return codePage == CP_UTF16LE || codePage == CP_UTF16BE || codePage == CP_UTF32LE || codePage == CP_UTF32BE;
 }
 
+// The code page that a charset claim gives a text, or nothing when the claim cannot be true of it. Text in 16- or
+// 32-bit units has zero bytes, as markup and Latin letters have them in those units; a text without any reads as
+// ASCII, or as some 8-bit code page, and a claim of such units is false for it.
+std::optional<UINT> CodePageClaimedFor(UINT claimed, std::string_view text);
+
 constexpr UINT GetACP() {
     return CP_UTF8;
 }

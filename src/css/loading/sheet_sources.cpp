@@ -45,10 +45,10 @@ std::optional<SheetText> DecodeSheet(std::string_view bytes, UINT inherited) {
         std::optional<WString> text = MultiByteToWideChar(mark.codePage, bytes.substr(mark.bytes.size()));
         return text ? std::optional<SheetText>({*std::move(text), mark.codePage}) : std::nullopt;
     }
-    UINT codePage = OwnCharset(bytes).value_or(inherited);
-    // Text in 16- or 32-bit units begins with a mark, and a rule that reads as ASCII cannot be in them either.
-    if (IsWideCodePage(codePage))
-        codePage = CP_UTF8;
+    // The sheet's own rule reads as ASCII, so whatever it names, the sheet is not in 16- or 32-bit units; the page's
+    // claim of them holds only for a sheet that can be in them.
+    const std::optional<UINT> own = OwnCharset(bytes);
+    const UINT codePage = CodePageClaimedFor(own.value_or(inherited), own ? "@charset" : bytes).value_or(CP_UTF8);
     if (std::optional<WString> text = codePage ? MultiByteToWideChar(codePage, bytes) : std::nullopt)
         return SheetText{*std::move(text), codePage};
     // Nothing tells the charset, so the sheet's imports are not told one either.
