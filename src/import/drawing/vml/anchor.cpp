@@ -1,5 +1,7 @@
 #include "import/drawing/vml/anchor.h"
 
+#include <cstdlib>
+
 #include "base/values/numbers.h"
 #include "css/attribute.h"
 #include "import/dom/text_node.h"
@@ -15,6 +17,9 @@ using ov::ShapePoint;
 
 // The side of a shape that gives no size.
 constexpr int32_t kUnsizedTwips = 100;
+// A saved sheet is a table whose every empty cell costs an element, so a shape that covered more would make its book
+// one that cannot be saved.
+constexpr int64_t kMostCoveredCells = 1'000'000;
 
 int32_t TwipsOf(const cssengine::Length& length) {
     return length.kind == CssLengthKind::Length ? VmlLengthToTwips({length.unit, length.number}) : 0;
@@ -187,7 +192,8 @@ void ImportShapeAnchor(VmlShape& shape, SheetMetrics& metrics, std::optional<Sha
     attributes.SetInt(Id::Kind, shape.kind);
     RegisterShapeId(shape.context, element.AttributeText(Attr::Id), shape.context.shapeNumber);
 
-    const Box box = Place(shape, metrics, groupOrigin);
+    Box box = Place(shape, metrics, groupOrigin);
+    FitToCells(box, metrics);
     KAttributes& cells = shape.propertySets.NewAttributeSet();
     SetCellAnchor(cells, box, FindPlacement(element), metrics);
     shape.Attach(Id::CellAnchor, cells);
@@ -208,6 +214,36 @@ ShapePoint GroupOrigin(const VmlShapeEntry& group, SheetMetrics& metrics) {
     if (const cssengine::Attribute* style = group.element->GetStyle())
         PlaceByStyle(box, *style);
     return {box.x, box.y};
+}
+
+namespace {
+
+int64_t CoveredCells(const Box& box, SheetMetrics& metrics) {
+    const auto lines = [](SheetMetrics::Place first, SheetMetrics::Place last) {
+        return std::abs(int64_t{last.index} - first.index) + 1;
+    };
+    return lines(metrics.FindColumnAt(box.x), metrics.FindColumnAt(SaturatingAdd(box.x, box.width))) *
+           lines(metrics.FindRowAt(box.y), metrics.FindRowAt(SaturatingAdd(box.y, box.height)));
+}
+
+}  // namespace
+
+void FitToCells(Box& box, SheetMetrics& metrics) {
+    if (CoveredCells(box, metrics) <= kMostCoveredCells)
+        return;
+    // The cells covered grow with the scale, so halving the range of scales finds the largest that fits.
+    constexpr int kHalvings = 32;
+    const Box whole = box;
+    double fits = 0;
+    double fails = 1;
+    for (int step = 0; step < kHalvings; ++step) {
+        const double scale = (fits + fails) / 2;
+        box.width = static_cast<int32_t>(whole.width * scale);
+        box.height = static_cast<int32_t>(whole.height * scale);
+        (CoveredCells(box, metrics) <= kMostCoveredCells ? fits : fails) = scale;
+    }
+    box.width = static_cast<int32_t>(whole.width * fits);
+    box.height = static_cast<int32_t>(whole.height * fits);
 }
 
 void SetCellAnchor(KAttributes& set, const Box& box, ov::ShapePlacement placement, SheetMetrics& metrics) {

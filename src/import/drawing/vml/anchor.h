@@ -19,6 +19,10 @@ void ImportShapeAnchor(VmlShape& shape, SheetMetrics& metrics, std::optional<ov:
 // The point from which the members of a group are measured.
 ov::ShapePoint GroupOrigin(const VmlShapeEntry& group, SheetMetrics& metrics);
 
+// A shape's size comes from a page or from a picture's header, and either may claim any size: one that would cover
+// more than a million cells is shrunk, keeping its proportions, until it covers no more.
+void FitToCells(Box& box, SheetMetrics& metrics);
+
 // Fills a cell anchor set with the cells under the corners of the box.
 void SetCellAnchor(KAttributes& set, const Box& box, ov::ShapePlacement placement, SheetMetrics& metrics);
 

@@ -74,6 +74,7 @@ void DrawingWalk::ImportSheetPicture(const SsImg& picture) {
         return;
     Box box{metrics_.SumColumnWidths(picture.column), metrics_.SumRowHeights(picture.row)};
     SetPictureSize(box, picture, context_.pictureBuffers[*number].image);
+    FitToCells(box, metrics_);
 
     KAttributes lock;
     lock.SetBool(Id::LockAspectRatio, true);

@@ -168,6 +168,24 @@ TEST_F(Saving, APageWithDrawingsKeepsItsValuesFontsAndPictures) {
     EXPECT_EQ(PictureCorners(*book), PictureCorners(*source_));
 }
 
+// Headers and pages may claim any size, but a picture covers at most a million cells, which a saved table can hold.
+TEST_F(Saving, APictureOfAnySizeLeavesItsBookSaveable) {
+    constexpr std::string_view kWidestMetafile(
+        "\x01\0\0\0\x58\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0"
+        "\0\0\0\x80\0\0\0\x80\xFF\xFF\xFF\x7F\xFF\xFF\xFF\x7F EMF",
+        44);
+    folder_.Write("wide.emf", std::string(kWidestMetafile));
+    folder_.Write("a.png", PngHeader(8, 6));
+    for (const std::string picture : {"<img src=wide.emf>", "<img src=a.png width=99999999 height=9999999>"}) {
+        Open("<tr><td>a<td>" + picture);
+        const std::vector corners = PictureCorners(*source_);
+        ASSERT_EQ(corners.size(), 1u) << picture;
+        const auto [from, to] = corners[0];
+        EXPECT_LE(int64_t{to.row - from.row + 1} * (to.column - from.column + 1), 1'000'000) << picture;
+        EXPECT_NO_THROW(Saved()) << picture;
+    }
+}
+
 TEST_F(Saving, ASavedErrorKeepsItsName) {
     Open("<tr><td x:err='#DIV/0!'>x");
     Saved();
