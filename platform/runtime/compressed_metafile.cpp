@@ -18,6 +18,8 @@ public:
     Inflater(const Inflater&) = delete;
     ~Inflater() { inflateEnd(&state_); }
 
+    uint64_t InflatedBytes() const { return state_.total_out; }
+
     bool Run(IStream& in, IStream& out, uint64_t maxBytes) {
         for (int status = Z_OK; status != Z_STREAM_END;) {
             if (state_.avail_in == 0 && !Refill(in, maxBytes))
@@ -49,13 +51,17 @@ private:
 
 }  // namespace
 
-BOOL _XCreateStreamFromWmz(IStream* source, uint64_t maxBytes, IStream** stream) {
+BOOL _XCreateStreamFromWmz(IStream* source, uint64_t maxBytes, IStream** stream, uint64_t* inflatedBytes) {
     KComPtr<IStream> memory;
     if (!source || !stream)
         return false;
     if (FAILED(CreateStreamOnHGlobal(nullptr, true, memory.Put())))
         throw std::bad_alloc();
-    if (!Inflater().Run(*source, *memory, maxBytes) || FAILED(memory->Seek(0, STREAM_SEEK_SET, nullptr)))
+    Inflater inflater;
+    const bool isWhole = inflater.Run(*source, *memory, maxBytes);
+    if (inflatedBytes)
+        *inflatedBytes = inflater.InflatedBytes();
+    if (!isWhole || FAILED(memory->Seek(0, STREAM_SEEK_SET, nullptr)))
         return false;
     *stream = memory.Detach();
     return true;

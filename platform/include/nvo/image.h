@@ -24,5 +24,7 @@ struct VariantImage {
 }  // namespace dro
 
 // Inflates a compressed metafile, read from the source's current position, into a stream in memory. False when the
-// bytes are not compressed or are damaged, and when the metafile is larger than `maxBytes`.
-OV_API BOOL _XCreateStreamFromWmz(IStream* source, uint64_t maxBytes, IStream** stream);
+// bytes are not compressed or are damaged, and when the metafile is larger than `maxBytes`. `inflatedBytes`, when
+// given, learns how much was inflated, whether or not it was kept.
+OV_API BOOL _XCreateStreamFromWmz(IStream* source, uint64_t maxBytes, IStream** stream,
+                                  uint64_t* inflatedBytes = nullptr);

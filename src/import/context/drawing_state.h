@@ -54,6 +54,8 @@ struct DrawingState : TextState {
     // Every address that was tried, with the picture that it gave.
     TextMap<std::optional<uint32_t>> pictureNumbers;
     uint64_t pictureBytes = 0;
+    // What compressed metafiles inflated to, whether they became pictures or not.
+    uint64_t inflatedBytes = 0;
     double downloadSeconds = 0;
 
     // The number given to the last shape; shapes are counted across the sheets of a book.

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <zlib.h>
 
 #include "host/drawing/drawing_layer.h"
 #include "import/context/write_context.h"
@@ -21,6 +22,31 @@ std::vector<int32_t> PictureWidths(const ScratchFolder& folder, const std::strin
     for (const KComPtr<host::Shape>& shape : host::DrawingLayer::Of(*book->SheetAt(0))->Shapes())
         widths.push_back(shape->Picture() ? shape->Picture()->Image().width : 0);
     return widths;
+}
+
+// A gzip member of so many zero bytes.
+std::string CompressedZeros(size_t size) {
+    z_stream state{};
+    constexpr int kGzip = 16;
+    EXPECT_EQ(deflateInit2(&state, Z_BEST_COMPRESSION, Z_DEFLATED, MAX_WBITS + kGzip, 9, Z_DEFAULT_STRATEGY), Z_OK);
+    std::vector<Bytef> zeros(1 << 20);
+    std::string compressed;
+    Bytef out[1 << 16];
+    for (int flush = Z_NO_FLUSH; flush != Z_FINISH;) {
+        const size_t piece = std::min(size, zeros.size());
+        size -= piece;
+        flush = size == 0 ? Z_FINISH : Z_NO_FLUSH;
+        state.next_in = zeros.data();
+        state.avail_in = static_cast<uInt>(piece);
+        do {
+            state.next_out = out;
+            state.avail_out = sizeof out;
+            deflate(&state, flush);
+            compressed.append(reinterpret_cast<const char*>(out), sizeof out - state.avail_out);
+        } while (state.avail_out == 0);
+    }
+    deflateEnd(&state);
+    return compressed;
 }
 
 std::string ImageShape(const std::string& source) {
@@ -99,6 +125,22 @@ TEST(Pictures, DownloadedCompressedMetafileIsInflated) {
     for (const char* path : {"/a.wmz", "/b", "/plain.wmz", "/broken.wmz"})
         images += "<img src='" + server.Url(path) + "'>";
     EXPECT_THAT(PictureWidths(folder, images + ImageShape(server.Url("/a.wmz"))), ElementsAre(96, 96, 5, 96));
+}
+
+// Each of these inflates a little past the limit of one picture, and so is thrown away; the work of inflating them is
+// the book's all the same.
+TEST(Pictures, InflatingEndsWhenTheBookHasInflatedEnough) {
+    const ScratchFolder folder;
+    const std::string tooLarge = CompressedZeros((64 << 20) + 1);
+    std::string images;
+    for (int copy = 0; copy < 4; ++copy) {
+        const std::string name = "big" + std::to_string(copy) + ".emz";
+        folder.Write(name, tooLarge);
+        images += "<img src=" + name + ">";
+    }
+    folder.Write("arrow.wmz", ReadFile(SourcePath("tests/pages/drawing/arrow.wmz")));
+    EXPECT_THAT(PictureWidths(folder, "<img src=arrow.wmz>" + images), ElementsAre(96));
+    EXPECT_THAT(PictureWidths(folder, images + "<img src=arrow.wmz>"), ElementsAre());
 }
 
 }  // namespace

@@ -18,6 +18,9 @@ constexpr double kMaxBookDownloadSeconds = 120;
 
 // A few kilobytes of compressed metafiles can stand for any amount of memory, so the book has a limit as well.
 constexpr uint64_t kMaxBookPictureBytes = 256 << 20;
+// And for any amount of work: each that inflates past the limit of a picture is thrown away, but was inflated all the
+// same.
+constexpr uint64_t kMaxBookInflatedBytes = 256 << 20;
 
 std::optional<uint32_t> AddPicture(KSsWriteContext& context, std::string_view bytes) {
     const auto image = dro::VariantImage::fromRawData(bytes);
@@ -45,9 +48,16 @@ uint64_t RoomForPicture(const KSsWriteContext& context) {
 std::optional<uint32_t> AddPictureFrom(KSsWriteContext& context, std::string_view bytes) {
     if (!bytes.starts_with("\x1F\x8B"))
         return AddPicture(context, bytes);
-    const uint64_t room = RoomForPicture(context);
+    const uint64_t inflationLeft = kMaxBookInflatedBytes - std::min(context.inflatedBytes, kMaxBookInflatedBytes);
+    const uint64_t room = std::min(RoomForPicture(context), inflationLeft);
+    if (room == 0)
+        return std::nullopt;
     KComPtr<IStream> inflated;
-    if (!_XCreateStreamFromWmz(CreateStreamFromBuffer(bytes).Get(), room, inflated.Put()))
+    uint64_t inflatedBytes = 0;
+    const bool isWhole =
+        _XCreateStreamFromWmz(CreateStreamFromBuffer(bytes).Get(), room, inflated.Put(), &inflatedBytes);
+    context.inflatedBytes += inflatedBytes;
+    if (!isWhole)
         return std::nullopt;
     const std::optional<std::string> picture = ReadToEnd(*inflated, room);
     return picture ? AddPicture(context, *picture) : std::nullopt;
