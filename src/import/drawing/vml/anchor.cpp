@@ -193,7 +193,9 @@ void ImportShapeAnchor(VmlShape& shape, SheetMetrics& metrics, std::optional<Sha
     RegisterShapeId(shape.context, element.AttributeText(Attr::Id), shape.context.shapeNumber);
 
     Box box = Place(shape, metrics, groupOrigin);
-    FitToCells(box, metrics);
+    // A member stands in its group's own units, and is saved where its group is.
+    if (!shape.entry.inGroup)
+        FitToCells(box, metrics);
     KAttributes& cells = shape.propertySets.NewAttributeSet();
     SetCellAnchor(cells, box, FindPlacement(element), metrics);
     shape.Attach(Id::CellAnchor, cells);

@@ -176,8 +176,13 @@ TEST_F(Saving, APictureOfAnySizeLeavesItsBookSaveable) {
         44);
     folder_.Write("wide.emf", std::string(kWidestMetafile));
     folder_.Write("a.png", PngHeader(8, 6));
-    for (const std::string picture : {"<img src=wide.emf>", "<img src=a.png width=99999999 height=9999999>"}) {
-        Open("<tr><td>a<td>" + picture);
+    const std::string shape =
+        "<!--[if gte vml 1]><v:shape style='position:absolute;width:9999999pt;height:999999pt'>"
+        "<v:imagedata src=a.png /></v:shape><![endif]-->";
+    for (const std::string& picture :
+         {std::string("<img src=wide.emf>"), std::string("<img src=a.png width=99999999 height=9999999>"), shape}) {
+        source_ = ImportFile(folder_.Write(
+            "source.htm", "<html xmlns:v='urn:schemas-microsoft-com:vml'><table><tr><td>a<td>" + picture));
         const std::vector corners = PictureCorners(*source_);
         ASSERT_EQ(corners.size(), 1u) << picture;
         const auto [from, to] = corners[0];
