@@ -19,7 +19,7 @@ using ov::ShapePoint;
 constexpr int32_t kUnsizedTwips = 100;
 // A saved sheet is a table whose every empty cell costs an element, so a shape that covered more would make its book
 // one that cannot be saved.
-constexpr int64_t kMostCoveredCells = 1'000'000;
+constexpr int64_t kMostCoveredCells = 250'000;
 
 int32_t TwipsOf(const cssengine::Length& length) {
     return length.kind == CssLengthKind::Length ? VmlLengthToTwips({length.unit, length.number}) : 0;

@@ -20,7 +20,7 @@ void ImportShapeAnchor(VmlShape& shape, SheetMetrics& metrics, std::optional<ov:
 ov::ShapePoint GroupOrigin(const VmlShapeEntry& group, SheetMetrics& metrics);
 
 // A shape's size comes from a page or from a picture's header, and either may claim any size: one that would cover
-// more than a million cells is shrunk, keeping its proportions, until it covers no more.
+// more than 250,000 cells is shrunk, keeping its proportions, until it covers no more.
 void FitToCells(Box& box, SheetMetrics& metrics);
 
 // Fills a cell anchor set with the cells under the corners of the box.

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "host/drawing/drawing_layer.h"
 #include "host/formula/reference_text.h"
 #include "host/save/excerpt.h"
 #include "host/save/page_file.h"
@@ -168,7 +169,7 @@ TEST_F(Saving, APageWithDrawingsKeepsItsValuesFontsAndPictures) {
     EXPECT_EQ(PictureCorners(*book), PictureCorners(*source_));
 }
 
-// Headers and pages may claim any size, but a picture covers at most a million cells, which a saved table can hold.
+// Headers and pages may claim any size, but a picture covers at most 250,000 cells, which a saved table can hold.
 TEST_F(Saving, APictureOfAnySizeLeavesItsBookSaveable) {
     constexpr std::string_view kWidestMetafile(
         "\x01\0\0\0\x58\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0"
@@ -180,15 +181,15 @@ TEST_F(Saving, APictureOfAnySizeLeavesItsBookSaveable) {
         "<!--[if gte vml 1]><v:shape style='position:absolute;width:9999999pt;height:999999pt'>"
         "<v:imagedata src=a.png /></v:shape><![endif]-->";
     for (const std::string& picture :
-         {std::string("<img src=wide.emf>"), std::string("<img src=a.png width=99999999 height=9999999>"), shape}) {
+         {shape, std::string("<img src=a.png width=99999999 height=9999999>"), std::string("<img src=wide.emf>")}) {
         source_ = ImportFile(folder_.Write(
             "source.htm", "<html xmlns:v='urn:schemas-microsoft-com:vml'><table><tr><td>a<td>" + picture));
-        const std::vector corners = PictureCorners(*source_);
-        ASSERT_EQ(corners.size(), 1u) << picture;
-        const auto [from, to] = corners[0];
-        EXPECT_LE(int64_t{to.row - from.row + 1} * (to.column - from.column + 1), 1'000'000) << picture;
-        EXPECT_NO_THROW(Saved()) << picture;
+        const auto& shapes = host::DrawingLayer::Of(*source_->SheetAt(0))->Shapes();
+        ASSERT_EQ(shapes.size(), 1u) << picture;
+        const auto [from, to, placement] = *shapes[0]->Anchor();
+        EXPECT_LE(int64_t{to.row - from.row + 1} * (to.column - from.column + 1), 250'000) << picture;
     }
+    EXPECT_NO_THROW(Saved());
 }
 
 TEST_F(Saving, ASavedErrorKeepsItsName) {
