@@ -29,6 +29,8 @@ public:
         // When the cell is the first of a merged area.
         int rowExtent = 0;
         int columnExtent = 0;
+        // In twips, of the columns that the cell covers: what its text has to fit in.
+        int width = 0;
     };
 
     struct PlacedPicture {
@@ -71,6 +73,7 @@ private:
     void AddMerge(const Area& merge);
     int64_t PlacesOfBlankCells() const;
     size_t PlaceOf(int row, int column) const { return static_cast<size_t>(row) * ColumnCount() + column; }
+    int WidthOf(int column, int columnExtent) const;
 
     const Sheet& sheet_;
     Area area_;
@@ -79,6 +82,8 @@ private:
     std::map<std::pair<int, int>, Area> merges_;
     // By place: between the first and the last cell of a merged area.
     std::vector<bool> isCovered_;
+    // By column, in twips.
+    std::vector<int> columnWidths_;
     // Where in the sheet's stored rows the search for the next row starts.
     mutable size_t nextStoredRow_ = 0;
 };
