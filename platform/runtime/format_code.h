@@ -13,7 +13,7 @@ namespace ov::format_code {
 enum class ItemKind : uint8_t {
     Literal,       // shown as `text`
     Written,       // digits 1 to 9 as written, shown as `text`: a fraction's denominator when they follow its slash
-    General,       // the value as a standard column shows it
+    General,       // the value as the column shows it, up to eleven characters
     Digit,         // a placeholder: `text` is 0, # or ?
     Point,         // the decimal point
     Comma,         // groups thousands or divides by a thousand, as its place says
