@@ -151,6 +151,19 @@ TEST_P(BothRoads, GeneralFitsTheCellsColumn) {
     EXPECT_EQ(CellTexts(*book), CellTexts(*source_));
 }
 
+// The characters are those of the Normal style's font: the same column holds fewer of a larger one.
+TEST_P(BothRoads, GeneralCountsCharactersOfTheNormalFont) {
+    for (const auto& [size, shown] : {std::pair{"10", ">1234567.89<"}, std::pair{"20", ">1234568<"}}) {
+        source_ = ImportFile(folder_.Write(
+            "source.htm", std::string("<html xmlns:x=\"urn:schemas-microsoft-com:office:excel\"><head><style>") +
+                              ".style0{mso-style-name:Normal;font-family:Arial;font-size:" + size +
+                              "pt}td{mso-style-parent:style0}</style></head><body><table><col width=120>"
+                              "<tr><td x:num>1234567.89</table></body></html>"));
+        ReadBack();
+        EXPECT_THAT(FragmentOf(ReadFile(out_)), HasSubstr(shown)) << size;
+    }
+}
+
 // A format that repeats the text shows a cell's worth of it, and the value stays whole.
 TEST_P(BothRoads, AShownTextStopsAtWhatACellShows) {
     const std::string text(40'000, 'x');
