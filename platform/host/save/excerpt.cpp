@@ -72,10 +72,6 @@ Excerpt::Excerpt(const Sheet& sheet, const Area& area, int64_t emptyPlacesBefore
     }
     emptyPlaces_ += PlacesOfBlankCells();
     CheckEmptyPlaces(emptyPlaces_);
-
-    columnWidths_.reserve(static_cast<size_t>(ColumnCount()));
-    for (int column = area_.firstColumn; column <= area_.lastColumn; ++column)
-        columnWidths_.push_back(sheet_.ColumnWidth(column));
 }
 
 // A column without width, as a hidden one may be, counts as a standard one.
@@ -83,7 +79,7 @@ int Excerpt::WidthOf(int column, int columnExtent) const {
     const int last = std::min({column + columnExtent, column + kMostWidthColumns - 1, ColumnCount() - 1});
     int width = 0;
     for (int at = column; at <= last; ++at)
-        width += columnWidths_[static_cast<size_t>(at)];
+        width += sheet_.ColumnWidth(area_.firstColumn + at);
     return width > 0 ? width : sheet_.Data().standardWidth;
 }
 

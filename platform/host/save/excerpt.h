@@ -82,8 +82,6 @@ private:
     std::map<std::pair<int, int>, Area> merges_;
     // By place: between the first and the last cell of a merged area.
     std::vector<bool> isCovered_;
-    // By column, in twips.
-    std::vector<int> columnWidths_;
     // Where in the sheet's stored rows the search for the next row starts.
     mutable size_t nextStoredRow_ = 0;
 };
