@@ -91,6 +91,7 @@ public:
         case u'#':
         case u'?':
             Add(ItemKind::Digit, 1, rest.substr(0, 1));
+            hasPlaceholder_ = true;
             return 1;
         case u'.':
             Add(ItemKind::Point, 1, u".");
@@ -129,7 +130,8 @@ public:
             Add(ItemKind::AmPm, 1, rest.substr(0, length));
             return length;
         }
-        if (StartsWithNoCase(rest, u"e+") || StartsWithNoCase(rest, u"e-")) {
+        // After a placeholder E+ and E- write an exponent; elsewhere e is the year of the era.
+        if ((StartsWithNoCase(rest, u"e+") || StartsWithNoCase(rest, u"e-")) && hasPlaceholder_) {
             Add(ItemKind::Exponent, 1, rest.substr(0, 2));
             return 2;
         }
@@ -391,6 +393,7 @@ private:
     }
 
     Section* section_;
+    bool hasPlaceholder_ = false;
 };
 
 }  // namespace

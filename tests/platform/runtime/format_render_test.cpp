@@ -279,7 +279,7 @@ TEST(FormatRender, ShowsErasAndTheHijriCalendar) {
         {u"b", 1, "43"},
         {u"bbbb", 1, "2443"},
         {u"e", 1, "1900"},
-        {u"e/m/d", 45362, "2024/3/11"},
+        {u"e-m-d", 45362, "2024-3-11"},
         {u"B2yyyymmdd", 1, "13170829"},
         {u"B2yyyy-mm-dd", 45362, "1445-09-02"},
         {u"B1yyyy-mm-dd", 45362, "2024-03-11"},
