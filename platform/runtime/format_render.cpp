@@ -506,8 +506,9 @@ void AppendDecimal(Output& out, const Section& section, Decimal value, double ma
 }
 
 // The last convergent of the continued fraction of `value` whose denominator is at most `largest`: a spreadsheet
-// takes that one, not the nearest fraction of such a denominator.
-std::pair<double, double> LastConvergent(double value, double largest) {
+// takes that one, not the nearest fraction of such a denominator. A convergent within `precision` of the value is the
+// value as far as a double tells, and those after it would only write out its rounding.
+std::pair<double, double> LastConvergent(double value, double largest, double precision) {
     double previousNumerator = 0, previousDenominator = 1;
     double numerator = 1, denominator = 0;
     double rest = value;
@@ -522,7 +523,7 @@ std::pair<double, double> LastConvergent(double value, double largest) {
         numerator = nextNumerator;
         denominator = nextDenominator;
         const double fraction = rest - whole;
-        if (fraction < 1e-12 || numerator > 1e15)
+        if (fraction < 1e-12 || numerator > 1e15 || std::abs(value - numerator / denominator) <= precision)
             break;
         rest = 1 / fraction;
     }
@@ -554,7 +555,8 @@ void AppendFraction(Output& out, const Section& section, double value) {
     } else {
         constexpr int kMostDenominatorDigits = 9;
         const double largest = std::pow(10.0, std::min(layout.denominatorDigits, kMostDenominatorDigits)) - 1;
-        std::tie(numerator, denominator) = LastConvergent(fraction, largest);
+        const double precision = std::max(value, 1.0) * std::numeric_limits<double>::epsilon();
+        std::tie(numerator, denominator) = LastConvergent(fraction, largest, precision);
     }
     if (hasWhole && numerator >= denominator) {
         whole += 1;

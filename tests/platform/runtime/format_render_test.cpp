@@ -220,6 +220,8 @@ TEST(FormatRender, FindsFractions) {
         {u"# ?? / ??\?\?\?\?\?\?\?", 12.3, "12  3 / 10       "},
         {u"# ?? / ??\?\?\?\?\?\?\?", 3, "3               "},
         {u"# ?\?/??\?\?\?\?\?\?", 1234.567, "1234 567/1000    "},
+        // A long denominator stops at the fraction that is the number as a double tells it, and is padded.
+        {u"# ?/??\?\?\?\?\?\?\?", 3.14159265, "3 2831853/20000000 "},
     });
 }
 
