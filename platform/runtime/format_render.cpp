@@ -654,8 +654,8 @@ struct CalendarDate {
     }
 };
 
-// The same day in the tabular Hijri calendar, of 30-year cycles with 11 leap years, counted from the evening of
-// 15 July 622.
+// The same day in the tabular Hijri calendar: 30-year cycles with 11 leap years, whose first day is 15 July 622 of
+// the Julian calendar.
 CalendarDate HijriDateOf(const CalendarDate& date) {
     // The Julian day number of the Gregorian date.
     const int64_t shifted = date.month <= 2 ? 1 : 0;
