@@ -27,9 +27,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ov::NumberFormat* format = nullptr;
     _XNFCompileForExcel(text.c_str(), &format, nullptr);
     if (format) {
-        for (const double value : {0.0, -1234.5678, 0.5, 43525.75, 2958465.9999999, 1e300, -1e-300}) {
+        std::u16string inColumn;
+        for (const double value : {0.0, -1234.5678, 0.5, 43525.75, 2958465.9999999, 1e300, -1e-300, -2e-7}) {
             Bstr shown;
             _XNFFormatNumber(format, value, shown.Put());
+            // General fits any column, from none to one wider than it ever fills.
+            for (const double width : {0.0, 3.0, 9.57, 30.0})
+                _XNFFormatNumberInColumn(format, value, width, inColumn);
         }
         Bstr shown;
         _XNFFormatText(format, text.c_str(), shown.Put());

@@ -83,8 +83,7 @@ public:
             AddLiteral(u" ");
             return std::min<size_t>(2, rest.size());
         case u'*':
-            // The character repeats to fill the cell, so the text holds it at least once.
-            AddLiteral(rest.substr(1, 1));
+            // The character repeats to fill the cell to its width, which a text has not: it is left out.
             return std::min<size_t>(2, rest.size());
         case u'[':
             return ReadBracket(rest);
@@ -92,6 +91,7 @@ public:
         case u'#':
         case u'?':
             Add(ItemKind::Digit, 1, rest.substr(0, 1));
+            hasPlaceholder_ = true;
             return 1;
         case u'.':
             Add(ItemKind::Point, 1, u".");
@@ -112,6 +112,15 @@ public:
         default:
             break;
         }
+        if (first >= u'1' && first <= u'9') {
+            AddWritten(first);
+            return 1;
+        }
+        if (LowerLetter(first) == u'b' && rest.size() > 1 && (rest[1] == u'1' || rest[1] == u'2')) {
+            // B1 names the Gregorian calendar, B2 the Hijri one.
+            section_->isHijri = rest[1] == u'2';
+            return 2;
+        }
         if (StartsWithNoCase(rest, u"general")) {
             Add(ItemKind::General, 1, rest.substr(0, 7));
             return 7;
@@ -121,13 +130,14 @@ public:
             Add(ItemKind::AmPm, 1, rest.substr(0, length));
             return length;
         }
-        if (StartsWithNoCase(rest, u"e+") || StartsWithNoCase(rest, u"e-")) {
+        // After a placeholder E+ and E- write an exponent; elsewhere e is the year of the era.
+        if ((StartsWithNoCase(rest, u"e+") || StartsWithNoCase(rest, u"e-")) && hasPlaceholder_) {
             Add(ItemKind::Exponent, 1, rest.substr(0, 2));
             return 2;
         }
         constexpr std::pair<char16_t, ItemKind> kDateLetters[] = {
-            {u'y', ItemKind::Year}, {u'm', ItemKind::Month},  {u'd', ItemKind::Day},
-            {u'h', ItemKind::Hour}, {u's', ItemKind::Second},
+            {u'y', ItemKind::Year},   {u'm', ItemKind::Month},   {u'd', ItemKind::Day},          {u'h', ItemKind::Hour},
+            {u's', ItemKind::Second}, {u'e', ItemKind::EraYear}, {u'b', ItemKind::BuddhistYear},
         };
         for (const auto& [letter, kind] : kDateLetters) {
             if (LowerLetter(first) == letter) {
@@ -157,6 +167,13 @@ public:
 private:
     void Add(ItemKind kind, int count, std::u16string_view text) {
         section_->items.push_back({kind, count, std::u16string(text)});
+    }
+
+    void AddWritten(char16_t digit) {
+        if (!section_->items.empty() && section_->items.back().kind == ItemKind::Written)
+            section_->items.back().text += digit;
+        else
+            Add(ItemKind::Written, 1, std::u16string_view(&digit, 1));
     }
 
     void AddLiteral(std::u16string_view text) {
@@ -238,8 +255,9 @@ private:
         return false;
     }
 
+    // Decimals of a second follow the seconds, or the hours when no minutes come between.
     static bool FollowsSecond(const std::vector<Item>& settled) {
-        return !settled.empty() && IsSecondKind(settled.back().kind);
+        return !settled.empty() && (IsSecondKind(settled.back().kind) || settled.back().kind == ItemKind::Hour);
     }
 
     void FinishNumber() {
@@ -280,35 +298,53 @@ private:
         layout.engineering = layout.integerDigits > 1 && layout.integerPlaceholders.find(u'#') != std::u16string::npos;
     }
 
-    // A slash between placeholders makes a fraction; its denominator is found, or written in digits.
+    // A slash between placeholders makes a fraction; spaces may stand on either side of it. Its denominator is
+    // found, or written in digits.
     void FindFraction() {
         std::vector<Item>& items = section_->items;
         NumberLayout& layout = section_->layout;
         if (layout.exponent >= 0)
             return;
+        const auto isSpaces = [&items](size_t at) {
+            return items[at].kind == ItemKind::Literal && !items[at].text.empty() &&
+                   items[at].text.find_first_not_of(u' ') == std::u16string::npos;
+        };
         for (size_t at = 1; at + 1 < items.size(); ++at) {
-            if (items[at].kind != ItemKind::Slash || items[at - 1].kind != ItemKind::Digit)
+            if (items[at].kind != ItemKind::Slash)
                 continue;
+            size_t numeratorEnd = at;
+            if (isSpaces(numeratorEnd - 1))
+                --numeratorEnd;
+            if (numeratorEnd == 0 || items[numeratorEnd - 1].kind != ItemKind::Digit)
+                continue;
+            size_t numeratorStart = numeratorEnd;
+            while (numeratorStart > 0 && items[numeratorStart - 1].kind == ItemKind::Digit)
+                --numeratorStart;
+            size_t first = at + 1;
+            if (isSpaces(first))
+                ++first;
             std::u16string denominator;
-            size_t end = at + 1;
+            bool isWritten = false;
+            size_t end = first;
             for (; end < items.size(); ++end) {
                 const Item& item = items[end];
-                const bool isWrittenDigit = item.kind == ItemKind::Literal && item.text.size() == 1 &&
-                                            item.text[0] >= u'1' && item.text[0] <= u'9';
-                if (item.kind != ItemKind::Digit && !isWrittenDigit)
+                if (item.kind != ItemKind::Digit && item.kind != ItemKind::Written)
                     break;
+                isWritten = isWritten || item.kind == ItemKind::Written;
                 denominator += item.text;
             }
             if (denominator.empty())
                 continue;
             layout.slash = static_cast<int>(at);
-            if (denominator.find_first_of(u"123456789") != std::u16string::npos) {
+            layout.numeratorStart = static_cast<int>(numeratorStart);
+            layout.denominatorEnd = static_cast<int>(end);
+            if (isWritten) {
                 std::ranges::replace_if(
                     denominator, [](char16_t c) { return c == u'#' || c == u'?'; }, u'0');
                 std::string narrow(denominator.begin(), denominator.end());
                 std::from_chars(narrow.data(), narrow.data() + narrow.size(), layout.fixedDenominator);
                 // The written digits stand for themselves.
-                for (size_t digit = at + 1; digit < end; ++digit)
+                for (size_t digit = first; digit < end; ++digit)
                     items[digit].kind = ItemKind::Literal;
             }
             layout.denominatorDigits = static_cast<int>(denominator.size());
@@ -357,6 +393,7 @@ private:
     }
 
     Section* section_;
+    bool hasPlaceholder_ = false;
 };
 
 }  // namespace

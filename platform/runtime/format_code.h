@@ -11,15 +11,18 @@
 namespace ov::format_code {
 
 enum class ItemKind : uint8_t {
-    Literal,   // shown as `text`
-    General,   // the value as a standard column shows it
-    Digit,     // a placeholder: `text` is 0, # or ?
-    Point,     // the decimal point
-    Comma,     // groups thousands or divides by a thousand, as its place says
-    Exponent,  // E+ or E-, as written
-    Slash,     // between the numerator and the denominator of a fraction
-    Text,      // the cell's text
-    Year,      // `count` letters each
+    Literal,       // shown as `text`
+    Written,       // digits 1 to 9 as written, shown as `text`: a fraction's denominator when they follow its slash
+    General,       // the value as the column shows it, up to eleven characters
+    Digit,         // a placeholder: `text` is 0, # or ?
+    Point,         // the decimal point
+    Comma,         // groups thousands or divides by a thousand, as its place says
+    Exponent,      // E+ or E-, as written
+    Slash,         // between the numerator and the denominator of a fraction
+    Text,          // the cell's text
+    Year,          // `count` letters each
+    EraYear,       // the year of the era, in full
+    BuddhistYear,  // the year of the Buddhist era: two digits or four, as y
     Month,
     Minute,
     Day,
@@ -58,6 +61,8 @@ struct NumberLayout {
     bool engineering = false;  // the exponent is a multiple of the integer digits
     int exponent = -1;         // the index of the exponent item; -1 for none
     int slash = -1;            // the index of a fraction's slash; -1 for none
+    int numeratorStart = -1;   // the index of a fraction's first numerator placeholder
+    int denominatorEnd = -1;   // the index past its denominator's last item
     int fixedDenominator = 0;  // a fraction's written denominator; 0 when it is found
     int denominatorDigits = 0;
     // The placeholders of each part, in order.
@@ -72,6 +77,7 @@ struct Section {
     bool isText = false;  // it has @
     bool isDate = false;  // it has date or time codes
     bool hasTwelveHours = false;
+    bool isHijri = false;  // its dates are of the Hijri calendar (B2)
     bool hasGeneral = false;
     bool hasDigits = false;
     NumberLayout layout;

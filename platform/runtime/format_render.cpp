@@ -1,4 +1,4 @@
-// Shows a value as a compiled number format renders it, the way a cell of a standard column shows it.
+// Shows a value as a compiled number format renders it, the way a cell of a given column shows it.
 
 #include <algorithm>
 #include <array>
@@ -14,12 +14,12 @@ namespace {
 
 using namespace ov::format_code;
 
-// A standard column holds eight characters; General fits a number into them, and a date that cannot be shown
-// fills them with number signs.
-constexpr int kColumnCharacters = 8;
+// A date that cannot be shown fills a standard column with number signs.
+constexpr int kColumnCharacters = ov::kStandardColumnCharacters;
 // No spreadsheet shows more significant digits than this, whatever the format asks for.
 constexpr int kMostShownDigits = 15;
-// General writes a number of this size or smaller with an exponent.
+// In a standard column or a narrower one, General writes a number of this size or smaller with an exponent; a wider
+// column takes plain decimals as far as they keep three digits of the number.
 constexpr int kSmallestPlainExponent = -4;
 // The compiler refuses more.
 constexpr size_t kMostShownSections = 4;
@@ -202,14 +202,20 @@ private:
 // call for each.
 class Output {
 public:
-    // What `text` holds is replaced by the time of Finish.
-    explicit Output(std::u16string& text) : text_(text) { text_.clear(); }
+    // What `text` holds is replaced by the time of Finish. General fits `generalWidth` characters.
+    Output(std::u16string& text, int generalWidth) : text_(text), generalWidth_(generalWidth) { text_.clear(); }
     Output(const Output&) = delete;
     Output& operator=(const Output&) = delete;
 
-    void Finish() { Flush(); }
+    // A text cut at the bound does not end in half a surrogate pair.
+    void Finish() {
+        Flush();
+        if (text_.size() == ov::kMostShownCharacters && text_.back() >= 0xD800 && text_.back() < 0xDC00)
+            text_.pop_back();
+    }
 
     size_t size() const { return text_.size() + used_; }
+    int GeneralWidth() const { return generalWidth_; }
 
     void operator+=(char16_t c) {
         if (used_ == kBlock)
@@ -221,7 +227,7 @@ public:
         if (text.size() > kBlock - used_) {
             Flush();
             if (text.size() > kBlock) {
-                text_.append(text);
+                Put(text);
                 return;
             }
         }
@@ -238,11 +244,18 @@ private:
     static constexpr size_t kBlock = 64;
 
     void Flush() {
-        text_.append(block_, used_);
+        Put({block_, used_});
         used_ = 0;
     }
 
+    // A format that repeats the text would multiply it: what is shown stops at the bound.
+    void Put(std::u16string_view text) {
+        const size_t room = ov::kMostShownCharacters - std::min(ov::kMostShownCharacters, text_.size());
+        text_.append(text.substr(0, room));
+    }
+
     std::u16string& text_;
+    int generalWidth_;
     char16_t block_[kBlock];
     size_t used_ = 0;
 };
@@ -266,15 +279,19 @@ std::string ExponentText(int exponent, int width) {
 }
 
 // General: as many digits as the column holds, the sign among them, and an exponent when the number is too large or
-// too small for them.
+// too small for them. However wide the column, it shows no more than eleven characters besides the sign.
 void AppendGeneral(Output& out, double value) {
+    constexpr int kMostCharacters = ov::kMostGeneralCharacters;
+    const int columnWidth = out.GeneralWidth();
+    const int smallestPlainExponent = std::min(kSmallestPlainExponent, 4 - std::min(columnWidth, kMostCharacters));
     const size_t start = out.size();
     // A number whose shortest digits fit with room to spare, and that needs no exponent, is shown as they are written
     // without one; that is what the rounding below would come to, and most numbers are of this kind.
-    constexpr double kSmallestPlainMagnitude = 1e-4;
+    constexpr double kPowersOfTen[] = {1e-4, 1e-5, 1e-6, 1e-7};
+    const double smallestPlainMagnitude = kPowersOfTen[kSmallestPlainExponent - smallestPlainExponent];
     const double magnitude = std::abs(value);
-    if (magnitude >= kSmallestPlainMagnitude && std::isfinite(magnitude)) {
-        const int width = kColumnCharacters - (value < 0 ? 1 : 0);
+    if (magnitude >= smallestPlainMagnitude && std::isfinite(magnitude)) {
+        const int width = std::min(columnWidth - (value < 0 ? 1 : 0), kMostCharacters);
         // A whole number that fits has the digits of the integer, which are much quicker to find.
         constexpr double kLargestFitting = 1e8;
         char text[32];
@@ -296,9 +313,9 @@ void AppendGeneral(Output& out, double value) {
     }
     if (value < 0)
         out += u'-';
-    const int width = kColumnCharacters - static_cast<int>(out.size() - start);
+    const int width = std::min(columnWidth - static_cast<int>(out.size() - start), kMostCharacters);
     const int exponent = decimal.Exponent();
-    if (exponent >= kSmallestPlainExponent && exponent < width) {
+    if (exponent >= smallestPlainExponent && exponent < width) {
         Decimal plain = decimal;
         const int integerDigits = std::max(plain.point, 1);
         plain.RoundTo(std::max(0, width - integerDigits - 1));
@@ -488,29 +505,25 @@ void AppendDecimal(Output& out, const Section& section, Decimal value, double ma
     }
 }
 
-// The fraction nearest to `value` whose denominator is at most `largest`.
-std::pair<double, double> NearestFraction(double value, double largest) {
+// The last convergent of the continued fraction of `value` whose denominator is at most `largest`: a spreadsheet
+// takes that one, not the nearest fraction of such a denominator. A convergent within `precision` of the value is the
+// value as far as a double tells, and those after it would only write out its rounding.
+std::pair<double, double> LastConvergent(double value, double largest, double precision) {
     double previousNumerator = 0, previousDenominator = 1;
     double numerator = 1, denominator = 0;
     double rest = value;
     for (int step = 0; step < 64; ++step) {
         const double whole = std::floor(rest);
         const double nextDenominator = whole * denominator + previousDenominator;
-        if (nextDenominator > largest) {
-            const double k = std::floor((largest - previousDenominator) / denominator);
-            const double lowNumerator = k * numerator + previousNumerator;
-            const double lowDenominator = k * denominator + previousDenominator;
-            if (std::abs(value - lowNumerator / lowDenominator) < std::abs(value - numerator / denominator))
-                return {lowNumerator, lowDenominator};
+        if (nextDenominator > largest)
             break;
-        }
         const double nextNumerator = whole * numerator + previousNumerator;
         previousNumerator = numerator;
         previousDenominator = denominator;
         numerator = nextNumerator;
         denominator = nextDenominator;
         const double fraction = rest - whole;
-        if (fraction < 1e-12 || numerator > 1e15)
+        if (fraction < 1e-12 || numerator > 1e15 || std::abs(value - numerator / denominator) <= precision)
             break;
         rest = 1 / fraction;
     }
@@ -521,33 +534,29 @@ std::string WholeDigits(double value) {
     return Decimal::Of(value).IntegerPart();
 }
 
+// The numerator stands at the right of its placeholders and the denominator at the left of its own; spaces may
+// stand between them and the slash. A zero numerator shows as 0 only when there is no whole part to show instead.
 void AppendFraction(Output& out, const Section& section, double value) {
     const std::vector<Item>& items = section.items;
     const NumberLayout& layout = section.layout;
     const size_t slash = static_cast<size_t>(layout.slash);
-    size_t numeratorStart = slash;
-    while (numeratorStart > 0 && items[numeratorStart - 1].kind == ItemKind::Digit)
-        --numeratorStart;
-    size_t denominatorEnd = slash + 1;
-    while (denominatorEnd < items.size() &&
-           (items[denominatorEnd].kind == ItemKind::Digit ||
-            (layout.fixedDenominator > 0 && items[denominatorEnd].kind == ItemKind::Literal &&
-             items[denominatorEnd].text.find_first_not_of(u"0123456789") == std::u16string::npos)))
-        ++denominatorEnd;
+    const size_t numeratorStart = static_cast<size_t>(layout.numeratorStart);
+    const size_t denominatorEnd = static_cast<size_t>(layout.denominatorEnd);
     const std::u16string wholePlaceholders = PlaceholdersOf(items, 0, numeratorStart);
     const bool hasWhole = !wholePlaceholders.empty();
 
-    const double magnitude = value;
-    double whole = hasWhole ? std::floor(magnitude) : 0;
-    const double fraction = magnitude - whole;
+    double whole = hasWhole ? std::floor(value) : 0;
+    const double fraction = value - whole;
     double numerator = 0;
     double denominator = 1;
     if (layout.fixedDenominator > 0) {
         denominator = layout.fixedDenominator;
         numerator = std::round(fraction * denominator);
     } else {
-        const double largest = std::pow(10.0, std::min(layout.denominatorDigits, 7)) - 1;
-        std::tie(numerator, denominator) = NearestFraction(fraction, largest);
+        constexpr int kMostDenominatorDigits = 9;
+        const double largest = std::pow(10.0, std::min(layout.denominatorDigits, kMostDenominatorDigits)) - 1;
+        const double precision = std::max(value, 1.0) * std::numeric_limits<double>::epsilon();
+        std::tie(numerator, denominator) = LastConvergent(fraction, largest, precision);
     }
     if (hasWhole && numerator >= denominator) {
         whole += 1;
@@ -560,10 +569,17 @@ void AppendFraction(Output& out, const Section& section, double value) {
         wholeText = "0";
     IntegerRun wholeRun(wholePlaceholders, wholeText, layout.grouping);
     const std::u16string numeratorPlaceholders = PlaceholdersOf(items, numeratorStart, slash);
-    const std::string numeratorText = WholeDigits(numerator);
+    std::string numeratorText = WholeDigits(numerator);
+    if (numeratorText.empty())
+        numeratorText = "0";
     IntegerRun numeratorRun(numeratorPlaceholders, numeratorText, false);
     const std::string denominatorText = WholeDigits(denominator);
     size_t denominatorPlace = 0;
+    size_t lastDenominatorDigit = slash;
+    for (size_t at = slash; at < denominatorEnd; ++at) {
+        if (items[at].kind == ItemKind::Digit)
+            lastDenominatorDigit = at;
+    }
 
     for (size_t at = 0; at < items.size(); ++at) {
         const Item& item = items[at];
@@ -574,19 +590,18 @@ void AppendFraction(Output& out, const Section& section, double value) {
             wholeRun.Emit(out);
         } else if (item.kind == ItemKind::Digit && at < slash) {
             numeratorRun.Emit(out);
-        } else if (item.kind == ItemKind::Digit && inFraction && layout.fixedDenominator == 0) {
-            // The denominator stands at the left of its placeholders.
+        } else if (item.kind == ItemKind::Digit && inFraction) {
             if (denominatorPlace < denominatorText.size())
                 out += denominatorText[denominatorPlace];
             else if (item.text == u"?")
                 out += u' ';
             ++denominatorPlace;
-            if (at + 1 == denominatorEnd && denominatorPlace < denominatorText.size())
+            if (at == lastDenominatorDigit && denominatorPlace < denominatorText.size())
                 Append(out, std::string_view(denominatorText).substr(denominatorPlace));
         } else if (item.kind == ItemKind::Slash) {
             out += u'/';
         } else if (item.kind == ItemKind::General) {
-            AppendGeneral(out, magnitude);
+            AppendGeneral(out, value);
         } else {
             EmitLiteral(item, out);
         }
@@ -639,6 +654,27 @@ struct CalendarDate {
     }
 };
 
+// The same day in the tabular Hijri calendar: 30-year cycles with 11 leap years, whose first day is 15 July 622 of
+// the Julian calendar.
+CalendarDate HijriDateOf(const CalendarDate& date) {
+    // The Julian day number of the Gregorian date.
+    const int64_t shifted = date.month <= 2 ? 1 : 0;
+    const int64_t year = date.year + 4800 - shifted;
+    const int64_t month = date.month + 12 * shifted - 3;
+    const int64_t julianDay =
+        date.day + (153 * month + 2) / 5 + 365 * year + year / 4 - year / 100 + year / 400 - 32045;
+    int64_t days = julianDay - 1948439 + 10632;
+    const int64_t cycles = (days - 1) / 10631;
+    days = days - 10631 * cycles + 354;
+    const int64_t yearOfCycle = ((10985 - days) / 5316) * ((50 * days) / 17719) + (days / 5670) * ((43 * days) / 15238);
+    days = days - ((30 - yearOfCycle) / 15) * ((17719 * yearOfCycle) / 50) -
+           (yearOfCycle / 16) * ((15238 * yearOfCycle) / 43) + 29;
+    const int64_t hijriMonth = (24 * days) / 709;
+    const int64_t hijriDay = days - (709 * hijriMonth) / 24;
+    return {static_cast<int>(30 * cycles + yearOfCycle - 30), static_cast<int>(hijriMonth), static_cast<int>(hijriDay),
+            date.weekday};
+}
+
 constexpr std::string_view kMonthNames[] = {"January", "February", "March",     "April",   "May",      "June",
                                             "July",    "August",   "September", "October", "November", "December"};
 constexpr std::string_view kDayNames[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
@@ -669,7 +705,14 @@ void AppendDate(Output& out, const Section& section, double value) {
     const int64_t days = ticks / perDay;
     const int64_t secondsOfDay = ticks % perDay / perSecond;
     const int64_t fraction = ticks % perSecond;
-    const CalendarDate date = CalendarDate::Of(days);
+    const CalendarDate gregorian = CalendarDate::Of(days);
+    // Day 0 and the 29 February of 1900 are no days of the other calendar; they take the day before.
+    const CalendarDate date = section.isHijri
+                                  ? HijriDateOf(days == 0 ? CalendarDate{1899, 12, 31, 0}
+                                                : gregorian.day == 29 && gregorian.month == 2 && gregorian.year == 1900
+                                                    ? CalendarDate{1900, 2, 28, 0}
+                                                    : gregorian)
+                                  : gregorian;
     const int64_t hour = secondsOfDay / 3600;
     const int64_t totalSeconds = ticks / perSecond;
 
@@ -678,6 +721,15 @@ void AppendDate(Output& out, const Section& section, double value) {
         case ItemKind::Year:
             Append(out, item.count <= 2 ? Padded(date.year % 100, 2) : Padded(date.year, 4));
             break;
+        case ItemKind::EraYear:
+            Append(out, std::to_string(date.year));
+            break;
+        case ItemKind::BuddhistYear: {
+            constexpr int kBuddhistEraYears = 543;
+            const int year = date.year + kBuddhistEraYears;
+            Append(out, item.count <= 2 ? Padded(year % 100, 2) : Padded(year, 4));
+            break;
+        }
         case ItemKind::Month:
             if (item.count <= 2)
                 Append(out, Padded(date.month, item.count));
@@ -711,12 +763,11 @@ void AppendDate(Output& out, const Section& section, double value) {
             break;
         case ItemKind::AmPm: {
             const bool afternoon = hour >= 12;
-            const bool isShort = item.text.size() == 3;
-            // "AM/PM" and "A/P" show the half of the day in the case that they are written in.
-            const size_t half = afternoon ? (isShort ? 2 : 3) : 0;
-            out += item.text[half];
-            if (!isShort)
-                out += item.text[half + 1];
+            // "AM/PM" shows in capitals however it is written; "A/P" shows the letter as it is written.
+            if (item.text.size() == 3)
+                out += item.text[afternoon ? 2 : 0];
+            else
+                out += afternoon ? u"PM" : u"AM";
             break;
         }
         case ItemKind::ElapsedHours:
@@ -753,7 +804,8 @@ struct Choice {
 
 // Without conditions, the first section is for numbers that are positive (or zero, when there is no third), the
 // second for negative ones, which it shows without their sign, and the third for zero. With conditions, the first
-// section whose condition holds shows the number, and a last section without a condition takes the rest.
+// section whose condition holds shows the number, and a last section without a condition takes the rest; General
+// keeps the sign in whichever section they choose.
 Choice ChooseSection(const Code& code, double value) {
     std::array<const Section*, kMostShownSections> numeric{};
     size_t count = 0;
@@ -776,11 +828,11 @@ Choice ChooseSection(const Code& code, double value) {
         const Section* section = numeric[index];
         if (section->condition) {
             if (section->condition->Holds(value))
-                return {section, !(index == 1 && section->condition->OnlyNegative())};
+                return {section, section->hasGeneral || !(index == 1 && section->condition->OnlyNegative())};
         } else if (index + 1 == count) {
             return {section, true};
         } else if (index == 0 ? value >= 0 : value < 0) {
-            return {section, index != 1};
+            return {section, section->hasGeneral || index != 1};
         }
     }
     return {};
@@ -804,29 +856,42 @@ void ShowValue(const ov::NumberFormat& format, double value, Output& out) {
         AppendDate(out, section, choice.keepsSign ? value : std::abs(value));
         return;
     }
-    // The sign goes before all that the section shows of the number.
-    if (value < 0 && choice.keepsSign)
+    // The sign goes before all that the section shows of the number; a section that shows nothing of it shows no sign.
+    const bool showsNumber =
+        section.hasDigits || section.hasGeneral ||
+        std::ranges::any_of(section.items, [](const Item& item) { return item.kind == ItemKind::Point; });
+    if (value < 0 && choice.keepsSign && showsNumber)
         out += u'-';
     AppendNumber(out, section, std::abs(value));
 }
 
+// The whole characters of a column, from what the caller gives: no more than General fits with a sign.
+int GeneralWidthOf(double columnCharacters) {
+    if (!(columnCharacters >= 1))
+        return 1;
+    return static_cast<int>(std::min<double>(columnCharacters, ov::kMostGeneralCharacters + 1));
+}
+
 // Replaces `text` with what the format shows for the value.
-void RenderValue(const ov::NumberFormat& format, double value, std::u16string& text) {
-    Output out(text);
+void RenderValue(const ov::NumberFormat& format, double value, int generalWidth, std::u16string& text) {
+    Output out(text, generalWidth);
     ShowValue(format, value, out);
     out.Finish();
 }
 
-// Replaces `out` with what the format shows for the text.
-void RenderText(const ov::NumberFormat& format, std::u16string_view text, std::u16string& out) {
+// Replaces `shown` with what the format shows for the text: General in the section for text shows the text too.
+void RenderText(const ov::NumberFormat& format, std::u16string_view text, std::u16string& shown) {
+    Output out(shown, kColumnCharacters);
     const int textSection = TextSectionOf(format.Parts());
     if (textSection < 0) {
-        out.assign(text);
-        return;
+        out += text;
+    } else {
+        for (const Item& item : format.Parts().sections[textSection].items) {
+            const bool isText = item.kind == ItemKind::Text || item.kind == ItemKind::General;
+            out += isText ? text : std::u16string_view(item.text);
+        }
     }
-    out.clear();
-    for (const Item& item : format.Parts().sections[textSection].items)
-        out += item.kind == ItemKind::Text ? text : std::u16string_view(item.text);
+    out.Finish();
 }
 
 }  // namespace
@@ -835,7 +900,7 @@ HRESULT _XNFFormatNumber(const ov::NumberFormat* format, double value, BSTR* out
     if (!format || !out || !std::isfinite(value))
         return E_INVALIDARG;
     std::u16string shown;
-    RenderValue(*format, value, shown);
+    RenderValue(*format, value, kColumnCharacters, shown);
     *out = SysAllocString(shown);
     return S_OK;
 }
@@ -850,9 +915,14 @@ HRESULT _XNFFormatText(const ov::NumberFormat* format, const char16_t* text, BST
 }
 
 HRESULT _XNFFormatNumberInto(const ov::NumberFormat* format, double value, std::u16string& out) {
+    return _XNFFormatNumberInColumn(format, value, kColumnCharacters, out);
+}
+
+HRESULT _XNFFormatNumberInColumn(const ov::NumberFormat* format, double value, double columnCharacters,
+                                 std::u16string& out) {
     if (!format || !std::isfinite(value))
         return E_INVALIDARG;
-    RenderValue(*format, value, out);
+    RenderValue(*format, value, GeneralWidthOf(columnCharacters), out);
     return S_OK;
 }
 

@@ -118,7 +118,7 @@ void SendCell(const Excerpt::Entry& entry, const PageFormats& formats, ShownText
                              {Key::StyleNumber, formats.NumberOf(entry.cell)},
                              {Key::RowExtent, entry.rowExtent},
                              {Key::ColumnExtent, entry.columnExtent}};
-    AddValue(entry.cell, shownTexts.Of(entry.cell, !entry.runs.empty()), attributes);
+    AddValue(entry.cell, shownTexts.Of(entry.cell, !entry.runs.empty(), entry.width), attributes);
     sink.Open(ContentId::Cell, std::move(attributes));
     if (!entry.runs.empty()) {
         sink.Open(ContentId::Runs);

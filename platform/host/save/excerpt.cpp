@@ -12,6 +12,8 @@ namespace {
 constexpr int64_t kMostEmptyPlaces = 3'000'000;
 // The element of a cell that has only a format carries all of it, and takes the memory of several bare ones.
 constexpr int64_t kPlacesPerBlankCell = 4;
+// A merged cell wider than this many columns fits its text in these: far more than any shown number needs.
+constexpr int kMostWidthColumns = 256;
 
 void CheckEmptyPlaces(int64_t count) {
     if (count > kMostEmptyPlaces)
@@ -72,6 +74,15 @@ Excerpt::Excerpt(const Sheet& sheet, const Area& area, int64_t emptyPlacesBefore
     CheckEmptyPlaces(emptyPlaces_);
 }
 
+// A column without width, as a hidden one may be, counts as a standard one.
+int Excerpt::WidthOf(int column, int columnExtent) const {
+    const int last = std::min({column + columnExtent, column + kMostWidthColumns - 1, ColumnCount() - 1});
+    int width = 0;
+    for (int at = column; at <= last; ++at)
+        width += sheet_.ColumnWidth(area_.firstColumn + at);
+    return width > 0 ? width : sheet_.Data().standardWidth;
+}
+
 // A short page can make millions of them with spans. Each cell with a value excuses one.
 int64_t Excerpt::PlacesOfBlankCells() const {
     int64_t places = 0;
@@ -125,6 +136,7 @@ void Excerpt::CellsOf(int row, std::vector<Entry>& entries) const {
             entry.rowExtent = merge->second.lastRow - row;
             entry.columnExtent = merge->second.lastColumn - column;
         }
+        entry.width = WidthOf(column, entry.columnExtent);
     }
 }
 

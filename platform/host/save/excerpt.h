@@ -29,6 +29,8 @@ public:
         // When the cell is the first of a merged area.
         int rowExtent = 0;
         int columnExtent = 0;
+        // In twips, of the columns that the cell covers: what its text has to fit in.
+        int width = 0;
     };
 
     struct PlacedPicture {
@@ -71,6 +73,7 @@ private:
     void AddMerge(const Area& merge);
     int64_t PlacesOfBlankCells() const;
     size_t PlaceOf(int row, int column) const { return static_cast<size_t>(row) * ColumnCount() + column; }
+    int WidthOf(int column, int columnExtent) const;
 
     const Sheet& sheet_;
     Area area_;

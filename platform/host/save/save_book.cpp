@@ -129,7 +129,7 @@ private:
                                .columnExtent = entry.columnExtent,
                                .rowExtent = entry.rowExtent,
                                .value = ValueOf(entry.cell)};
-        const std::optional<std::u16string_view> shown = shownTexts_.Of(entry.cell, !starts.empty());
+        const std::optional<std::u16string_view> shown = shownTexts_.Of(entry.cell, !starts.empty(), entry.width);
         table.SetCell(&info, starts.empty() ? nullptr : &runs, shown ? shown->data() : nullptr);
     }
 

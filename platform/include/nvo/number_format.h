@@ -46,6 +46,14 @@ struct NumberFormatOptions {
 
 inline constexpr int kBuiltinNumberFormatCount = 59;
 
+// How many characters of the Normal style's font a cell of a standard column shows, and how many General shows at
+// most in a wider one, besides a minus sign.
+inline constexpr int kStandardColumnCharacters = 8;
+inline constexpr int kMostGeneralCharacters = 11;
+// A cell shows no more characters than this; the shown text of a longer text, or of a format that repeats it, stops
+// there.
+inline constexpr size_t kMostShownCharacters = 32767;
+
 }  // namespace ov
 
 // The text of a built-in format (0 is General), in the dialect of pages and in the application's; null past the last.
@@ -67,13 +75,19 @@ OV_API HRESULT _XNF_GetSectsInfo(const ov::NumberFormat* format, ov::NumberForma
 OV_API HRESULT _XNF_OV_IsSingleStringSect(const ov::NumberFormat* format, int* single);
 
 // Write a number, or a text, as the format shows it in a cell of a standard column. The colour that a section names
-// and the filling that it asks for are the cell's to show, not the text's. The caller frees the text.
+// and the filling that it asks for are the cell's to show, not the text's. A shown text holds at most
+// kMostShownCharacters. The caller frees the text.
 OV_API HRESULT _XNFFormatNumber(const ov::NumberFormat* format, double value, BSTR* out);
 OV_API HRESULT _XNFFormatText(const ov::NumberFormat* format, const char16_t* text, BSTR* out);
 // The same, into the caller's string, whose contents they replace; a caller that shows many values keeps one string
 // and so its room. On failure `out` is left as it was.
 OV_API HRESULT _XNFFormatNumberInto(const ov::NumberFormat* format, double value, std::u16string& out);
 OV_API HRESULT _XNFFormatTextInto(const ov::NumberFormat* format, std::u16string_view text, std::u16string& out);
+// The same for a cell whose column shows `columnCharacters` characters of the Normal style's font: General fits the
+// number and its sign into as many of them as it can, up to kMostGeneralCharacters besides the sign. A column
+// narrower than one character counts as one.
+OV_API HRESULT _XNFFormatNumberInColumn(const ov::NumberFormat* format, double value, double columnCharacters,
+                                        std::u16string& out);
 
 // Reads what a VARIANT conversion accepts: sign, thousands commas, "$" and exponent. Fails on anything else.
 OV_API HRESULT VDS_TextToDbl(const char16_t* text, double* out);

@@ -49,6 +49,19 @@ void ExpectShown(std::initializer_list<NumberCase> cases) {
         EXPECT_EQ(Shown(format, value), text) << WideToUtf8(format) << " of " << value;
 }
 
+// In a cell whose column shows `width` characters.
+std::string ShownInColumn(const char16_t* text, double value, double width) {
+    ov::NumberFormat* compiled = nullptr;
+    EXPECT_EQ(_XNFCompile(text, &compiled, nullptr), S_OK);
+    const ov::NumberFormatPtr format(compiled);
+    std::u16string shown = u"left over";
+    EXPECT_EQ(_XNFFormatNumberInColumn(format.get(), value, width, shown), S_OK);
+    return WideToUtf8(shown);
+}
+
+// A column wider than General ever fills, as the cases that a spreadsheet shows in one.
+constexpr double kWideColumn = 30;
+
 TEST(FormatRender, GeneralFitsAStandardColumn) {
     ExpectShown({
         {u"General", 0, "0"},
@@ -72,6 +85,44 @@ TEST(FormatRender, GeneralFitsAStandardColumn) {
         {u"", 7, "7"},
         {u"General\" kg\"", 2.5, "2.5 kg"},
     });
+}
+
+TEST(FormatRender, GeneralFitsTheColumnUpToElevenCharacters) {
+    struct ColumnCase {
+        double width;
+        const char16_t* format;
+        double value;
+        const char* text;
+    };
+    const ColumnCase cases[] = {
+        {kWideColumn, u"General", 1234567.89, "1234567.89"},
+        {kWideColumn, u"General", -12.34567, "-12.34567"},
+        {kWideColumn, u"General", 1e-06, "0.000001"},
+        {kWideColumn, u"General", 1.234567e-14, "1.23457E-14"},
+        {kWideColumn, u"@", 1234567.89, "1234567.89"},
+        // Eleven characters, and the sign besides them.
+        {kWideColumn, u"General", 2.0 / 3, "0.666666667"},
+        {kWideColumn, u"General", -2.0 / 3, "-0.666666667"},
+        {kWideColumn, u"General", 12345678901, "12345678901"},
+        {kWideColumn, u"General", 123456789012, "1.23457E+11"},
+        {kWideColumn, u"General", 1e-7, "0.0000001"},
+        {kWideColumn, u"General", 1.5e-8, "1.5E-08"},
+        {kWideColumn, u"General\" kg\"", 1234567.89, "1234567.89 kg"},
+        // A narrower column takes what it holds, the sign among it; only General fits itself to it.
+        {11, u"General", -12345678901, "-1.2346E+10"},
+        {9.57, u"General", 123456789, "123456789"},
+        {9, u"General", 1234567891, "1.235E+09"},
+        {8.43, u"General", 1234567.89, "1234568"},
+        {8, u"General", 0.00001, "1E-05"},
+        {3, u"General", 0.5, "0.5"},
+        {0, u"General", 7, "7"},
+        {3, u"0.00", 1234567.891, "1234567.89"},
+    };
+    for (const auto& [width, format, value, text] : cases)
+        EXPECT_EQ(ShownInColumn(format, value, width), text)
+            << WideToUtf8(format) << " of " << value << " in " << width;
+    // Without a width, the column is a standard one.
+    EXPECT_EQ(ShownInColumn(u"General", 1234567.89, ov::kStandardColumnCharacters), Shown(u"General", 1234567.89));
 }
 
 TEST(FormatRender, RoundsAtEachPrecision) {
@@ -153,11 +204,24 @@ TEST(FormatRender, FindsFractions) {
         {u"# ?/?", -2.75, "-2 3/4"},
         {u"# ?/?", 0.333, " 1/3"},
         {u"# ?\?/??", 1.25, "1  1/4 "},
-        {u"# ?\?/??", 3.14159265, "3 14/99"},
+        {u"# ?\?/??", 3.14159265, "3  1/7 "},
         {u"?/?", 2.5, "5/2"},
         {u"# ?/8", 1.3, "1 2/8"},
         {u"# ?\?/100", 0.37, " 37/100"},
         {u"# ?/?", 0.96, "1    "},
+        // The last convergent whose denominator fits, not the nearest fraction (2/7 for 12.3).
+        {u"# ?/?", 12.3, "12 1/3"},
+        {u"# ??\?/??\?", 1234.567, "1234  55/97 "},
+        // Written denominators of any length, spaces around the slash, and a numerator of 0 with no whole part.
+        {u"# ?\?/16", 12.3, "12  5/16"},
+        {u"# ?\?/16\" in\"", 0.5, "  8/16 in"},
+        {u"?\?/??", 1e-05, " 0/1 "},
+        {u"?/8", 0.01, "0/8"},
+        {u"# ?? / ??\?\?\?\?\?\?\?", 12.3, "12  3 / 10       "},
+        {u"# ?? / ??\?\?\?\?\?\?\?", 3, "3               "},
+        {u"# ?\?/??\?\?\?\?\?\?", 1234.567, "1234 567/1000    "},
+        // A long denominator stops at the fraction that is the number as a double tells it, and is padded.
+        {u"# ?/??\?\?\?\?\?\?\?", 3.14159265, "3 2831853/20000000 "},
     });
 }
 
@@ -189,7 +253,7 @@ TEST(FormatRender, ShowsTimes) {
         {u"h:mm", 0.5, "12:00"},
         {u"hh:mm:ss", 0.75 + 1.0 / 86400, "18:00:01"},
         {u"h:mm AM/PM", 0.75, "6:00 PM"},
-        {u"h:mm am/pm", 0.25, "6:00 am"},
+        {u"h:mm am/pm", 0.25, "6:00 AM"},
         {u"h:mm:ss A/P", 0, "12:00:00 A"},
         {u"h AM/PM", 0.5, "12 PM"},
         {u"h:mm", 10.0 / 24 + 30.5 / 1440 + 29.6 / 86400, "10:31"},
@@ -204,6 +268,23 @@ TEST(FormatRender, ShowsTimes) {
         {u"[ss]", 1.0 / 24, "3600"},
         {u"[h]:mm", -0.5, "########"},
         {u"mm:ss", 1.0 / 24 + 61.0 / 86400, "01:01"},
+        // Decimals of a second after the hours; AM/PM in capitals however it is written.
+        {u"hh.000", 0.70707, "16.848"},
+        {u"hh:mm:ss am/pm", 0.5, "12:00:00 PM"},
+        {u"h:mm Am/pM", 0.75, "6:00 PM"},
+        {u"h a/p", 0.75, "6 p"},
+    });
+}
+
+TEST(FormatRender, ShowsErasAndTheHijriCalendar) {
+    ExpectShown({
+        {u"b", 1, "43"},
+        {u"bbbb", 1, "2443"},
+        {u"e", 1, "1900"},
+        {u"e-m-d", 45362, "2024-3-11"},
+        {u"B2yyyymmdd", 1, "13170829"},
+        {u"B2yyyy-mm-dd", 45362, "1445-09-02"},
+        {u"B1yyyy-mm-dd", 45362, "2024-03-11"},
     });
 }
 
@@ -216,12 +297,20 @@ TEST(FormatRender, ShowsLiteralsEscapesAndCurrencies) {
         {u"0\" days\"", 3, "3 days"},
         {u"\\#0", 3, "#3"},
         {u"0_)", 3, "3 "},
-        {u"_(* #,##0.00_)", 1234.5, "  1,234.50 "},
-        {u"_($* #,##0.00_);_($* (#,##0.00);_($* \"-\"??_);_(@_)", -1234.5, " $ (1,234.50)"},
-        {u"_($* #,##0.00_);_($* (#,##0.00);_($* \"-\"??_);_(@_)", 0, " $ -   "},
+        {u"_(* #,##0.00_)", 1234.5, " 1,234.50 "},
+        {u"_($* #,##0.00_);_($* (#,##0.00);_($* \"-\"??_);_(@_)", -1234.5, " $(1,234.50)"},
+        {u"_($* #,##0.00_);_($* (#,##0.00);_($* \"-\"??_);_(@_)", 0, " $-   "},
         {u"\"Yes\";\"Yes\";\"No\"", -3, "Yes"},
         {u"\"Yes\";\"Yes\";\"No\"", 0, "No"},
-        {u"\"x\"", -3, "-x"},
+        {u"\"x\"", -3, "x"},
+        {u"A\"TODO\"", -1, "ATODO"},
+        // A fill character repeats to the cell's width, which a text has not.
+        {u"_($* #,##0_)", 1, " $1 "},
+        {u"0*-", 5, "5"},
+        {u"**0", 5, "5"},
+        // Past fifteen placeholders the number's own digits stay.
+        {u"000.0000000000", 12.3456789, "012.3456789000"},
+        {u"000.0000000000#####", 12.3456789, "012.3456789000"},
     });
 }
 
@@ -246,6 +335,10 @@ TEST(FormatRender, ChoosesSectionsAndConditions) {
         {u"[>100]0", 5, "5"},
         {u"m/d/yyyy;@", 43525, "3/1/2019"},
         {u"#,##0.00 @;0", 1234.5, "1,234.50 @"},
+        // General keeps its sign in a section that a condition chose, even the second.
+        {u"[Red][>25]General;[Blue][<-10]General_);[Green]General;[Yellow]General", -25, "-25 "},
+        {u"[Red][>25]General;[Blue][<-10]General_);[Green]General;[Yellow]General", 5, "5"},
+        {u"[>25]0;[<-10]0_);0", -25, "25 "},
     });
 }
 
@@ -259,6 +352,8 @@ TEST(FormatRender, ShowsTextInItsSection) {
         {u"_(@_)", u"x", " x "},
         {u"0;-0;0;", u"x", ""},
         {u"m/d/yyyy;@", u"soon", "soon"},
+        {u"[Red][<-25]General;[Blue][>25]General;[Green]General_);[Yellow]General", u"foo", "foo"},
+        {u"0;0;0;\"[\"General\"]\"", u"foo", "[foo]"},
     };
     for (const auto& [format, value, text] : cases)
         EXPECT_EQ(Shown(format, value), text) << WideToUtf8(format);
@@ -266,10 +361,10 @@ TEST(FormatRender, ShowsTextInItsSection) {
 
 TEST(FormatRender, ShowsEveryBuiltinFormat) {
     const std::pair<int, const char*> cases[] = {
-        {0, "-1234.5"},       {1, "-1235"},        {2, "-1234.50"}, {3, "-1,235"},       {4, "-1,234.50"},
-        {5, "($1,235)"},      {7, "($1,234.50)"},  {9, "-123450%"}, {10, "-123450.00%"}, {11, "-1.23E+03"},
-        {12, "-1234 1/2"},    {13, "-1234  1/2 "}, {37, "(1,235)"}, {39, "(1,234.50)"},  {41, "  (1,235)"},
-        {43, "  (1,234.50)"}, {48, "-1.2E+3"},     {49, "-1234.5"},
+        {0, "-1234.5"},      {1, "-1235"},        {2, "-1234.50"}, {3, "-1,235"},       {4, "-1,234.50"},
+        {5, "($1,235)"},     {7, "($1,234.50)"},  {9, "-123450%"}, {10, "-123450.00%"}, {11, "-1.23E+03"},
+        {12, "-1234 1/2"},   {13, "-1234  1/2 "}, {37, "(1,235)"}, {39, "(1,234.50)"},  {41, " (1,235)"},
+        {43, " (1,234.50)"}, {48, "-1.2E+3"},     {49, "-1234.5"},
     };
     for (const auto& [index, text] : cases)
         EXPECT_EQ(Shown(_XNFGetExcelStr(index), -1234.5), text) << index;
@@ -280,6 +375,25 @@ TEST(FormatRender, ShowsEveryBuiltinFormat) {
     };
     for (const auto& [index, text] : dates)
         EXPECT_EQ(Shown(_XNFGetExcelStr(index), 43525 + (18.5 + 15.0 / 3600) / 24), text) << index;
+}
+
+// A format that repeats the text cannot make it longer than a cell shows, nor cut a character in two.
+TEST(FormatRender, BoundsTheShownText) {
+    ov::NumberFormat* compiled = nullptr;
+    ASSERT_EQ(_XNFCompile(std::u16string(250, u'@').c_str(), &compiled, nullptr), S_OK);
+    const ov::NumberFormatPtr repeated(compiled);
+    ASSERT_EQ(_XNFCompile(u"General", &compiled, nullptr), S_OK);
+    const ov::NumberFormatPtr general(compiled);
+    std::u16string shown;
+    ASSERT_EQ(_XNFFormatTextInto(repeated.get(), std::u16string(1'000'000, u'x'), shown), S_OK);
+    EXPECT_EQ(shown, std::u16string(ov::kMostShownCharacters, u'x'));
+    ASSERT_EQ(_XNFFormatTextInto(repeated.get(), u"ab", shown), S_OK);
+    EXPECT_EQ(shown.size(), 500u);
+    ASSERT_EQ(_XNFFormatTextInto(general.get(), std::u16string(40'000, u'y'), shown), S_OK);
+    EXPECT_EQ(shown.size(), ov::kMostShownCharacters);
+    const std::u16string paired = std::u16string(ov::kMostShownCharacters - 1, u'z') + u"\U0001F600";
+    ASSERT_EQ(_XNFFormatTextInto(general.get(), paired, shown), S_OK);
+    EXPECT_EQ(shown, paired.substr(0, ov::kMostShownCharacters - 1));
 }
 
 TEST(FormatRender, RefusesWhatItCannotShow) {

@@ -136,8 +136,45 @@ TEST_P(BothRoads, EachCellShowsWhatItsFormatRenders) {
             <td x:bool=TRUE style='mso-number-format:"0\.00"'>TRUE)page");
     const KComPtr<host::Workbook> book = ReadBack();
     const std::string fragment = FragmentOf(ReadFile(out_));
-    for (const char* shown : {">2019-03-01<", ">18,250.50<", ">40.0%<", ">0.333333<", ">Name:Bob<", ">TRUE<"})
+    for (const char* shown : {">2019-03-01<", ">18,250.50<", ">40.0%<", ">0.3333333<", ">Name:Bob<", ">TRUE<"})
         EXPECT_THAT(fragment, HasSubstr(shown));
+    EXPECT_EQ(CellTexts(*book), CellTexts(*source_));
+}
+
+// General fits the width of the cell's column, or of the columns a merged cell covers, up to eleven characters; a
+// cell without a column of its own has the sheet's standard one.
+TEST_P(BothRoads, GeneralFitsTheCellsColumn) {
+    Open(
+        "<col width=200><col width=64><col width=30 span=2><tr><td x:num>1234567.89<td x:num>1234567.89"
+        "<td x:num colspan=2>-12.34567<td x:num>0.333333333333333"
+        "<tr><td x:num style='mso-number-format:\\@'>0.000001<td x:num style='mso-number-format:\\@'>0.000001");
+    const KComPtr<host::Workbook> book = ReadBack();
+    const std::string fragment = FragmentOf(ReadFile(out_));
+    for (const char* shown : {">1234567.89<", ">1234568<", ">-12.346<", ">0.3333333<", ">0.000001<", ">1E-06<"})
+        EXPECT_THAT(fragment, HasSubstr(shown));
+    EXPECT_EQ(CellTexts(*book), CellTexts(*source_));
+}
+
+// The characters are those of the Normal style's font: the same column holds fewer of a larger one.
+TEST_P(BothRoads, GeneralCountsCharactersOfTheNormalFont) {
+    for (const auto& [size, shown] : {std::pair{"10", ">1234567.89<"}, std::pair{"20", ">1234568<"}}) {
+        source_ = ImportFile(folder_.Write(
+            "source.htm", std::string("<html xmlns:x=\"urn:schemas-microsoft-com:office:excel\"><head><style>") +
+                              ".style0{mso-style-name:Normal;font-family:Arial;font-size:" + size +
+                              "pt}td{mso-style-parent:style0}</style></head><body><table><col width=120>"
+                              "<tr><td x:num>1234567.89</table></body></html>"));
+        ReadBack();
+        EXPECT_THAT(FragmentOf(ReadFile(out_)), HasSubstr(shown)) << size;
+    }
+}
+
+// A format that repeats the text shows a cell's worth of it, and the value stays whole.
+TEST_P(BothRoads, AShownTextStopsAtWhatACellShows) {
+    const std::string text(40'000, 'x');
+    Open("<tr><td x:str style='mso-number-format:\"\\@\\@\\@\"'>" + text);
+    const KComPtr<host::Workbook> book = ReadBack();
+    const std::string page = ReadFile(out_);
+    EXPECT_LT(page.size(), 2 * text.size() + 40'000);
     EXPECT_EQ(CellTexts(*book), CellTexts(*source_));
 }
 
