@@ -513,7 +513,12 @@ std::pair<double, double> LastConvergent(double value, double largest, double pr
     double numerator = 1, denominator = 0;
     double rest = value;
     for (int step = 0; step < 64; ++step) {
-        const double whole = std::floor(rest);
+        // 1/x of a decimal that a double holds a little low, such as 0.3, lands just under a whole number: the
+        // decimal's continued fraction has that whole number there.
+        constexpr double kNearlyWhole = 1e-9;
+        double whole = std::floor(rest);
+        if (rest - whole > 1 - kNearlyWhole * std::max(rest, 1.0))
+            whole += 1;
         const double nextDenominator = whole * denominator + previousDenominator;
         if (nextDenominator > largest)
             break;

@@ -211,6 +211,8 @@ TEST(FormatRender, FindsFractions) {
         {u"# ?/?", 0.96, "1    "},
         // The last convergent whose denominator fits, not the nearest fraction (2/7 for 12.3).
         {u"# ?/?", 12.3, "12 1/3"},
+        // A double just under its decimal still takes that decimal's fraction.
+        {u"# ?/?", 0.3, " 1/3"},
         {u"# ??\?/??\?", 1234.567, "1234  55/97 "},
         // Written denominators of any length, spaces around the slash, and a numerator of 0 with no whole part.
         {u"# ?\?/16", 12.3, "12  5/16"},
