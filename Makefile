@@ -1,10 +1,11 @@
-# A thin front for the CMake presets. Every target first installs the packages that are missing.
+# A thin front for the CMake presets. Every target first installs the packages that it needs and are missing.
 
 FILE ?= examples/sales.htm
 SECONDS ?= 600
 SOURCES = $(shell find apps bench fuzz include platform src tests -name '*.h' -o -name '*.cpp')
 
-.PHONY: all run test test-asan fuzz bench check format clean packages
+.PHONY: all run test test-asan fuzz bench check format clean packages packages-build packages-clang packages-format \
+	packages-bench
 
 all: build/release/build.ninja  ## build/release/bin/ovhost and build/release/lib/libovhtmrw.so
 	@cmake --build --preset release --target ovhost >&2
@@ -24,22 +25,35 @@ fuzz: build/asan/build.ninja  ## runs every fuzzer for SECONDS
 	cmake --build --preset asan
 	scripts/fuzz $(SECONDS)
 
-bench: build/release/build.ninja
+bench: build/release/build.ninja packages-bench
 	cmake --build --preset release
 	@for bench in $(basename $(notdir $(wildcard bench/*_bench.cpp))); do echo; echo "== $$bench"; build/release/bin/$$bench || exit; done
 
-check: packages  ## formatting and the order of includes
+check: packages-format  ## formatting and the order of includes
 	@clang-format --dry-run --Werror $(SOURCES)
 	scripts/check-includes
 
-format: packages
+format: packages-format
 	@clang-format -i $(SOURCES)
 
 clean:
 	rm -rf build
 
+# The groups of packages.txt.
 packages:
 	@scripts/install-packages >&2
+packages-build:
+	@scripts/install-packages build >&2
+packages-clang:
+	@scripts/install-packages build clang >&2
+packages-format:
+	@scripts/install-packages format >&2
+packages-bench:
+	@scripts/install-packages bench >&2
 
-build/%/build.ninja: | packages
+# The release preset builds with g++, the others with clang.
+build/release/build.ninja: | packages-build
+	@cmake --preset release >&2
+
+build/%/build.ninja: | packages-clang
 	@cmake --preset $* >&2

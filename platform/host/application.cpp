@@ -30,9 +30,9 @@ public:
 void CheckReadable(const std::string& path) {
     struct stat status {};
     if (stat(path.c_str(), &status) != 0 || access(path.c_str(), R_OK) != 0)
-        throw Failure(path, errno == ENOENT ? "no such file" : std::strerror(errno));
+        throw Failure(path, errno == ENOENT ? "no such file" : DescribeSystemError(errno));
     if (!S_ISREG(status.st_mode))
-        throw Failure(path, S_ISDIR(status.st_mode) ? "is a folder" : "is not a regular file");
+        throw Failure(path, S_ISDIR(status.st_mode) ? DescribeSystemError(EISDIR) : "is not a regular file");
     if (status.st_size == 0)
         throw Failure(path, "the file is empty");
     if (ValidUtf8Length(path) != path.size())
@@ -54,6 +54,29 @@ std::string DescribeResult(HRESULT result, const std::string& otherwise) {
     char code[16];
     std::snprintf(code, sizeof code, " (0x%08X)", static_cast<uint32_t>(result));
     return otherwise + code;
+}
+
+std::string DescribeSystemError(int code) {
+    static constexpr std::pair<int, const char*> kReasons[] = {
+        {EISDIR, "is a folder"},
+        {ENOTDIR, "a part of the path is not a folder"},
+        {EACCES, "permission denied"},
+        {EPERM, "permission denied"},
+        {EROFS, "the file system is read-only"},
+        {ENOSPC, "the disk is full"},
+        {EDQUOT, "the disk quota is used up"},
+        {ENAMETOOLONG, "the name is too long"},
+        {ELOOP, "the path has too many links"},
+    };
+    for (const auto& [known, reason] : kReasons) {
+        if (known == code)
+            return reason;
+    }
+    // The system's own words, made to begin as the others do.
+    std::string reason = std::strerror(code);
+    if (!reason.empty() && reason[0] >= 'A' && reason[0] <= 'Z')
+        reason[0] = static_cast<char>(reason[0] - 'A' + 'a');
+    return reason;
 }
 
 Application::Application(const FilterExports& filter) : filter_(filter) {

@@ -38,6 +38,9 @@ public:
 // A filter's failure in words; `otherwise`, with the code, for one that has no plain meaning.
 std::string DescribeResult(HRESULT result, const std::string& otherwise);
 
+// A failed system call's errno in the same words, whether a file was being read or written.
+std::string DescribeSystemError(int code);
+
 struct FileFormat {
     uint32_t id = 0;
     std::u16string shortName, filePatterns, displayName;

@@ -202,11 +202,10 @@ void SendDocument(const BookData& book, const Excerpt& excerpt, ElementSink& sin
 }  // namespace
 
 void CopyRange(const FilterExports& filter, const Sheet& sheet, Area range, IStream& page) {
+    // Whatever its size, a range ends where the sheet's used range ends, as a save does: past it lie only empty cells.
     const Area used = Excerpt::UsedRange(sheet).value_or(Area());
-    if (range.lastRow == kRowCount - 1)
-        range.lastRow = std::max(range.firstRow, used.lastRow);
-    if (range.lastColumn == kColumnCount - 1)
-        range.lastColumn = std::max(range.firstColumn, used.lastColumn);
+    range.lastRow = std::max(range.firstRow, std::min(range.lastRow, used.lastRow));
+    range.lastColumn = std::max(range.firstColumn, std::min(range.lastColumn, used.lastColumn));
     const Excerpt excerpt(sheet, range);
 
     KComPtr<IKElementHandler> root;

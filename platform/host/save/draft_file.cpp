@@ -15,6 +15,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// For a file that could not be made in the folder of the page (empty for the current folder). A folder that is there
+// is named with the cause, even where the system answers as if it were missing, as /proc does.
+[[noreturn]] void ThrowFolderError(int code, const fs::path& folder) {
+    std::error_code error;
+    if (!fs::is_directory(folder.empty() ? fs::path(".") : folder, error))
+        ThrowSystemError(code);
+    const std::string reason = code == ENOENT ? "it takes no new files" : DescribeSystemError(code);
+    const std::string name = folder.empty() ? "the current folder" : "the folder " + folder.string();
+    throw SaveError(name + " cannot be written: " + reason);
+}
+
 }  // namespace
 
 DraftFile::DraftFile(const fs::path& target)
@@ -24,7 +35,7 @@ DraftFile::DraftFile(const fs::path& target)
     descriptor_ = open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kEverybodyReadsAndWrites);
     if (descriptor_ < 0) {
         path_.clear();
-        ThrowSystemError(errno);
+        ThrowFolderError(errno, target_.parent_path());
     }
     stream_ = CreateDescriptorStream(descriptor_);
 }

@@ -44,6 +44,8 @@ void WritePage(const std::string& path, PageWriter writePage) {
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
     const bool exists = fs::exists(status);
+    if (fs::is_directory(status))
+        ThrowSystemError(EISDIR);
     if (exists && !fs::is_regular_file(status))
         return WriteThroughMemory(path, writePage);
     if (exists && access(path.c_str(), W_OK) != 0)

@@ -1,8 +1,16 @@
 #include "host/save/picture_list.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <string>
+
 #include "host/save/save_error.h"
 #include "ov/drawing_schema.h"
 #include "ovhtmrw/content_ids.h"
+#include "win32/file_system.h"
 
 namespace host {
 namespace {
@@ -20,6 +28,32 @@ public:
 private:
     std::string_view bytes_;
 };
+
+// The filter only says that a picture could not be written, so the host looks at the folder where the saving rules put
+// pictures: one of the temporary folder, which every user of the machine may share.
+std::string WhyNoPicture() {
+    const std::string folder = NativePath(GetTempPathW() + u"nvohtml");
+    const std::string parent = folder.substr(0, std::max<size_t>(folder.find_last_of('/'), 1));
+    const std::string named = "the pictures folder " + folder;
+    constexpr std::string_view kRemedy = "; TMPDIR chooses another";
+    struct stat status {};
+    // Where the folder is missing, trying again as the filter did gives the cause.
+    const auto look = [&] { return lstat(folder.c_str(), &status) == 0; };
+    if (!look() && (mkdir(folder.c_str(), S_IRWXU) != 0 || !look())) {
+        const int code = errno;
+        std::string reason = DescribeSystemError(code);
+        if (code == ENOENT)
+            reason = stat(parent.c_str(), &status) == 0 ? parent + " takes no new files" : "no such folder " + parent;
+        return named + " cannot be made: " + reason + std::string(kRemedy);
+    }
+    if (!S_ISDIR(status.st_mode))
+        return named + " is not a folder" + std::string(kRemedy);
+    if (status.st_uid != geteuid())
+        return named + " belongs to another user" + std::string(kRemedy);
+    if (access(folder.c_str(), W_OK | X_OK) != 0)
+        return named + " cannot be written: " + DescribeSystemError(errno) + std::string(kRemedy);
+    return "a picture could not be written to " + named;
+}
 
 }  // namespace
 
@@ -48,7 +82,8 @@ void PictureList::SendImages(ElementSink& sink) const {
         sink.Open(ContentId::Image,
                   {{ContentAttr::Index, numbers_.at(picture)}, {ContentAttr::PictureFormat, picture->Image().format}});
         sink.SetValue(PictureValue(picture->Bytes()));
-        Require(sink.TryClose(), "a picture could not be written to the temporary folder");
+        if (FAILED(sink.TryClose()))
+            throw SaveError(WhyNoPicture());
     }
     sink.Close();
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cerrno>
-#include <cstring>
 #include <stdexcept>
 
 #include "host/application.h"
@@ -14,9 +13,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// For a call of the C library or the system that failed with this errno.
+// For a call of the C library or the system on the page's own file that failed with this errno.
 [[noreturn]] inline void ThrowSystemError(int code) {
-    throw SaveError(code == ENOENT ? "no such folder" : std::strerror(code));
+    throw SaveError(code == ENOENT ? "no such folder" : DescribeSystemError(code));
 }
 
 inline void Require(HRESULT result, const char* otherwise = "the filter refused the workbook") {

@@ -288,13 +288,15 @@ TEST_F(Saving, AFailureNamesTheFileAndLeavesItAsItWas) {
     Open("<tr><td>a<td><img src=a.png>");
     folder_.Write("out.htm", "before");
 
-    EXPECT_THAT([&] { Copied(u"A1:ZZ100000"); },
-                failsWith(out_ + ": the range has too many empty cells to be written as a table"));
     EXPECT_THAT([&] { host::SaveBookToFile(LinkedFilter(), *source_, folder_.Path("absent/out.htm")); },
                 failsWith(folder_.Path("absent/out.htm: no such folder")));
     std::filesystem::remove_all(folder_.Temp() + "/nvohtml");
     folder_.Write("tmp/nvohtml", "in the way");
-    EXPECT_THAT([&] { Saved(); }, testing::ThrowsMessage<host::Failure>(HasSubstr("a picture could not be written")));
+    EXPECT_THAT([&] { Saved(); }, failsWith(out_ + ": the pictures folder " + folder_.Temp() +
+                                            "/nvohtml is not a folder; TMPDIR chooses another"));
+    source_->SheetAt(0)->Data().cells.Ensure(99999, 701, 0);
+    EXPECT_THAT([&] { Copied(u"A1:ZZ100000"); },
+                failsWith(out_ + ": the range has too many empty cells to be written as a table"));
 
     EXPECT_EQ(ReadFile(out_), "before");
     EXPECT_THAT(ListTree(folder_.Path()), ElementsAre("a.png", "out.htm", "source.htm", "tmp", "tmp/nvohtml"));
