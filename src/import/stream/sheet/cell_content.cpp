@@ -1,7 +1,6 @@
 #include "import/stream/sheet/cell_content.h"
 
-#include <cstring>
-
+#include "import/dom/reader/wide_names.h"
 #include "parser/html/lexer.h"
 
 namespace stream {
@@ -13,30 +12,6 @@ bool ChangesValue(const ElementStyle& element) {
     const WStringView numberFormat = style.GetMsoNumberFormat();
     return Has(style.GetMsoIgnore(), cssengine::MsoIgnore::VgLayout) ||
            (!numberFormat.empty() && numberFormat != element.parent->computed->GetMsoNumberFormat());
-}
-
-// Most texts of cells are a few ASCII characters, which go into the text in one piece; any other text is decoded in
-// full.
-[[gnu::always_inline]] inline void AppendCellText(WString& text, std::string_view utf8) {
-    constexpr size_t kMostShortUnits = 32;
-    if (utf8.size() <= kMostShortUnits) {
-        char16_t units[kMostShortUnits];
-        size_t count = 0;
-        // Eight bytes at a time while they are all ASCII, then one at a time.
-        constexpr uint64_t kHighBits = 0x8080808080808080;
-        for (uint64_t word; count + sizeof word <= utf8.size(); count += sizeof word) {
-            std::memcpy(&word, utf8.data() + count, sizeof word);
-            if (word & kHighBits)
-                break;
-            for (size_t i = 0; i < sizeof word; ++i)
-                units[count + i] = static_cast<char16_t>(utf8[count + i]);
-        }
-        for (; count < utf8.size() && static_cast<unsigned char>(utf8[count]) < 0x80; ++count)
-            units[count] = static_cast<char16_t>(utf8[count]);
-        if (count == utf8.size())
-            return void(text.append(units, count));
-    }
-    AppendWide(text, utf8);
 }
 
 }  // namespace
@@ -51,7 +26,7 @@ bool CellContent::Read(const Node& cell, ElementStyle& style, const HtmlLexer& l
     StartRun(formats_.Of(style));
     // Most cells hold one text and nothing else, which takes the cell's own format and no run of its own.
     if (const Node* only = cell.firstChild; only && !only->next && only->IsText()) {
-        AppendCellText(text_, lexer_->TextOf(*only));
+        AppendWideText(text_, lexer_->TextOf(*only));
         return true;
     }
     return Gather(cell, style);
@@ -101,7 +76,7 @@ void CellContent::NoteLink(const Node& anchor) {
 void CellContent::AppendText(const Node& text, ElementStyle& style) {
     StartRun(formats_.Of(style));
     const size_t start = text_.size();
-    AppendCellText(text_, lexer_->TextOf(text));
+    AppendWideText(text_, lexer_->TextOf(text));
     // Office pages write a row of spaces as no-break spaces inside a marked span.
     if (style.id == Html::Span && style.computed->GetMsoSpacerun())
         std::replace(text_.begin() + static_cast<ptrdiff_t>(start), text_.end(), kNoBreakSpace, u' ');

@@ -1,6 +1,7 @@
 #include "import/stream/sheet/sheet_writer.h"
 
 #include "base/check.h"
+#include "base/text/ascii.h"
 #include "base/values/numbers.h"
 #include "import/actions/spreadsheet/body/body_action.h"
 #include "import/actions/spreadsheet/body/cell_links.h"
@@ -31,7 +32,7 @@ int Advance(int position, int count, int limit) {
 
 // Whether the text reads the same as the page's UTF-8, which is widened only when it is not ASCII.
 bool IsSameText(WStringView text, std::string_view utf8) {
-    if (std::ranges::any_of(utf8, [](char c) { return (c & 0x80) != 0; }))
+    if (!IsAscii(utf8))
         return text == WStringView(Utf8ToWide(utf8));
     return std::ranges::equal(text, utf8, [](char16_t wide, char narrow) { return wide == char16_t(narrow); });
 }
