@@ -4,6 +4,7 @@
 #include "import/book/book_writer.h"
 #include "import/book/formulas.h"
 #include "import/book/xf_conversion.h"
+#include "import/cells/cell_rules.h"
 #include "import/context/range_lists.h"
 #include "import/context/rich_runs_builder.h"
 #include "import/context/value_token.h"
@@ -48,13 +49,12 @@ private:
     static constexpr int kNormalFormat = 0;
 
     static bool IsUntyped(const SsCell& cell) {
-        return cell.kind == SsValueKind::Untyped || cell.text == kIdeographicSpace;
+        return cell.kind == SsValueKind::Untyped || cell.text == cells::kIdeographicSpace;
     }
 
-    // An ordinary page has no other way to give a formula than as the cell's text.
     bool IsTypedFormula(const SsCell& cell) const {
-        return !book_.excelNamespace && cell.text.Length() > 1 && cell.text.View().front() == u'=' && !cell.quoted &&
-               cell.kind != SsValueKind::FormattedText;
+        return !book_.excelNamespace &&
+               cells::IsTypedFormula(cell.text.View(), cell.quoted, cell.kind == SsValueKind::FormattedText);
     }
 
     // False when the cell's value has yet to be written.

@@ -63,6 +63,3 @@ struct DeclaredValue {
     WsString className;
     bool namesAutoFilter = false;  // an autofilter attribute is among them
 };
-
-// For a cell that declares no value: what its text is, given the category of its number format.
-SsValueKind KindByNumberFormat(ov::NumberCategory category, WStringView text);

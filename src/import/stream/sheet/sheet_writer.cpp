@@ -212,31 +212,35 @@ const stream::ElementStyle::RowSettings& KHtmlSheetWriter::SettingsOf(const Node
 bool KHtmlSheetWriter::EndRow() {
     OpenRow& open = *openRow_;
     bool isFilled = true;
-    // A hole in a row takes the look of the cell before it.
+    // A hole in a row takes the look of the cell before it (cells::CellBeforeHole).
     const int end = std::min(open.end, limits_.columnCount);
     if (open.first == row_ && row_ < limits_.rowCount && placedCount_ < static_cast<size_t>(end)) {
         for (int column = 0; column < end; ++column) {
             if (CellAt(column) || covered_.AnyIn(column, column))
                 continue;
-            if (column == 0) {
+            // This road holds the open row alone, and not the row above where the cell before a hole at column 0 is.
+            const std::optional<ov::CellPosition> beforeHole =
+                cells::CellBeforeHole({row_, column}, limits_.columnCount);
+            if (!beforeHole || beforeHole->row != row_) {
                 isFilled = false;
                 break;
             }
             // Unless the text of a cell to its left runs over it, in a box without edges inside.
             const PlacedCell* owner = nullptr;
-            for (int left = column - 1; left >= 0 && !owner; --left) {
-                if (const PlacedCell* placed = CellAt(left); placed && placed->isPlaced)
+            int ownerColumn = column - 1;
+            for (; ownerColumn >= 0 && !owner; --ownerColumn) {
+                if (const PlacedCell* placed = CellAt(ownerColumn); placed && placed->isPlaced)
                     owner = placed;
             }
             PlacedCell placeholder;
             if (owner && owner->box && column <= owner->boxLast) {
-                placeholder.format =
-                    &formats_.WithoutVerticalEdges(*owner->box, /*left=*/true, /*right=*/column < owner->boxLast);
+                const cells::DroppedEdges dropped = cells::EdgesDroppedInBox(column, ownerColumn + 1, owner->boxLast);
+                placeholder.format = &formats_.WithoutVerticalEdges(*owner->box, dropped.left, dropped.right);
                 placeholder.hasClass = owner->hasClass;
                 placeholder.isTd = owner->isTd;
             } else {
-                const PlacedCell* before = CellAt(column - 1);
-                if (!before || before->merged)
+                const PlacedCell* before = CellAt(beforeHole->column);
+                if (!cells::HoleTakesLookOf(before != nullptr, before && before->merged))
                     continue;
                 placeholder = *before;
                 placeholder.isPlaced = false;
@@ -391,8 +395,8 @@ stream::CellFormat* KHtmlSheetWriter::ColumnClassFormat(int column) {
         rule_ != stream::ValueRule::Recognise && !isMerged && mayBeEmpty && !HasClassOfItsOwn(classAttribute, column_);
     const stream::CellPlace place{.position = {row_, column_},
                                   .emptyDropsFormat = showsPlaceFormat,
-                                  .wrapsInWideRow = isTd,
-                                  .opensBox = boxLast > column_,
+                                  .isTd = isTd,
+                                  .boxLast = boxLast,
                                   .leavesRowFormat = open.hasFormat && !hasClass,
                                   .columnFormat = showsPlaceFormat ? ColumnClassFormat(column_) : nullptr};
     const std::optional<stream::WrittenCell> written = values_.Write(place, values, content_, rule_);
@@ -400,14 +404,14 @@ stream::CellFormat* KHtmlSheetWriter::ColumnClassFormat(int column) {
         return E_FAIL;
     NoteSizes(ownHeight, style, spans);
     open.holdsContent |= written->holdsContent;
-    Place(column_, {written->format, hasClass, isMerged, isTd, /*isPlaced=*/true, written->box, boxLast});
+    Place(column_, {written->look, hasClass, isMerged, isTd, /*isPlaced=*/true, written->box, boxLast});
     for (const stream::CellContent::Link& link : content_.Links())
         spreadsheet::AddHyperlink(*sheet_, row_, column_, link.href, link.tip);
     if (rule_ != stream::ValueRule::Recognise && attributes.HasFilter())
         NoteAutoFilter(attributes);
     NoteUsed({row_, column_}, {row_, column_});
     open.end = std::max(open.end, Advance(column_, spans.columns, limits_.columnCount));
-    return spans.IsSingle() ? S_OK : MergeArea(spans, written->format, isTd);
+    return spans.IsSingle() ? S_OK : MergeArea(spans, written->look, isTd);
 }
 
 // The document road gives each cell of a merged area the format of the first. Text that runs over empty cells to its
