@@ -35,8 +35,7 @@ public:
             return;
         }
         if (cell.formatIndex < 0 && !isFormula && IsUntyped(cell)) {
-            // A cell without a class does not share the look of its row.
-            const bool leavesRowFormat = rowHasFormat && cell.className.IsEmpty();
+            const bool leavesRowFormat = cells::LeavesRowFormat(rowHasFormat, !cell.className.IsEmpty());
             if (!value && !leavesRowFormat)
                 return;
             hostFormat = leavesRowFormat ? kNormalFormat : ov::kNoFormat;

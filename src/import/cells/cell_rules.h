@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "base/text/text.h"
-#include "import/model/cell_value.h"
+#include "import/cells/declared_value.h"
 #include "nvo/number_format.h"
 #include "ov/range.h"
 
@@ -54,6 +54,26 @@ constexpr bool TakesKindFromNumberFormat(bool isTableCellOfExcelPage, bool decla
 // text format, a number under a number format when it reads as one. Untyped otherwise, and for a format without a
 // category.
 SsValueKind RecogniseValueByFormat(const std::optional<ov::NumberCategory>& category, WStringView shown);
+
+// A cell's class is its own unless its row or its column has the same one. The two are asked only as far as needed,
+// since the cells of a row mostly have its class.
+template <class SharedWithRow, class SharedWithColumn>
+bool HasClassOfItsOwn(bool hasClass, SharedWithRow sharedWithRow, SharedWithColumn sharedWithColumn) {
+    return hasClass && !sharedWithRow() && !sharedWithColumn();
+}
+
+// An empty cell of an Excel page shows the format of its row or column, unless it has a class of its own; any other
+// cell takes the format of its content.
+template <class OwnClass>
+bool TakesFormatOfContent(bool excelPage, bool isEmpty, OwnClass hasClassOfItsOwn) {
+    return !excelPage || !isEmpty || hasClassOfItsOwn();
+}
+
+// A cell without a class does not share the look of its row: where it has no format of its own it has that of
+// "Normal".
+constexpr bool LeavesRowFormat(bool rowHasFormat, bool hasClass) {
+    return rowHasFormat && !hasClass;
+}
 
 // On a page without the Excel namespace a td wraps its text in a row of more than two cells. A row's attributes
 // count as one of its cells, since the document holds them in a child of the row.

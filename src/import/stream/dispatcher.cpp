@@ -1,7 +1,7 @@
 #include "import/stream/dispatcher.h"
 
+#include "import/cells/declared_value.h"
 #include "import/dom/reader/conditional_comment.h"
-#include "import/model/cell_value.h"
 #include "parser/html/lexer.h"
 
 using stream::ValueRule;

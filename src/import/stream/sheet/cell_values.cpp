@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "import/cells/declared_value.h"
 #include "import/context/value_token.h"
-#include "import/model/cell_value.h"
 #include "win32/number_text.h"
 
 namespace stream {

@@ -42,7 +42,7 @@ struct CellPlace {
 // The attributes of a cell that declare its value, as one pass over its attributes finds them.
 class ValueAttributes {
 public:
-    // For an attribute that declares the value: x:num, x:fmla, x:arrayrange, x:bool, x:err or x:str.
+    // For an attribute that declares the value (cells::DeclaresValue).
     void Note(const AttrValue& attribute) {
         if (attribute.id == Attr::XNum && !number_)
             number_ = &attribute;
@@ -58,6 +58,7 @@ public:
     bool HasText() const { return hasText_; }
 
 private:
+    // One for each attribute that cells::DeclaresValue names.
     static constexpr size_t kCount = 6;
     // The parser lists the attributes backwards, and no name twice, so they are filled in from the end.
     std::array<const AttrValue*, kCount> declared_{};

@@ -247,8 +247,8 @@ bool KHtmlSheetWriter::EndRow() {
                 placeholder.box = nullptr;
             }
             Place(column, placeholder);
-            values_.WriteBlank({row_, column}, placeholder.format, open.hasFormat && !placeholder.hasClass,
-                               placeholder.isTd);
+            values_.WriteBlank({row_, column}, placeholder.format,
+                               cells::LeavesRowFormat(open.hasFormat, placeholder.hasClass), placeholder.isTd);
             NoteUsed({row_, column}, {row_, column});
             open.holdsContent |= placeholder.format && placeholder.format->model > 0;
         }
@@ -340,18 +340,20 @@ void KHtmlSheetWriter::NoteAutoFilter(const stream::CellAttributes& attributes) 
 }
 
 bool KHtmlSheetWriter::HasClassOfItsOwn(const AttrValue* classAttribute, int column) const {
-    if (!classAttribute || classAttribute->value.empty())
+    const std::string_view className = classAttribute ? std::string_view(classAttribute->value) : std::string_view();
+    const auto sharedWithRow = [&] {
+        // The row's class is held as its selector.
+        const WStringView rowSelector = openRow_->settings->info.className.View();
+        return rowSelector.starts_with(u'.') && IsSameText(rowSelector.substr(1), className);
+    };
+    const auto sharedWithColumn = [&] {
+        for (const layout::GtaColumn& columns : columns_) {
+            if (static_cast<int>(columns.first) <= column && column <= static_cast<int>(columns.last))
+                return IsSameText(columns.node->AttributeText(Attr::Class), className);
+        }
         return false;
-    const std::string_view className = classAttribute->value;
-    // The row's class is held as its selector.
-    const WStringView rowSelector = openRow_->settings->info.className.View();
-    if (rowSelector.starts_with(u'.') && IsSameText(rowSelector.substr(1), className))
-        return false;
-    for (const layout::GtaColumn& columns : columns_) {
-        if (static_cast<int>(columns.first) <= column && column <= static_cast<int>(columns.last))
-            return !IsSameText(columns.node->AttributeText(Attr::Class), className);
-    }
-    return true;
+    };
+    return cells::HasClassOfItsOwn(!className.empty(), sharedWithRow, sharedWithColumn);
 }
 
 stream::CellFormat* KHtmlSheetWriter::ColumnClassFormat(int column) {
@@ -389,15 +391,16 @@ stream::CellFormat* KHtmlSheetWriter::ColumnClassFormat(int column) {
     const bool isMerged = (spans.columns > 1 && spans.merges) || spans.rows > 1;
     const bool isTd = cell.id == Html::Td;
     const int boxLast = spans.merges ? column_ : Advance(column_, spans.columns, limits_.columnCount) - 1;
-    // A cell that shows text, or declares some, is not empty.
+    // A cell that shows text, or declares some, is not empty. The cells of a merged area take the first one's format.
     const bool mayBeEmpty = content_.Text().empty() || values.HasText();
     const bool showsPlaceFormat =
-        rule_ != stream::ValueRule::Recognise && !isMerged && mayBeEmpty && !HasClassOfItsOwn(classAttribute, column_);
+        !isMerged && !cells::TakesFormatOfContent(rule_ != stream::ValueRule::Recognise, mayBeEmpty,
+                                                  [&] { return HasClassOfItsOwn(classAttribute, column_); });
     const stream::CellPlace place{.position = {row_, column_},
                                   .emptyDropsFormat = showsPlaceFormat,
                                   .isTd = isTd,
                                   .boxLast = boxLast,
-                                  .leavesRowFormat = open.hasFormat && !hasClass,
+                                  .leavesRowFormat = cells::LeavesRowFormat(open.hasFormat, hasClass),
                                   .columnFormat = showsPlaceFormat ? ColumnClassFormat(column_) : nullptr};
     const std::optional<stream::WrittenCell> written = values_.Write(place, values, content_, rule_);
     if (!written)

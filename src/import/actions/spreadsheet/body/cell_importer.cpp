@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "import/cells/cell_rules.h"
-#include "import/model/cell_value.h"
+#include "import/cells/declared_value.h"
 #include "import/model/number_format.h"
 
 namespace spreadsheet {
@@ -133,8 +133,7 @@ void CellImporter::ImportCellContent(SsCell& cell, RFNode& node) {
         cell.text = shown;
     cell.SetRuns(text_.FurtherRuns(cell.text.Length()));
 
-    // An empty cell of an Excel page shows the format of its row or column, unless it has a class of its own.
-    if (!book_.excelNamespace || !cell.text.IsEmpty() || HasClassOfItsOwn(cell))
+    if (cells::TakesFormatOfContent(book_.excelNamespace, cell.text.IsEmpty(), [&] { return HasClassOfItsOwn(cell); }))
         cell.formatIndex = text_.Format();
     if (cells::TakesKindFromNumberFormat(isExcelCell, isGiven, sheet_.textTable))
         RecogniseValueByFormat(cell);
@@ -156,13 +155,15 @@ void CellImporter::AddMergedRange(const SsCell& owner, const BodyCell& area, SsX
 }
 
 bool CellImporter::HasClassOfItsOwn(const SsCell& cell) const {
-    if (cell.className.IsEmpty())
-        return false;
-    if (cell.row < std::ssize(grid_.rows) && IsSelectorOfClass(grid_.rows[cell.row].className, cell.className))
-        return false;
-    const auto columns = std::ranges::lower_bound(grid_.columns, cell.column, {}, &BodyColumnInfo::last);
-    return columns == grid_.columns.end() || columns->first > cell.column ||
-           !IsSelectorOfClass(columns->className, cell.className);
+    const auto sharedWithRow = [&] {
+        return cell.row < std::ssize(grid_.rows) && IsSelectorOfClass(grid_.rows[cell.row].className, cell.className);
+    };
+    const auto sharedWithColumn = [&] {
+        const auto columns = std::ranges::lower_bound(grid_.columns, cell.column, {}, &BodyColumnInfo::last);
+        return columns != grid_.columns.end() && columns->first <= cell.column &&
+               IsSelectorOfClass(columns->className, cell.className);
+    };
+    return cells::HasClassOfItsOwn(!cell.className.IsEmpty(), sharedWithRow, sharedWithColumn);
 }
 
 void CellImporter::RecogniseValueByFormat(SsCell& cell) {

@@ -1,4 +1,4 @@
-#include "import/model/cell_value.h"
+#include "import/cells/declared_value.h"
 
 #include "import/model/css_text.h"
 
