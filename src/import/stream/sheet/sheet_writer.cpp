@@ -5,6 +5,7 @@
 #include "base/values/numbers.h"
 #include "import/actions/spreadsheet/body/body_action.h"
 #include "import/actions/spreadsheet/body/cell_links.h"
+#include "import/cells/cell_spans.h"
 #include "import/context/fetch.h"
 #include "import/dom/html_elements.h"
 #include "import/layout/grid/grid_sizes.h"
@@ -19,10 +20,6 @@ KComPtr<IKBook> BookOf(IKBookImporter& importer) {
     KComPtr<IKBook> book = Fetch(&importer, &IKBookImporter::GetWorkbook);
     CheckOrThrow(book != nullptr, E_UNEXPECTED);
     return book;
-}
-
-int CountOf(const AttrValue* attribute, int otherwise) {
-    return std::max(attribute ? Saturate<int>(ReadIntegerPrefix(attribute->value).value) : otherwise, 1);
 }
 
 // The position `count` further on, but no further than `limit`.
@@ -126,7 +123,7 @@ void KHtmlSheetWriter::SetColumns(const Node& col, const cssengine::Attribute& s
         node->SetAttributeByName(Utf8ToWide(attribute->name), WsString(Utf8ToWide(attribute->value)));
     node->SetStyle(const_cast<cssengine::Attribute*>(&style));
     const auto span = static_cast<uint32_t>(
-        std::clamp(_wtoi(node->AttributeText(Attr::Span)), 1, limits_.columnCount - static_cast<int>(first)));
+        std::min(CountOfText(node->AttributeText(Attr::Span)), limits_.columnCount - static_cast<int>(first)));
     columns_.push_back({.node = node.Get(), .first = first, .last = first + span - 1});
     colNodes_.push_back(std::move(node));
 }
@@ -167,8 +164,10 @@ HRESULT KHtmlSheetWriter::BeginRow(const Node& row, stream::ElementStyle& style)
     covered_.MoveToRow(first);
 
     // Office writes a run of empty rows as one, whose cells are those of the last.
-    const int styledCount = style.computed->GetMsoXlrowspan();
-    const int count = CountOf(styledCount == 0 ? row.AttributeNamed("mso-xlrowspan") : nullptr, styledCount);
+    const int count = cells::RowRepeat(style.computed->GetMsoXlrowspan(), [&] {
+        const AttrValue* written = row.AttributeNamed("mso-xlrowspan");
+        return written ? CountOfText(written->value) : 1;
+    });
     if (count > 1 && covered_.LowestRow() >= first)
         return E_FAIL;
     row_ = Advance(row_, count, limits_.rowCount);
