@@ -94,14 +94,7 @@ private:
             arrayRanges_.Add(range);
     }
 
-    // A run has no mask, so what its format leaves open is filled in as the host does it for a cell.
-    XfFont RunFont(SsXfIndex formatIndex) const {
-        XfFont converted = normalFont_;
-        const SsXf* format = book_.formats->Find(formatIndex);
-        if (const SsFont* font = format ? FontOf(*format, book_) : nullptr)
-            FontToXfFont(*font, converted);
-        return converted;
-    }
+    XfFont RunFont(SsXfIndex formatIndex) const { return RunFontOf(formatIndex, book_, normalFont_); }
 
     RichRuns RunsOf(const SsCell& cell) {
         if (cell.Runs().empty())

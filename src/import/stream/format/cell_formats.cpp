@@ -33,7 +33,7 @@ void CellFormats::UseModel(SsBook& book, KSsBookWriter& writer) {
     palette_ = PaletteOf(book);
 }
 
-// The layout of the document road lays the table's borders and the row's alignment onto the cell first.
+// A cell's style takes the borders of its table and the alignment of its row first, as the layout lays them onto it.
 void CellFormats::EditCellStyle(const ElementStyle& cell) {
     HtmlNode& node = *cell.node;
     if (const ElementStyle* table = AncestorOf(cell, Html::Table); table && table->node) {
@@ -68,8 +68,8 @@ CellFormat& CellFormats::Compute(ElementStyle& element) {
     return *element.format;
 }
 
-// The document road keeps the entries of every colour that the page uses from its new colours, before it gives any of
-// them an entry. Here the head has had its new colours, and the cells come later.
+// The new colours of a page take their entries of the palette before any colour that the page uses is given one. Here
+// the head has had its new colours, and the cells come later.
 void CellFormats::NoteColors(const cssengine::Attribute& style) {
     for (const COLORREF color : PaletteColorsOf(style)) {
         const std::vector<COLORREF> palette = PaletteOf(*book_);
@@ -160,13 +160,8 @@ int CellFormats::HostIndexOf(CellFormat& format) {
 const XfFont& CellFormats::RunFont(CellFormat* format) const {
     if (!format)
         return writer_->NormalFont();
-    if (!format->runFont) {
-        XfFont font = writer_->NormalFont();
-        const SsXf* model = book_->formats->Find(format->model);
-        if (const SsFont* own = model ? FontOf(*model, *book_) : nullptr)
-            FontToXfFont(*own, font);
-        format->runFont = font;
-    }
+    if (!format->runFont)
+        format->runFont = RunFontOf(format->model, *book_, writer_->NormalFont());
     return *format->runFont;
 }
 

@@ -6,7 +6,7 @@
 namespace stream {
 namespace {
 
-// On the document road such an element decides the cell's value, or vanishes with its text.
+// Such an element decides the cell's value, or vanishes with its text, which only the cell read whole can tell.
 bool ChangesValue(const ElementStyle& element) {
     const cssengine::Attribute& style = *element.computed;
     const WStringView numberFormat = style.GetMsoNumberFormat();
@@ -62,7 +62,7 @@ bool CellContent::GatherElement(const Node& element, ElementStyle& parent, size_
 }
 
 void CellContent::NoteLink(const Node& anchor) {
-    // The document road takes the outermost anchor of a nest.
+    // A nest of anchors links the cell to its outermost one.
     if (linkDepth_ > 0)
         return;
     if (const AttrValue* href = anchor.AttributeNamed("href")) {

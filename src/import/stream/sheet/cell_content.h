@@ -16,7 +16,7 @@ public:
     bool Read(const Node& cell, ElementStyle& style, const HtmlLexer& lexer);
 
     const WString& Text() const { return text_; }
-    // That of the first text that has one, as on the document road.
+    // That of the first text that has one: a cell takes the format of its first run.
     CellFormat& Format() const;
     // Where the font changes after the start of a cell of that format, within the text of its value (none but a
     // string has runs); valid until the next call.

@@ -102,7 +102,7 @@ void KHtmlSheetWriter::Abandon() {
 bool KHtmlSheetWriter::BeginTable(stream::ValueRule rule) {
     rule_ = rule;
     nextDescribedColumn_ = 0;
-    // The document road sizes the columns of a body as one, which this road does only for a single table.
+    // The columns of a body are sized as one, which this road can do only for a single table.
     return ++tableCount_ == 1 || !hasColumnRecords_;
 }
 
@@ -416,7 +416,7 @@ stream::CellFormat* KHtmlSheetWriter::ColumnClassFormat(int column) {
     return spans.IsSingle() ? S_OK : MergeArea(spans, written->look, isTd);
 }
 
-// The document road gives each cell of a merged area the format of the first. Text that runs over empty cells to its
+// Each cell of a merged area takes the look of the first. Text that runs over empty cells to its
 // right spans their columns without merging them.
 HRESULT KHtmlSheetWriter::MergeArea(stream::CellSpans spans, stream::CellFormat* format, bool isTd) {
     constexpr int64_t kMostCoveredCells = 1 << 16;
