@@ -48,8 +48,7 @@ public:
             TakeValue(cell, *token);
 
         const uint32_t impliedId = staysText ? kNoImpliedFormat : sink_->FormatId();
-        // Text outside any formatted element needs a format too, or a date would show as its serial number.
-        if (cell.formatIndex == kSsNoXf && impliedId != kNoImpliedFormat)
+        if (cells::TakesBaseFormat(cell.formatIndex != kSsNoXf, impliedId != kNoImpliedFormat))
             cell.formatIndex = book_.formats->FindOrAdd({});
         if (book_.formats->Find(cell.formatIndex))
             cell.formatIndex = FormatFor(cell, impliedId);

@@ -33,6 +33,12 @@ constexpr bool NumberStaysText(WStringView text, bool underTextFormat) {
     return underTextFormat || text.front() == u' ' || text.back() == u' ';
 }
 
+// Text outside any formatted element takes a format of its own when its text implies a number format, or a date would
+// show as its serial number.
+constexpr bool TakesBaseFormat(bool hasFormat, bool impliesNumberFormat) {
+    return !hasFormat && impliesNumberFormat;
+}
+
 // An ordinary page has no other way to give a formula than as the cell's text: "=" and more, unless the text was
 // quoted or the cell's number format is text.
 constexpr bool IsTypedFormula(WStringView text, bool quoted, bool underTextFormat) {

@@ -4,6 +4,7 @@
 #include "import/actions/spreadsheet/body/cell_importer.h"
 #include "import/book/value_recognition.h"
 #include "import/book/xf_conversion.h"
+#include "import/cells/cell_rules.h"
 #include "import/model/computed_style_format.h"
 #include "import/model/number_format.h"
 
@@ -118,8 +119,8 @@ CellFormat& CellFormats::Wrapping(CellFormat& format) {
 }
 
 CellFormat& CellFormats::ImpliedVariantOf(CellFormat& format, const char16_t* implied, bool isNumber) {
-    // Text outside any formatted element needs a format too, or a date would show as its serial number.
-    if (format.model == kSsNoXf && !implied)
+    const bool hasFormat = format.model != kSsNoXf;
+    if (!hasFormat && !cells::TakesBaseFormat(hasFormat, implied != nullptr))
         return format;
     CellFormat** general = implied ? nullptr : &format.general[isNumber];
     if (general && *general)
@@ -133,7 +134,7 @@ CellFormat& CellFormats::ImpliedVariantOf(CellFormat& format, const char16_t* im
         known = implied_.emplace(impliedKey_, nullptr).first;
     CellFormat*& variant = known->second;
     if (!variant) {
-        const SsXfIndex base = format.model == kSsNoXf ? book_->formats->FindOrAdd({}) : format.model;
+        const SsXfIndex base = hasFormat ? format.model : book_->formats->FindOrAdd({});
         variant = &OfModel(::WithImpliedNumberFormat(*book_, base, text, isNumber));
     }
     if (general)

@@ -278,14 +278,11 @@ void KHtmlSheetWriter::WriteRowRecords() {
     stream::CellFormat* format = open.settings->format;
     const bool cellsHaveSay = open.tallestCell != kNoGridSize && !open.settings->isHeightFixed;
     for (int row = open.first; row <= std::min(row_, limits_.rowCount - 1); ++row) {
-        const BodyRowInfo& source = info;
         SsRowInfo record;
         record.row = row;
-        record.height = row == row_ && cellsHaveSay ? open.tallestCell : source.height;
-        record.hidden = source.hidden;
-        record.customHeight = source.heightSetByUser;
-        record.outlineLevel = static_cast<uint8_t>(source.outlineLevel);
-        record.outlineParent = source.outlineParent;
+        spreadsheet::FillRowRecord(info, record);
+        if (row == row_ && cellsHaveSay)
+            record.height = open.tallestCell;
         record.formatIndex = format ? format->model : kSsNoXf;
         const bool holdsContent = (row == row_ && open.holdsContent) || rowsWithContent_.erase(row) > 0;
         bookWriter_->WriteRow(*sheet_, kCellSheet, record, holdsContent);
