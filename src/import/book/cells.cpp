@@ -67,8 +67,8 @@ private:
         if (!tokens)
             return false;
 
-        if (cell.text == formula) {
-            // The page gave no result. When the host cannot work one out either, the formula goes without.
+        if (cells::FormulaIsItsOwnValue(formula.View(), cell.text.View())) {
+            // When the host cannot work out its result, the formula goes without.
             ExecTokenPtr result;
             if (FAILED(compiler_->Evaluate(result.Put(), {.sheet = sheet_})))
                 result.Reset();

@@ -4,7 +4,9 @@
 // around it. Both import roads ask these, each from the facts it gathers its own way: the document road from the
 // model of the whole page, the streaming road from one row of parse events. A rule for a cell is written here once.
 
+#include <algorithm>
 #include <optional>
+#include <string_view>
 
 #include "base/text/text.h"
 #include "import/cells/declared_value.h"
@@ -43,6 +45,15 @@ constexpr bool TakesBaseFormat(bool hasFormat, bool impliesNumberFormat) {
 // quoted or the cell's number format is text.
 constexpr bool IsTypedFormula(WStringView text, bool quoted, bool underTextFormat) {
     return text.size() > 1 && text.front() == u'=' && !quoted && !underTextFormat;
+}
+
+// A formula that the page writes as its own value gives no value: the cell stands for what the formula works out.
+constexpr bool FormulaIsItsOwnValue(WStringView formula, WStringView value) {
+    return formula == value;
+}
+// The same for a value of ASCII bytes.
+constexpr bool FormulaIsItsOwnValue(WStringView formula, std::string_view asciiValue) {
+    return std::ranges::equal(formula, asciiValue, [](char16_t wide, char c) { return wide == char16_t(c); });
 }
 
 // A declared text that begins with an apostrophe shows it no more: the apostrophe only said that it is text.

@@ -77,9 +77,8 @@ void CellContent::AppendText(const Node& text, ElementStyle& style) {
     StartRun(formats_.Of(style));
     const size_t start = text_.size();
     AppendWideText(text_, lexer_->TextOf(text));
-    // Office pages write a row of spaces as no-break spaces inside a marked span.
-    if (style.id == Html::Span && style.computed->GetMsoSpacerun())
-        std::replace(text_.begin() + static_cast<ptrdiff_t>(start), text_.end(), kNoBreakSpace, u' ');
+    if (cells::IsSpaceRun(style.id == Html::Span, style.computed->GetMsoSpacerun()))
+        cells::SpacesOfSpaceRun(text_, start);
 }
 
 CellFormat& CellContent::Format() const {

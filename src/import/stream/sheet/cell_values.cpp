@@ -216,7 +216,7 @@ void CellValues::Recognise(ov::CellPosition position, const ValueAttributes& att
     value.isDeclared = declared.IsGiven();
     if (!declared.formula.IsEmpty())
         value.formula = Compile(position, declared.formula.CStr());
-    if (value.formula && declared.formula == text)
+    if (value.formula && cells::FormulaIsItsOwnValue(declared.formula.View(), text))
         value.token = ConstantOf(*value.formula);
     return true;
 }
@@ -250,11 +250,9 @@ void CellValues::Recognise(ov::CellPosition position, const ValueAttributes& att
     scratch_.clear();
     AppendWide(scratch_, formula->value);
     value.formula = Compile(position, scratch_.c_str());
-    // A formula that is written as its own value stands for that constant. The number was found to be ASCII.
+    // The number was found to be ASCII.
     const bool isItsValue =
-        written.empty()
-            ? WStringView(scratch_) == shown
-            : std::ranges::equal(scratch_, written, [](char16_t wide, char c) { return wide == char16_t(c); });
+        written.empty() ? cells::FormulaIsItsOwnValue(scratch_, shown) : cells::FormulaIsItsOwnValue(scratch_, written);
     if (value.formula && isItsValue)
         value.token = ConstantOf(*value.formula);
     return true;
