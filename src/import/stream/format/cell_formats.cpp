@@ -37,16 +37,18 @@ void CellFormats::UseModel(SsBook& book, KSsBookWriter& writer) {
 // A cell's style takes the borders of its table and the alignment of its row first, as the layout lays them onto it.
 void CellFormats::EditCellStyle(const ElementStyle& cell) {
     HtmlNode& node = *cell.node;
+    const HtmlNode* tableNode = nullptr;
     if (const ElementStyle* table = AncestorOf(cell, Html::Table); table && table->node) {
         if (std::ranges::find(editedTables_, table->node) == editedTables_.end()) {
             editor_.ApplyBorderAttribute(*table->node);
             editedTables_.push_back(table->node);
         }
-        editor_.MergeBorders(node, *table->node);
+        tableNode = table->node.Get();
     }
+    std::optional<layout::Alignment> rowAlignment;
     if (const ElementStyle* row = AncestorOf(cell, Html::Tr); row && row->node)
-        editor_.InheritAlignment(node, layout::RowAlignment(*row->node));
-    editor_.ClearBordersOnBorderNone(node);
+        rowAlignment = layout::RowAlignment(*row->node);
+    editor_.EditCellStyle(node, tableNode, rowAlignment ? &*rowAlignment : nullptr, node.GetAttribute(Attr::Style));
 }
 
 CellFormat& CellFormats::Compute(ElementStyle& element) {
