@@ -100,13 +100,9 @@ private:
         if (cell.Runs().empty())
             return {};
         runs_.Clear();
-        XfFont fontBefore = RunFont(cell.formatIndex);
-        for (const SsRun& run : cell.Runs()) {
-            const XfFont font = RunFont(run.format);
-            if (font != fontBefore)
-                runs_.Add(run.start, font);
-            fontBefore = font;
-        }
+        // The runs were cut to the text when the cell was read.
+        runs_.AddFontChanges(cell.Runs(), SIZE_MAX, RunFont(cell.formatIndex),
+                             [&](SsXfIndex format) { return RunFont(format); });
         return runs_.Record();
     }
 

@@ -88,13 +88,8 @@ CellFormat& CellContent::Format() const {
 const RichRunsBuilder& CellContent::RunsOf(const ExecToken* value, CellFormat* cellFormat) {
     hostRuns_.Clear();
     const size_t textLength = IsStrToken(value) ? WStringView(msrGetStringResourceValue(value->string)).size() : 0;
-    const XfFont* fontBefore = &formats_.RunFont(cellFormat);
-    for (auto run = runs_.begin() + 1; run != runs_.end() && run->start < textLength; ++run) {
-        const XfFont& font = formats_.RunFont(run->format);
-        if (font != *fontBefore)
-            hostRuns_.Add(run->start, font);
-        fontBefore = &font;
-    }
+    hostRuns_.AddFontChanges(std::span(runs_).subspan(1), textLength, formats_.RunFont(cellFormat),
+                             [&](CellFormat* format) -> const XfFont& { return formats_.RunFont(format); });
     return hostRuns_;
 }
 
