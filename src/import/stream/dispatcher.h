@@ -13,9 +13,9 @@
 // Turns the events of the HTML parser into rows and cells of the host's first sheet, without building a document.
 //
 // The head of the page, up to its first table, is small: the document road reads it, and gives the book its styles,
-// names and settings. The rows of the tables are then streamed into that book, and take the same formats, values and
-// places as on the document road. Where that cannot be promised, the dispatcher gives up: it stops the parser, and at
-// the end the host discards what it was given.
+// names and settings. The rows of the tables are then streamed into that book, and take their formats, values and
+// places by the rules of a cell (import/cells) that the document road asks too. Where that cannot be promised, the
+// dispatcher gives up: it stops the parser, and at the end the host discards what it was given.
 class KHtmlDispath final : public IKHtmlSax {
 public:
     KHtmlDispath(IKBookImporter& importer, const FilterMedium& source, IOVModuleCreateHelper& factory);

@@ -48,6 +48,7 @@ public:
     WsString className;  // the CSS class, without a dot
     int32_t row;
     int32_t column;
+    // The format of the cell's content; once value recognition has run, with the number format that its text implies.
     SsXfIndex formatIndex = kSsNoXf;
     SsValueKind kind = SsValueKind::Untyped;
     bool isFormula = false;
