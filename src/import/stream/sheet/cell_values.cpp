@@ -154,10 +154,10 @@ void CellValues::Recognise(ov::CellPosition position, const ValueAttributes& att
     // The text is as the page wrote it, so a quoted one begins with its apostrophe and not with "=".
     if (staysText) {
         value.token = ExecTokenPtr::OfString(text.c_str());
-    } else if (!implied && cells::IsTypedFormula(text, /*quoted=*/false, value.format->isText)) {
+    } else if (cells::IsTypedFormula(text, /*quoted=*/false, value.format->isText)) {
         if ((value.formula = Compile(position, text.c_str())))
             value.token = ConstantOf(*value.formula);
-    } else if (!implied && IsStrToken(value.token.Get())) {
+    } else if (IsStrToken(value.token.Get())) {
         if (cells::IsNoValue(TextOf(value.token)))
             value.token.Reset();
     }
