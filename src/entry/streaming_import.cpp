@@ -3,7 +3,6 @@
 #include "base/io/memory_blocks.h"
 #include "base/names/name_tables.h"
 #include "base/objects/host_objects.h"
-#include "entry/html_import.h"
 #include "import/stream/dispatch_runner.h"
 #include "import/stream/give_up_lookahead.h"
 #include "win32/file_system.h"
@@ -30,19 +29,6 @@ private:
     }
 };
 
-// The page is UTF-8, and its links are found from where the streamed page lies.
-RefPtr<RFDocument> ReadHead(std::string_view page, WStringView baseUrl) {
-    std::string text = "\xEF\xBB\xBF";
-    if (!baseUrl.empty())
-        text.append("Version:1.0\r\nSourceURL:").append(WideToUtf8(baseUrl)).append("\r\n");
-    text.append(page);
-    const KComPtr<IStream> stream = CreateStreamFromBuffer(text);
-    RefPtr<RFDocument> model;
-    if (FAILED(ImportHtml(FilterMedium::OfStream(stream.Get()), {}, model)))
-        return nullptr;
-    return model;
-}
-
 }  // namespace
 
 HRESULT TryStreamingImport(const char16_t* path, IKBookImporter& importer) {
@@ -56,5 +42,5 @@ HRESULT RunStreamingImport(const FilterMedium& source, IKBookImporter& importer,
                            const std::atomic<bool>* lookaheadGivesUp) {
     const LibraryCall call;
     KOVModuleCreateHelper factory;
-    return KHtmlDispathRunner(source, factory, importer, ReadHead, lookaheadGivesUp).Run();
+    return KHtmlDispathRunner(source, factory, importer, lookaheadGivesUp).Run();
 }

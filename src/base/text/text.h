@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "base/values/golden_mix.h"
 #include "win32/code_page.h"
 
 using WString = std::u16string;
@@ -132,30 +133,29 @@ struct TextHash {
 // The top `bits` bits of the key mixed by the golden ratio, for a table of 2^bits slots: keys that lie close
 // together, such as the addresses of a page's blocks, still spread over the slots.
 constexpr size_t MixedSlot(uint64_t key, int bits) {
-    return static_cast<size_t>((key * uint64_t{0x9E3779B97F4A7C15}) >> (64 - bits));
+    return static_cast<size_t>(GoldenMix(key) >> (64 - bits));
 }
 
 // A hash for the many short texts of a page that caches look up, worked out inline a word at a time rather than
 // through a call for each. The caches that use it never list their entries, so its order shows nowhere.
 template <class Char>
 [[gnu::always_inline]] inline size_t QuickTextHash(std::basic_string_view<Char> text) {
-    constexpr uint64_t kMultiplier = 0x9E3779B97F4A7C15;
     constexpr uint64_t kMixer = 0xFF51AFD7ED558CCD;
     constexpr size_t kUnitsPerWord = sizeof(uint64_t) / sizeof(Char);
-    uint64_t hash = text.size() * kMultiplier;
+    uint64_t hash = GoldenMix(text.size());
     const Char* unit = text.data();
     size_t left = text.size();
     for (; left >= kUnitsPerWord; left -= kUnitsPerWord, unit += kUnitsPerWord) {
         uint64_t word;
         std::memcpy(&word, unit, sizeof word);
-        hash = (hash ^ word) * kMultiplier;
+        hash = GoldenMix(hash ^ word);
         hash ^= hash >> 29;
     }
     uint64_t tail = 0;
     for (; left > 0; --left)
         tail = tail << 8 * sizeof(Char) | static_cast<std::make_unsigned_t<Char>>(*unit++);
     // Every bit reaches the low ones, which pick the slots.
-    hash = (hash ^ tail) * kMultiplier;
+    hash = GoldenMix(hash ^ tail);
     hash ^= hash >> 33;
     hash *= kMixer;
     return hash ^ hash >> 33;

@@ -13,6 +13,5 @@ template <class Key = WString>
 using TextSet = std::unordered_set<Key, TextHash, TextEqual>;
 
 constexpr size_t HashCombine(size_t seed, size_t value) {
-    constexpr size_t kGoldenRatio = 0x9E3779B97F4A7C15;
-    return (seed ^ value) * kGoldenRatio + (seed >> 29);
+    return GoldenMix(seed ^ value) + (seed >> 29);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 
 #include "base/text/text.h"
@@ -8,6 +9,14 @@
 // The value of a text that is one number and nothing else, white space around it aside.
 std::optional<int32_t> ParseInt(WStringView text);
 std::optional<double> ParseDouble(WStringView text);
+
+// A span, a repeat or another count that a page writes: the number that its text begins with, and at least 1.
+inline int32_t CountOfText(std::u16string_view text) {
+    return std::max(Saturate<int32_t>(ReadIntegerPrefix(text).value), 1);
+}
+inline int32_t CountOfText(std::string_view text) {
+    return std::max(Saturate<int32_t>(ReadIntegerPrefix(text).value), 1);
+}
 
 constexpr int32_t SaturatingAdd(int32_t left, int32_t right) {
     return Saturate<int32_t>(int64_t{left} + right);

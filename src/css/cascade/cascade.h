@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "base/values/golden_mix.h"
 #include "css/cascade/ancestry.h"
 #include "css/cascade/element_style.h"
 #include "css/cascade/rule_store.h"
@@ -134,7 +135,7 @@ private:
     };
     static constexpr size_t kOriginStyles = 64;
     OriginStyle& OriginStyleOf(uint64_t origin, const Attribute* base) {
-        const uint64_t mixed = (origin ^ reinterpret_cast<uintptr_t>(base) >> 4) * 0x9E3779B97F4A7C15u;
+        const uint64_t mixed = GoldenMix(origin ^ reinterpret_cast<uintptr_t>(base) >> 4);
         return originStyles_[mixed >> 32 & (kOriginStyles - 1)];
     }
     std::array<OriginStyle, kOriginStyles> originStyles_;

@@ -4,6 +4,7 @@
 #include "import/book/book_writer.h"
 #include "import/book/formulas.h"
 #include "import/book/xf_conversion.h"
+#include "import/cells/cell_rules.h"
 #include "import/context/range_lists.h"
 #include "import/context/rich_runs_builder.h"
 #include "import/context/value_token.h"
@@ -34,8 +35,7 @@ public:
             return;
         }
         if (cell.formatIndex < 0 && !isFormula && IsUntyped(cell)) {
-            // A cell without a class does not share the look of its row.
-            const bool leavesRowFormat = rowHasFormat && cell.className.IsEmpty();
+            const bool leavesRowFormat = cells::LeavesRowFormat(rowHasFormat, !cell.className.IsEmpty());
             if (!value && !leavesRowFormat)
                 return;
             hostFormat = leavesRowFormat ? kNormalFormat : ov::kNoFormat;
@@ -48,13 +48,12 @@ private:
     static constexpr int kNormalFormat = 0;
 
     static bool IsUntyped(const SsCell& cell) {
-        return cell.kind == SsValueKind::Untyped || cell.text == kIdeographicSpace;
+        return cell.kind == SsValueKind::Untyped || cell.text == cells::kIdeographicSpace;
     }
 
-    // An ordinary page has no other way to give a formula than as the cell's text.
     bool IsTypedFormula(const SsCell& cell) const {
-        return !book_.excelNamespace && cell.text.Length() > 1 && cell.text.View().front() == u'=' && !cell.quoted &&
-               cell.kind != SsValueKind::FormattedText;
+        return !book_.excelNamespace &&
+               cells::IsTypedFormula(cell.text.View(), cell.quoted, cell.kind == SsValueKind::FormattedText);
     }
 
     // False when the cell's value has yet to be written.
@@ -68,8 +67,8 @@ private:
         if (!tokens)
             return false;
 
-        if (cell.text == formula) {
-            // The page gave no result. When the host cannot work one out either, the formula goes without.
+        if (cells::FormulaIsItsOwnValue(formula.View(), cell.text.View())) {
+            // When the host cannot work out its result, the formula goes without.
             ExecTokenPtr result;
             if (FAILED(compiler_->Evaluate(result.Put(), {.sheet = sheet_})))
                 result.Reset();
@@ -95,26 +94,15 @@ private:
             arrayRanges_.Add(range);
     }
 
-    // A run has no mask, so what its format leaves open is filled in as the host does it for a cell.
-    XfFont RunFont(SsXfIndex formatIndex) const {
-        XfFont converted = normalFont_;
-        const SsXf* format = book_.formats->Find(formatIndex);
-        if (const SsFont* font = format ? FontOf(*format, book_) : nullptr)
-            FontToXfFont(*font, converted);
-        return converted;
-    }
+    XfFont RunFont(SsXfIndex formatIndex) const { return RunFontOf(formatIndex, book_, normalFont_); }
 
     RichRuns RunsOf(const SsCell& cell) {
         if (cell.Runs().empty())
             return {};
         runs_.Clear();
-        XfFont fontBefore = RunFont(cell.formatIndex);
-        for (const SsRun& run : cell.Runs()) {
-            const XfFont font = RunFont(run.format);
-            if (font != fontBefore)
-                runs_.Add(run.start, font);
-            fontBefore = font;
-        }
+        // The runs were cut to the text when the cell was read.
+        runs_.AddFontChanges(cell.Runs(), SIZE_MAX, RunFont(cell.formatIndex),
+                             [&](SsXfIndex format) { return RunFont(format); });
         return runs_.Record();
     }
 

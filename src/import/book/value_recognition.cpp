@@ -6,6 +6,7 @@
 #include "base/objects/object_base.h"
 #include "import/book/compile_sink.h"
 #include "import/book/xf_conversion.h"
+#include "import/cells/cell_rules.h"
 #include "import/model/number_format.h"
 #include "win32/variant.h"
 
@@ -40,15 +41,14 @@ public:
     void Recognise(SsCell& cell) {
         const ExecToken* token = RecogniseConstant(cell.text);
         const bool isNumber = IsIntToken(token) || IsDblToken(token);
-        const bool staysText = isNumber && !MayBeNumber(cell);
+        const bool staysText = isNumber && cells::NumberStaysText(cell.text.View(), HasTextFormat(cell));
         if (staysText)
             cell.kind = SsValueKind::Text;
         else if (token)
             TakeValue(cell, *token);
 
         const uint32_t impliedId = staysText ? kNoImpliedFormat : sink_->FormatId();
-        // Text outside any formatted element needs a format too, or a date would show as its serial number.
-        if (cell.formatIndex == kSsNoXf && impliedId != kNoImpliedFormat)
+        if (cells::TakesBaseFormat(cell.formatIndex != kSsNoXf, impliedId != kNoImpliedFormat))
             cell.formatIndex = book_.formats->FindOrAdd({});
         if (book_.formats->Find(cell.formatIndex))
             cell.formatIndex = FormatFor(cell, impliedId);
@@ -60,10 +60,6 @@ private:
         sink_->Clear();
         _cpl_ConstRecognize(text.CStr(), sink_.Get());
         return sink_->Token();
-    }
-
-    bool MayBeNumber(const SsCell& cell) {
-        return !HasTextFormat(cell) && !cell.text.View().starts_with(u' ') && !cell.text.View().ends_with(u' ');
     }
 
     bool HasTextFormat(const SsCell& cell) {

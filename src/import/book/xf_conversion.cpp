@@ -118,6 +118,14 @@ const SsFont* FontOf(const SsXfValues& format, const SsBook& book) {
     return format.Has(SsXfField::Font) ? book.fonts->Find(format.fontIndex) : nullptr;
 }
 
+XfFont RunFontOf(SsXfIndex format, const SsBook& book, const XfFont& normal) {
+    XfFont converted = normal;
+    const SsXf* values = book.formats->Find(format);
+    if (const SsFont* font = values ? FontOf(*values, book) : nullptr)
+        FontToXfFont(*font, converted);
+    return converted;
+}
+
 void FontToXfFont(const SsFontValues& font, XfFont& target) {
     if (font.Has(SsFontField::Height))
         target.height = font.height;

@@ -16,6 +16,10 @@ const SsFont* FontOf(const SsXfValues& format, const SsBook& book);
 // Copies the fields that the font has, and leaves the others.
 void FontToXfFont(const SsFontValues& font, XfFont& target);
 
+// The font of a run of a cell's text in that format. A run has no mask, so what the format leaves open is filled in as
+// the host does it for a cell: from `normal`, the font of "Normal".
+XfFont RunFontOf(SsXfIndex format, const SsBook& book, const XfFont& normal);
+
 // Lays a format, with its ancestors and its font, over the record. The number format and the mask stay.
 void MergeXfInto(const SsXfValues& format, const SsBook& book, XfRecord& record);
 

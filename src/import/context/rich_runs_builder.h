@@ -30,6 +30,21 @@ public:
         return {.count = static_cast<uint16_t>(starts_.size()), .starts = starts_.data(), .fonts = fonts_.data()};
     }
 
+    // The runs of a cell's text as the host takes them: one wherever the font changes, from the font of the cell's own
+    // format on, as far as the runs start inside the text. `fontOf` gives the font of a run's format.
+    template <class Runs, class FontOf>
+    void AddFontChanges(const Runs& runs, size_t textLength, const XfFont& cellFont, FontOf fontOf) {
+        XfFont before = cellFont;
+        for (const auto& run : runs) {
+            if (run.start >= textLength)
+                break;
+            const XfFont& font = fontOf(run.format);
+            if (font != before)
+                Add(run.start, font);
+            before = font;
+        }
+    }
+
 private:
     std::vector<uint16_t> starts_;
     std::vector<XfFont> fonts_;

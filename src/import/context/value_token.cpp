@@ -48,7 +48,7 @@ ExecTokenPtr TypedToken(SsValueKind kind, WStringView text) {
 }
 
 ExecTokenPtr TerminatedValueToken(SsValueKind kind, WStringView text, bool quoted) {
-    if (text.empty() || text == kIdeographicSpace)
+    if (cells::IsNoValue(text))
         return {};
     if (ExecTokenPtr typed = TypedToken(kind, text))
         return typed;

@@ -1,12 +1,12 @@
 #include "import/dom/html_elements.h"
 
-#include "win32/number_text.h"
+#include "base/values/numbers.h"
 
 void HtmlTD::OnAttributeAdded(Attr id, WStringView value) {
     if (id == Attr::RowSpan)
-        rowSpan = std::max(_wtoi(value), 1);
+        rowSpan = CountOfText(value);
     else if (id == Attr::ColSpan)
-        colSpan = std::max(_wtoi(value), 1);
+        colSpan = CountOfText(value);
 }
 
 RefPtr<HtmlNode> CreateHtmlElement(RFNodeID id) {

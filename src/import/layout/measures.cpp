@@ -5,6 +5,7 @@
 
 #include "base/text/text_map.h"
 #include "base/values/numbers.h"
+#include "import/cells/cell_spans.h"
 #include "import/layout/lengths.h"
 #include "import/layout/node_classes.h"
 
@@ -200,7 +201,7 @@ std::optional<float> ResolvePercentWidth(const HtmlNode& element, const std::opt
 
 int32_t RepeatCount(const HtmlNode& row) {
     const int32_t computed = row.GetStyle() ? row.GetStyle()->GetMsoXlrowspan() : 0;
-    return std::max(1, computed != 0 ? computed : _wtoi(row.AttributeText(Attr::MsoXlRowSpan)));
+    return cells::RowRepeat(computed, [&] { return CountOfText(row.AttributeText(Attr::MsoXlRowSpan)); });
 }
 
 bool IsHidden(const HtmlNode& element) {

@@ -133,8 +133,12 @@ void StyleEditor::ApplyBorderAttribute(HtmlNode& table) {
     });
 }
 
-void StyleEditor::ClearBordersOnBorderNone(HtmlNode& cell) {
-    ClearBordersOnBorderNone(cell, cell.GetAttribute(Attr::Style));
+void StyleEditor::EditCellStyle(HtmlNode& cell, const HtmlNode* table, const Alignment* row, const HtmlAttr* stated) {
+    if (table)
+        MergeBorders(cell, *table);
+    if (row)
+        InheritAlignment(cell, *row);
+    ClearBordersOnBorderNone(cell, stated);
 }
 
 bool SaysBorderNone(const HtmlAttr* style) {

@@ -39,9 +39,7 @@ public:
     void MergeBorders(HtmlNode& target, const HtmlNode& source, Sides forced = {});
     // Gives the sides of a table the line that its "border" attribute asks for.
     void ApplyBorderAttribute(HtmlNode& table);
-    // Takes all borders, also its table's, from a cell whose own style says "border:none".
-    void ClearBordersOnBorderNone(HtmlNode& cell);
-    // The same for a cell whose "style" attribute is `stated`, or that has none.
+    // Takes all borders, also its table's, from a cell whose "style" attribute, `stated`, says "border:none".
     void ClearBordersOnBorderNone(HtmlNode& cell, const HtmlAttr* stated);
     // Gives the table's borders to those sides of the cell that lie on its edge and have no line.
     void ApplyTableEdgeBorders(HtmlNode& cell, const HtmlNode& table, Sides onEdge);
@@ -49,6 +47,11 @@ public:
     void OpenSides(HtmlNode& line, Sides open);
 
     void InheritAlignment(HtmlNode& cell, Alignment row);
+
+    // The style of a table cell, in the order that every cell's is edited in: it takes the borders of its table, then
+    // the alignment of its row, and then loses all borders when its "style" attribute, `stated`, says "border:none".
+    // No table or row, null, gives nothing.
+    void EditCellStyle(HtmlNode& cell, const HtmlNode* table, const Alignment* row, const HtmlAttr* stated);
     void ResolvePercentWidth(HtmlNode& element);
     // For an element whose BoxWidth is `width`, which follows the change.
     void ResolvePercentWidth(HtmlNode& element, std::optional<Size>& width);

@@ -85,9 +85,7 @@ CssSizes KActionGtaTD::TakeTableAndRowStyles(HtmlTD& cell, const TableGrid& tabl
     }
 
     RefPtr<cssengine::Attribute> before(own);
-    context_.styles.MergeBorders(cell, table.Table());
-    context_.styles.InheritAlignment(cell, row);
-    context_.styles.ClearBordersOnBorderNone(cell, style);
+    context_.styles.EditCellStyle(cell, &table.Table(), &row, style);
     const CssSizes sizes = context_.sizes.Of(cell);
     if (cell.GetStyle())
         recent = {std::move(before), RefPtr<cssengine::Attribute>(tables), row, clearsBorders, cell.GetStyle(), sizes};

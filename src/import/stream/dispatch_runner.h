@@ -7,8 +7,8 @@
 class KHtmlDispathRunner {
 public:
     KHtmlDispathRunner(const FilterMedium& source, IOVModuleCreateHelper& factory, IKBookImporter& importer,
-                       HeadReader readHead, const std::atomic<bool>* lookaheadGivesUp = nullptr)
-        : source_(source), dispatcher_(importer, source, factory, readHead) {
+                       const std::atomic<bool>* lookaheadGivesUp = nullptr)
+        : source_(source), dispatcher_(importer, source, factory) {
         dispatcher_.WatchLookahead(lookaheadGivesUp);
     }
 

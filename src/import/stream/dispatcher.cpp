@@ -1,7 +1,8 @@
 #include "import/stream/dispatcher.h"
 
+#include "import/cells/declared_value.h"
 #include "import/dom/reader/conditional_comment.h"
-#include "import/model/cell_value.h"
+#include "import/road/document_road.h"
 #include "parser/html/lexer.h"
 
 using stream::ValueRule;
@@ -128,9 +129,8 @@ void AppendStartTag(std::string& out, const Node& element) {
 
 }  // namespace
 
-KHtmlDispath::KHtmlDispath(IKBookImporter& importer, const FilterMedium& source, IOVModuleCreateHelper& factory,
-                           HeadReader readHead)
-    : writer_(importer, source, factory, styles_), readHead_(readHead) {}
+KHtmlDispath::KHtmlDispath(IKBookImporter& importer, const FilterMedium& source, IOVModuleCreateHelper& factory)
+    : writer_(importer, source, factory, styles_) {}
 
 void KHtmlDispath::SetBaseUrl(WStringView url) {
     styles_.SetBaseUrl(url);
@@ -163,7 +163,8 @@ void KHtmlDispath::WriteHead() {
     if (!hasSeenBody_)
         head_ += "<body>";
     head_ += "</body></html>";
-    const RefPtr<RFDocument> head = readHead_(head_, baseUrl_);
+    // The part of the page before the first table, with an empty body, goes through the document road.
+    const RefPtr<RFDocument> head = ReadPageHead(head_, baseUrl_);
     if (!head)
         return Abort();
     writer_.WriteHead(*head);

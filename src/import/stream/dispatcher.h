@@ -10,20 +10,15 @@
 #include "import/stream/xml_import.h"
 #include "parser/html/html_sax.h"
 
-// Reads a page by the document road. The streaming road hands it the part of the page before the first table, with
-// an empty body, and gets the model of it; null when the document road cannot read it.
-using HeadReader = RefPtr<RFDocument> (*)(std::string_view page, WStringView baseUrl);
-
 // Turns the events of the HTML parser into rows and cells of the host's first sheet, without building a document.
 //
 // The head of the page, up to its first table, is small: the document road reads it, and gives the book its styles,
-// names and settings. The rows of the tables are then streamed into that book, and take the same formats, values and
-// places as on the document road. Where that cannot be promised, the dispatcher gives up: it stops the parser, and at
-// the end the host discards what it was given.
+// names and settings. The rows of the tables are then streamed into that book, and take their formats, values and
+// places by the rules of a cell (import/cells) that the document road asks too. Where that cannot be promised, the
+// dispatcher gives up: it stops the parser, and at the end the host discards what it was given.
 class KHtmlDispath final : public IKHtmlSax {
 public:
-    KHtmlDispath(IKBookImporter& importer, const FilterMedium& source, IOVModuleCreateHelper& factory,
-                 HeadReader readHead);
+    KHtmlDispath(IKBookImporter& importer, const FilterMedium& source, IOVModuleCreateHelper& factory);
 
     // Whether the start of the element makes the importer give up, whatever came before it: an element that it does
     // not read, one other than a cell that spans rows or columns, and, outside a section for browsers, a cell that
@@ -99,7 +94,6 @@ private:
     std::optional<const Node*> beforeLooseInline_;
     bool isExcelPage_ = false;
     bool hasSeenBody_ = false;
-    HeadReader readHead_;
     WString baseUrl_;
     // The page up to the first table, as far as it bears on the book: the html, head and body elements, style sheets
     // and conditional comments.

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "base/io/files.h"
+#include "base/text/ascii.h"
 #include "nvo/encoding.h"
 #include "nvo/settings.h"
 #include "parser/decode/stream_reading.h"
@@ -11,20 +12,6 @@
 namespace {
 
 constexpr UINT kCodePageKorean = 949;
-
-// Every block of a page is tested, so eight bytes go at a time.
-bool IsAscii(std::string_view text) {
-    uint64_t bits = 0;
-    size_t at = 0;
-    for (; text.size() - at >= sizeof bits; at += sizeof bits) {
-        uint64_t word;
-        std::memcpy(&word, text.data() + at, sizeof word);
-        bits |= word;
-    }
-    for (; at < text.size(); ++at)
-        bits |= static_cast<unsigned char>(text[at]);
-    return (bits & 0x8080808080808080) == 0;
-}
 
 // The start of the page, where it declares its charset, and then the blocks that have bytes outside ASCII, which may
 // come very late. The sample's size does not depend on the page's.

@@ -447,6 +447,10 @@ TEST(BothRoads, GiveTheSameWorkbookForGeneratedPages) {
         ExcelPage(kTable, Island("<x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet><x:Name>Bare</x:Name>"
                                  "</x:ExcelWorksheet></x:ExcelWorksheets></x:ExcelWorkbook>")),
         Page(Table(Row("<td>a</td><td>1</td><td>2%</td>") + Row("<td align=center>b</td><td><b>c</b></td>"))),
+        // A hole after a cell whose text implies a number format, and the cells of a merged area whose first cell's
+        // text does, take the format that the cell had before its text was read.
+        Page(Table(Row("<td>1</td><th>2%</th><td rowspan=2>6</td>") + Row("<th>2%</th>") +
+                   Row("<td colspan=2>5%</td><td>x</td>"))),
         // A cell that declares its value stays a cell of the sheet even when it shows nothing, in its column's
         // format when the column has a class and the cell none of its own.
         ExcelPage(Table(Row("<td x:num></td><td x:str></td><td x:bool></td><td x:err></td><td>b</td>") +

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <type_traits>
 
+#include "base/text/ascii.h"
 #include "import/dom/document.h"
 #include "import/dom/reader/element_styling.h"
 #include "import/dom/reader/page_start.h"
@@ -19,11 +20,6 @@
 namespace {
 
 enum class Extent { Page, Fragment };
-
-using Bytes4 = unsigned char __attribute__((vector_size(4)));
-using Bytes8 = unsigned char __attribute__((vector_size(8)));
-using Units4 = uint16_t __attribute__((vector_size(8)));
-using Units8 = uint16_t __attribute__((vector_size(16)));
 
 // Sends the nodes of a repaired tree.
 class TreeWalker {
@@ -170,53 +166,6 @@ private:
         AppendWide(text_, utf8);
         std::ranges::copy(text_, units);
         return {units, text_.size()};
-    }
-
-    // Widens eight bytes, or four, at a time; a text that is not a multiple of that takes its last group again, over
-    // the units already written. False if a byte is not ASCII.
-    static bool WidenAscii(std::string_view bytes, char16_t* units) {
-        const char* source = bytes.data();
-        const size_t size = bytes.size();
-        if (size >= 8) {
-            uint64_t bits = 0;
-            for (size_t at = 0; at < size; at += 8)
-                bits |= WidenGroup<8>(source, units, std::min(at, size - 8));
-            return (bits & 0x8080808080808080u) == 0;
-        }
-        if (size >= 4)
-            return ((WidenGroup<4>(source, units, 0) | WidenGroup<4>(source, units, size - 4)) & 0x80808080u) == 0;
-        unsigned bits = 0;
-        for (size_t at = 0; at < size; ++at) {
-            const auto byte = static_cast<unsigned char>(source[at]);
-            bits |= byte;
-            units[at] = byte;
-        }
-        return bits < 0x80;
-    }
-
-    // Gives the group's bytes, for the caller to look for one that is not ASCII.
-    template <size_t kCount>
-    static uint64_t WidenGroup(const char* source, char16_t* units, size_t at) {
-        using Bytes = std::conditional_t<kCount == 8, Bytes8, Bytes4>;
-        using Units = std::conditional_t<kCount == 8, Units8, Units4>;
-        Bytes group;
-        std::memcpy(&group, source + at, kCount);
-        // Each byte is followed by a zero byte, which is what widening an ASCII byte gives in this byte order.
-        static_assert(std::endian::native == std::endian::little);
-        const Bytes zero{};
-        Units wide;
-        if constexpr (kCount == 8) {
-            const auto pairs =
-                __builtin_shufflevector(group, zero, 0, 8, 1, 9, 2, 10, 3, 11, 4, 12, 5, 13, 6, 14, 7, 15);
-            std::memcpy(&wide, &pairs, sizeof wide);
-        } else {
-            const auto pairs = __builtin_shufflevector(group, zero, 0, 4, 1, 5, 2, 6, 3, 7);
-            std::memcpy(&wide, &pairs, sizeof wide);
-        }
-        std::memcpy(units + at, &wide, sizeof wide);
-        std::conditional_t<kCount == 8, uint64_t, uint32_t> word;
-        std::memcpy(&word, &group, kCount);
-        return word;
     }
 
     HtmlLexer& lexer_;

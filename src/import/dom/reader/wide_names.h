@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/text/ascii.h"
 #include "base/text/text.h"
 #include "parser/html/interned_name.h"
 #include "win32/code_page.h"
@@ -13,13 +14,7 @@ inline void AppendWideText(WString& out, std::string_view utf8) {
     constexpr size_t kShortest = 64;
     if (utf8.size() <= kShortest) {
         char16_t units[kShortest];
-        unsigned char bits = 0;
-        for (size_t i = 0; i < utf8.size(); ++i) {
-            const auto byte = static_cast<unsigned char>(utf8[i]);
-            bits |= byte;
-            units[i] = byte;
-        }
-        if (bits < 0x80) {
+        if (WidenAscii(utf8, units)) {
             out.append(units, utf8.size());
             return;
         }

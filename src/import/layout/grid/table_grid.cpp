@@ -1,6 +1,7 @@
 #include "import/layout/grid/table_grid.h"
 
 #include "base/values/numbers.h"
+#include "import/cells/cell_spans.h"
 #include "import/layout/grid/flatten_grid.h"
 #include "import/layout/grid/grid_sizes.h"
 
@@ -9,37 +10,9 @@ namespace {
 
 using cssengine::MsoIgnore;
 
-// Office writes a span where text merely runs over its empty neighbours, and marks it with mso-ignore.
-struct IgnoredSpans {
-    bool columns;
-    bool rows;
-    // The positions are not even kept free.
-    bool area;
-};
-
-// The words of the mso-ignore attribute that have an effect on a cell.
-enum class MsoIgnoreCode { Other, ColSpan, RowSpan, ColSpanRowSpan };
-
-MsoIgnoreCode GetMsoIgnoreCode(const HtmlTD& cell) {
-    const WStringView word = cell.AttributeText(Attr::MsoIgnore);
-    if (word == u"colspan")
-        return MsoIgnoreCode::ColSpan;
-    // The attribute's word for rows is not the one of the style property.
-    if (word == u"rowlspan")
-        return MsoIgnoreCode::RowSpan;
-    return word == u"colspan-rowspan" ? MsoIgnoreCode::ColSpanRowSpan : MsoIgnoreCode::Other;
-}
-
-IgnoredSpans IgnoredSpansOf(const HtmlTD& cell) {
+cells::IgnoredSpans IgnoredSpansOf(const HtmlTD& cell) {
     const MsoIgnore flags = cell.GetStyle() ? cell.GetStyle()->GetMsoIgnore() : MsoIgnore::None;
-    const bool columns = Has(flags, MsoIgnore::ColSpan | MsoIgnore::ColSpanRowSpan);
-    const bool rows = Has(flags, MsoIgnore::RowSpan | MsoIgnore::ColSpanRowSpan);
-
-    const MsoIgnoreCode code = GetMsoIgnoreCode(cell);
-    const bool both = code == MsoIgnoreCode::ColSpanRowSpan;
-    return {.columns = columns || both || code == MsoIgnoreCode::ColSpan,
-            .rows = rows || both || code == MsoIgnoreCode::RowSpan,
-            .area = columns && rows};
+    return cells::IgnoredSpansOf(flags, cell.AttributeText(Attr::MsoIgnore));
 }
 
 // At least 1, and not past the end of the sheet.
@@ -55,7 +28,7 @@ void TableGrid::AddColumn(const HtmlNode& col) {
     const uint32_t first = grid_.columns.empty() ? 0 : grid_.columns.back().last + 1;
     if (first >= kSheetColumns)
         return;
-    const uint32_t span = ClipSpan(_wtoi(col.AttributeText(Attr::Span)), first, kSheetColumns);
+    const uint32_t span = ClipSpan(CountOfText(col.AttributeText(Attr::Span)), first, kSheetColumns);
     grid_.columns.push_back({.node = &col, .first = first, .last = first + span - 1});
 }
 
@@ -93,7 +66,7 @@ GtaCell& TableGrid::PlaceCell(HtmlTD& td, const std::optional<Size>& width, cons
     while (IsTaken(column, row))
         ++column;
 
-    IgnoredSpans ignored{};
+    cells::IgnoredSpans ignored;
     if (td.colSpan > 1 || td.rowSpan > 1)
         ignored = IgnoredSpansOf(td);
     const uint32_t columns = ignored.area ? 1 : ClipSpan(td.colSpan, column, kSheetColumns);

@@ -42,10 +42,13 @@ public:
     std::span<const SsRun> Runs() const { return GetExtras().runs; }
     void SetRuns(std::span<const SsRun> runs);
 
-    WsString text;       // the value, or what the page shows when it gives none
+    // The value's text once `kind` is other than Untyped; while it is Untyped, what the page shows, which value
+    // recognition then reads.
+    WsString text;
     WsString className;  // the CSS class, without a dot
     int32_t row;
     int32_t column;
+    // The format of the cell's content; once value recognition has run, with the number format that its text implies.
     SsXfIndex formatIndex = kSsNoXf;
     SsValueKind kind = SsValueKind::Untyped;
     bool isFormula = false;

@@ -152,7 +152,7 @@ RefPtr<ElementStyle> KHtmlCellAttrCache::KnownStyleOf(const Node& element, Eleme
     return style;
 }
 
-// The element as the document road builds it, from the attributes as the engine has just read them.
+// The element as the document builder makes it, from the attributes as the engine has just read them.
 RefPtr<HtmlNode> KHtmlCellAttrCache::NodeOf(const Node& element, const ElementStyle& style) {
     RefPtr<HtmlNode> node = CreateHtmlElement(element.id);
     for (const AttrValue* attribute : styling_.Attributes()) {

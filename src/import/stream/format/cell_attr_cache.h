@@ -9,7 +9,7 @@
 #include "import/stream/format/element_style.h"
 
 // Stands between the page and the CSS engine, so that the cascade runs once for each distinct list of attributes and
-// not once for each cell. The engine is told what the document road tells it, and so gives the same styles.
+// not once for each cell. The engine is told what the document builder tells it, and so gives the same styles.
 class KHtmlCellAttrCache {
 public:
     KHtmlCellAttrCache() : engine_(CreateCSSParser()), styling_(*engine_) {}

@@ -4,6 +4,7 @@
 #include "import/actions/spreadsheet/body/cell_importer.h"
 #include "import/book/value_recognition.h"
 #include "import/book/xf_conversion.h"
+#include "import/cells/cell_rules.h"
 #include "import/model/computed_style_format.h"
 #include "import/model/number_format.h"
 
@@ -33,19 +34,21 @@ void CellFormats::UseModel(SsBook& book, KSsBookWriter& writer) {
     palette_ = PaletteOf(book);
 }
 
-// The layout of the document road lays the table's borders and the row's alignment onto the cell first.
+// A cell's style takes the borders of its table and the alignment of its row first, as the layout lays them onto it.
 void CellFormats::EditCellStyle(const ElementStyle& cell) {
     HtmlNode& node = *cell.node;
+    const HtmlNode* tableNode = nullptr;
     if (const ElementStyle* table = AncestorOf(cell, Html::Table); table && table->node) {
         if (std::ranges::find(editedTables_, table->node) == editedTables_.end()) {
             editor_.ApplyBorderAttribute(*table->node);
             editedTables_.push_back(table->node);
         }
-        editor_.MergeBorders(node, *table->node);
+        tableNode = table->node.Get();
     }
+    std::optional<layout::Alignment> rowAlignment;
     if (const ElementStyle* row = AncestorOf(cell, Html::Tr); row && row->node)
-        editor_.InheritAlignment(node, layout::RowAlignment(*row->node));
-    editor_.ClearBordersOnBorderNone(node);
+        rowAlignment = layout::RowAlignment(*row->node);
+    editor_.EditCellStyle(node, tableNode, rowAlignment ? &*rowAlignment : nullptr, node.GetAttribute(Attr::Style));
 }
 
 CellFormat& CellFormats::Compute(ElementStyle& element) {
@@ -68,8 +71,8 @@ CellFormat& CellFormats::Compute(ElementStyle& element) {
     return *element.format;
 }
 
-// The document road keeps the entries of every colour that the page uses from its new colours, before it gives any of
-// them an entry. Here the head has had its new colours, and the cells come later.
+// The new colours of a page take their entries of the palette before any colour that the page uses is given one. Here
+// the head has had its new colours, and the cells come later.
 void CellFormats::NoteColors(const cssengine::Attribute& style) {
     for (const COLORREF color : PaletteColorsOf(style)) {
         const std::vector<COLORREF> palette = PaletteOf(*book_);
@@ -118,8 +121,8 @@ CellFormat& CellFormats::Wrapping(CellFormat& format) {
 }
 
 CellFormat& CellFormats::ImpliedVariantOf(CellFormat& format, const char16_t* implied, bool isNumber) {
-    // Text outside any formatted element needs a format too, or a date would show as its serial number.
-    if (format.model == kSsNoXf && !implied)
+    const bool hasFormat = format.model != kSsNoXf;
+    if (!hasFormat && !cells::TakesBaseFormat(hasFormat, implied != nullptr))
         return format;
     CellFormat** general = implied ? nullptr : &format.general[isNumber];
     if (general && *general)
@@ -133,7 +136,7 @@ CellFormat& CellFormats::ImpliedVariantOf(CellFormat& format, const char16_t* im
         known = implied_.emplace(impliedKey_, nullptr).first;
     CellFormat*& variant = known->second;
     if (!variant) {
-        const SsXfIndex base = format.model == kSsNoXf ? book_->formats->FindOrAdd({}) : format.model;
+        const SsXfIndex base = hasFormat ? format.model : book_->formats->FindOrAdd({});
         variant = &OfModel(::WithImpliedNumberFormat(*book_, base, text, isNumber));
     }
     if (general)
@@ -160,13 +163,8 @@ int CellFormats::HostIndexOf(CellFormat& format) {
 const XfFont& CellFormats::RunFont(CellFormat* format) const {
     if (!format)
         return writer_->NormalFont();
-    if (!format->runFont) {
-        XfFont font = writer_->NormalFont();
-        const SsXf* model = book_->formats->Find(format->model);
-        if (const SsFont* own = model ? FontOf(*model, *book_) : nullptr)
-            FontToXfFont(*own, font);
-        format->runFont = font;
-    }
+    if (!format->runFont)
+        format->runFont = RunFontOf(format->model, *book_, writer_->NormalFont());
     return *format->runFont;
 }
 

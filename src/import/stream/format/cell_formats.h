@@ -31,8 +31,8 @@ struct CellFormat {
     std::optional<XfFont> runFont;
 };
 
-// Works out the formats of rows, cells and runs as the document road does, in the model that the document road made
-// of the page's head, and hands each new one to the host once.
+// Works out the formats of rows, cells and runs with the formats of the document's nodes (spreadsheet::NodeFormats), in
+// the model made of the page's head, and hands each new one to the host once.
 class CellFormats {
 public:
     // From the head on, the formats go into its model and to the host through its writer. Both stay the caller's.
@@ -54,8 +54,8 @@ public:
     // That of the named style of a row's or column's class; null for none.
     CellFormat* OfClass(WStringView className);
 
-    // A cell asked for a standard colour whose entry a new colour of the page has taken before; on the document road
-    // that colour would have kept its entry.
+    // A cell asked for a standard colour whose entry a new colour of the page has taken before; read with the whole
+    // page, that colour would have kept its entry.
     bool HasLostColor() const { return hasLostColor_; }
     // The cells brought new colours, which the palette that the host has lacks.
     bool PaletteChanged() const;
@@ -64,7 +64,8 @@ public:
     CellFormat& None() { return OfModel(kSsNoXf); }
 
     int HostIndexOf(CellFormat& format);
-    // The font of a run that has the format, as the document road fills it in. Null is the font of "Normal".
+    // The font of a run that has the format, what the format leaves open filled in as the host does it for a cell.
+    // Null is the font of "Normal".
     const XfFont& RunFont(CellFormat* format) const;
 
 private:

@@ -21,7 +21,7 @@ struct ElementStyle : RefCounted {
     RefPtr<ElementStyle> parent;
     size_t depth = 0;
     RefPtr<cssengine::Attribute> computed;
-    // For an element that may give a cell its format: the element as the document road would hold it, with the
+    // For an element that may give a cell its format: the element as the document would hold it, with the
     // attributes that style it. An inline element is a child of the node of its parent.
     RefPtr<HtmlNode> node;
     // Filled in by CellFormats when it is first asked for.

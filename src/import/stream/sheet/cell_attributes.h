@@ -1,5 +1,6 @@
 #pragma once
 
+#include "import/cells/declared_value.h"
 #include "import/stream/sheet/cell_values.h"
 
 namespace stream {
@@ -13,7 +14,7 @@ struct CellAttributes {
     bool hasIgnore = false;
     const AttrValue* className = nullptr;
     const AttrValue* height = nullptr;
-    // Those that put a filter on the cell's column.
+    // Those that put a filter on the cell's column (cells::NamesAutoFilter).
     const AttrValue* filter = nullptr;
     const AttrValue* filterRange = nullptr;
     const AttrValue* filterValue = nullptr;
@@ -50,15 +51,9 @@ inline CellAttributes::CellAttributes(const Node& cell) {
         case Attr::XAutoFilterValue:
             filterValue = attribute;
             break;
-        case Attr::XNum:
-        case Attr::XFmla:
-        case Attr::XArrayRange:
-        case Attr::XBool:
-        case Attr::XErr:
-        case Attr::XStr:
-            values.Note(*attribute);
-            break;
         default:
+            if (cells::DeclaresValue(attribute->id))
+                values.Note(*attribute);
             break;
         }
     }

@@ -1,42 +1,17 @@
 #include "import/stream/sheet/cell_content.h"
 
-#include <cstring>
-
+#include "import/dom/reader/wide_names.h"
 #include "parser/html/lexer.h"
 
 namespace stream {
 namespace {
 
-// On the document road such an element decides the cell's value, or vanishes with its text.
+// Such an element decides the cell's value, or vanishes with its text, which only the cell read whole can tell.
 bool ChangesValue(const ElementStyle& element) {
     const cssengine::Attribute& style = *element.computed;
     const WStringView numberFormat = style.GetMsoNumberFormat();
     return Has(style.GetMsoIgnore(), cssengine::MsoIgnore::VgLayout) ||
            (!numberFormat.empty() && numberFormat != element.parent->computed->GetMsoNumberFormat());
-}
-
-// Most texts of cells are a few ASCII characters, which go into the text in one piece; any other text is decoded in
-// full.
-[[gnu::always_inline]] inline void AppendCellText(WString& text, std::string_view utf8) {
-    constexpr size_t kMostShortUnits = 32;
-    if (utf8.size() <= kMostShortUnits) {
-        char16_t units[kMostShortUnits];
-        size_t count = 0;
-        // Eight bytes at a time while they are all ASCII, then one at a time.
-        constexpr uint64_t kHighBits = 0x8080808080808080;
-        for (uint64_t word; count + sizeof word <= utf8.size(); count += sizeof word) {
-            std::memcpy(&word, utf8.data() + count, sizeof word);
-            if (word & kHighBits)
-                break;
-            for (size_t i = 0; i < sizeof word; ++i)
-                units[count + i] = static_cast<char16_t>(utf8[count + i]);
-        }
-        for (; count < utf8.size() && static_cast<unsigned char>(utf8[count]) < 0x80; ++count)
-            units[count] = static_cast<char16_t>(utf8[count]);
-        if (count == utf8.size())
-            return void(text.append(units, count));
-    }
-    AppendWide(text, utf8);
 }
 
 }  // namespace
@@ -51,7 +26,7 @@ bool CellContent::Read(const Node& cell, ElementStyle& style, const HtmlLexer& l
     StartRun(formats_.Of(style));
     // Most cells hold one text and nothing else, which takes the cell's own format and no run of its own.
     if (const Node* only = cell.firstChild; only && !only->next && only->IsText()) {
-        AppendCellText(text_, lexer_->TextOf(*only));
+        AppendWideText(text_, lexer_->TextOf(*only));
         return true;
     }
     return Gather(cell, style);
@@ -87,7 +62,7 @@ bool CellContent::GatherElement(const Node& element, ElementStyle& parent, size_
 }
 
 void CellContent::NoteLink(const Node& anchor) {
-    // The document road takes the outermost anchor of a nest.
+    // A nest of anchors links the cell to its outermost one.
     if (linkDepth_ > 0)
         return;
     if (const AttrValue* href = anchor.AttributeNamed("href")) {
@@ -101,10 +76,9 @@ void CellContent::NoteLink(const Node& anchor) {
 void CellContent::AppendText(const Node& text, ElementStyle& style) {
     StartRun(formats_.Of(style));
     const size_t start = text_.size();
-    AppendCellText(text_, lexer_->TextOf(text));
-    // Office pages write a row of spaces as no-break spaces inside a marked span.
-    if (style.id == Html::Span && style.computed->GetMsoSpacerun())
-        std::replace(text_.begin() + static_cast<ptrdiff_t>(start), text_.end(), kNoBreakSpace, u' ');
+    AppendWideText(text_, lexer_->TextOf(text));
+    if (cells::IsSpaceRun(style.id == Html::Span, style.computed->GetMsoSpacerun()))
+        cells::SpacesOfSpaceRun(text_, start);
 }
 
 CellFormat& CellContent::Format() const {
@@ -114,13 +88,8 @@ CellFormat& CellContent::Format() const {
 const RichRunsBuilder& CellContent::RunsOf(const ExecToken* value, CellFormat* cellFormat) {
     hostRuns_.Clear();
     const size_t textLength = IsStrToken(value) ? WStringView(msrGetStringResourceValue(value->string)).size() : 0;
-    const XfFont* fontBefore = &formats_.RunFont(cellFormat);
-    for (auto run = runs_.begin() + 1; run != runs_.end() && run->start < textLength; ++run) {
-        const XfFont& font = formats_.RunFont(run->format);
-        if (font != *fontBefore)
-            hostRuns_.Add(run->start, font);
-        fontBefore = &font;
-    }
+    hostRuns_.AddFontChanges(std::span(runs_).subspan(1), textLength, formats_.RunFont(cellFormat),
+                             [&](CellFormat* format) -> const XfFont& { return formats_.RunFont(format); });
     return hostRuns_;
 }
 

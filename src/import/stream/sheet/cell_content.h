@@ -1,5 +1,6 @@
 #pragma once
 
+#include "import/cells/cell_text.h"
 #include "import/context/rich_runs_builder.h"
 #include "import/stream/format/cell_attr_cache.h"
 #include "import/stream/format/cell_formats.h"
@@ -16,7 +17,7 @@ public:
     bool Read(const Node& cell, ElementStyle& style, const HtmlLexer& lexer);
 
     const WString& Text() const { return text_; }
-    // That of the first text that has one, as on the document road.
+    // That of the first text that has one: a cell takes the format of its first run.
     CellFormat& Format() const;
     // Where the font changes after the start of a cell of that format, within the text of its value (none but a
     // string has runs); valid until the next call.
@@ -47,15 +48,7 @@ private:
     bool Gather(const Node& parent, ElementStyle& style);
     // `place` counts the elements before it in its parent.
     bool GatherElement(const Node& element, ElementStyle& parent, size_t place);
-    // A run that no text followed gives way to the next.
-    void StartRun(CellFormat& format) {
-        if (format.model == kSsNoXf)
-            return;
-        if (!runs_.empty() && runs_.back().start == text_.size())
-            runs_.back().format = &format;
-        else
-            runs_.push_back({text_.size(), &format});
-    }
+    void StartRun(CellFormat& format) { cells::StartRun(runs_, text_.size(), &format, format.model != kSsNoXf); }
     void NoteLink(const Node& anchor);
     void AppendText(const Node& text, ElementStyle& style);
 

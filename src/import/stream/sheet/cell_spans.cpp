@@ -1,19 +1,18 @@
 #include "import/stream/sheet/cell_spans.h"
 
-#include "win32/number_text.h"
+#include "base/values/numbers.h"
+#include "import/cells/cell_spans.h"
 
 namespace stream {
 namespace {
 
 int SpanOf(const AttrValue& attribute) {
-    return std::max(Saturate<int>(ReadIntegerPrefix(attribute.value).value), 1);
+    return CountOfText(attribute.value);
 }
 
 }  // namespace
 
 std::optional<CellSpans> ReadStatedSpans(const CellAttributes& cell, const cssengine::Attribute& style) {
-    using cssengine::MsoIgnore;
-
     CellSpans spans;
     if (cell.colSpan)
         spans.columns = SpanOf(*cell.colSpan);
@@ -22,14 +21,17 @@ std::optional<CellSpans> ReadStatedSpans(const CellAttributes& cell, const cssen
     if (spans.IsSingle())
         return spans;
 
-    const MsoIgnore ignored = style.GetMsoIgnore();
-    if (cell.hasIgnore || Has(ignored, MsoIgnore::RowSpan | MsoIgnore::ColSpanRowSpan))
+    // An mso-ignore attribute, or one that keeps the rows of a span free, asks for a layout of the whole table.
+    if (cell.hasIgnore)
         return std::nullopt;
-    // A cell that spans rows and columns at once is left to the document road, which lays out the rows below it
-    // against the block that it covers.
+    const cells::IgnoredSpans ignored = cells::IgnoredSpansOf(style.GetMsoIgnore(), u"");
+    if (ignored.rows)
+        return std::nullopt;
+    // So does a cell that spans rows and columns at once, as the rows below it are laid out against the block that it
+    // covers.
     if (spans.rows > 1 && spans.columns > 1)
         return std::nullopt;
-    spans.merges = spans.rows > 1 || !Has(ignored, MsoIgnore::ColSpan);
+    spans.merges = spans.rows > 1 || !ignored.columns;
     return spans;
 }
 

@@ -2,16 +2,15 @@
 
 #include <cmath>
 
+#include "import/cells/declared_value.h"
 #include "import/context/value_token.h"
-#include "import/model/cell_value.h"
 #include "win32/number_text.h"
 
 namespace stream {
 namespace {
 
-// x:num counts in any page, except beside the "###" of a column that was too narrow.
 const AttrValue* ExactNumber(const AttrValue* number, WStringView text) {
-    return number && !number->value.empty() && !Contains(text, u"#") ? number : nullptr;
+    return number && cells::ExactNumberCounts(!number->value.empty(), text) ? number : nullptr;
 }
 
 // The result of a formula that is one constant; that of any other is the host's to work out.
@@ -39,6 +38,13 @@ ExecTokenPtr DeclaredNumber(std::basic_string_view<Char> written) {
     return isRead ? ExecTokenPtr::OfNumber(number.value) : ExecTokenPtr();
 }
 
+// Every cell of a streamed table is a td or a th, and this is asked only on an Excel page.
+SsValueKind KindOfUndeclared(const CellFormat& format, WStringView shown, ValueRule rule) {
+    const bool takesKind = cells::TakesKindFromNumberFormat(/*isTableCellOfExcelPage=*/true, /*declaresValue=*/false,
+                                                            /*isTextTable=*/rule == ValueRule::Text);
+    return takesKind ? cells::RecogniseValueByFormat(format.category, shown) : SsValueKind::Untyped;
+}
+
 WStringView TextOf(const ExecTokenPtr& token) {
     return IsStrToken(token.Get()) ? msrGetStringResourceValue(token->string) : u"";
 }
@@ -54,22 +60,26 @@ std::optional<WrittenCell> CellValues::Write(const CellPlace& place, const Value
     else if (!Declare(position, attributes, content, rule, value))
         return std::nullopt;
     CellFormat* box = &content.Format();
+    if (!value.look)
+        value.look = value.format;
     if (value.isEmpty && place.emptyDropsFormat)
-        value.format = box = nullptr;
-    if (!place.opensBox || !box || box->model == kSsNoXf)
+        value.format = value.look = box = nullptr;
+    if (place.boxLast <= position.column || !box || box->model == kSsNoXf) {
         box = nullptr;
-    else if (value.format)
-        value.format = &formats_.WithoutVerticalEdges(*value.format, /*left=*/false, /*right=*/true);
+    } else if (value.format) {
+        const cells::DroppedEdges dropped = cells::EdgesDroppedInBox(position.column, position.column, place.boxLast);
+        value.format = &formats_.WithoutVerticalEdges(*value.format, dropped.left, dropped.right);
+        value.look = &formats_.WithoutVerticalEdges(*value.look, dropped.left, dropped.right);
+    }
 
     if (!value.format && !value.formula && !value.token) {
         // A cell that declares its value stays a cell of the sheet even when it shows nothing, in the format of its
         // column's class when that has one.
         WriteBlank(position, value.isDeclared ? place.columnFormat : nullptr, place.leavesRowFormat || value.isDeclared,
-                   place.wrapsInWideRow);
+                   place.isTd);
         return WrittenCell{.box = box};
     }
-    const Cell cell{position,     value.token.Get(),     value.formula.Get(),
-                    value.format, place.leavesRowFormat, place.wrapsInWideRow};
+    const Cell cell{position, value.token.Get(), value.formula.Get(), value.format, place.leavesRowFormat, place.isTd};
     const bool hasFormat = value.format && value.format->model > 0;
     const bool holdsContent = value.token || value.formula || hasFormat;
     const RichRunsBuilder& runs = value.formula ? noRuns_ : content.Runs(value.token.Get(), value.format);
@@ -77,13 +87,13 @@ std::optional<WrittenCell> CellValues::Write(const CellPlace& place, const Value
         pending_.push_back({cell, std::move(value.token), std::move(value.formula), runs});
     else
         Put(cell, mayWrap_, runs);
-    return WrittenCell{value.format, holdsContent, box};
+    return WrittenCell{value.format, value.look, holdsContent, box};
 }
 
-void CellValues::WriteBlank(ov::CellPosition position, CellFormat* format, bool leavesRowFormat, bool wrapsInWideRow) {
+void CellValues::WriteBlank(ov::CellPosition position, CellFormat* format, bool leavesRowFormat, bool isTd) {
     if (!format && !leavesRowFormat)
         return;
-    const Cell cell{position, nullptr, nullptr, format, leavesRowFormat, wrapsInWideRow};
+    const Cell cell{position, nullptr, nullptr, format, leavesRowFormat, isTd};
     if (IsWaiting())
         pending_.push_back({cell});
     else
@@ -112,7 +122,8 @@ void CellValues::EndRow() {
 [[gnu::always_inline]] inline void CellValues::Put(const Cell& cell, bool isWide, const RichRunsBuilder& runs) {
     constexpr int kNormalFormat = 0;
     CellFormat* format = cell.format;
-    if (format && isWide && cell.wrapsInWideRow)
+    // Only a row of a page without the Excel namespace can be wide.
+    if (format && isWide && cells::WrapsByDefault(cell.isTd, /*excelPage=*/false))
         format = &formats_.Wrapping(*format);
     const int host = format ? formats_.HostIndexOf(*format) : cell.leavesRowFormat ? kNormalFormat : ov::kNoFormat;
     const auto [row, column] = cell.position;
@@ -130,7 +141,7 @@ void CellValues::Recognise(ov::CellPosition position, const ValueAttributes& att
     if (number)
         scratch_ = Utf8ToWide(number->value);
     const WString& text = number ? scratch_ : content.Text();
-    value.format = &content.Format();
+    value.format = value.look = &content.Format();
     value.isEmpty = text.empty();
     if (text.empty())
         return;
@@ -139,14 +150,15 @@ void CellValues::Recognise(ov::CellPosition position, const ValueAttributes& att
     ThrowIfFailed(
         importer_.RecogniseText(kCellSheet, position.row, position.column, text.c_str(), value.token.Put(), &implied));
     const bool isNumber = IsIntToken(value.token.Get()) || IsDblToken(value.token.Get());
-    const bool staysText = isNumber && (value.format->isText || text.front() == u' ' || text.back() == u' ');
+    const bool staysText = isNumber && cells::NumberStaysText(text, value.format->isText);
+    // The text is as the page wrote it, so a quoted one begins with its apostrophe and not with "=".
     if (staysText) {
         value.token = ExecTokenPtr::OfString(text.c_str());
-    } else if (!implied && text.front() == u'=' && !value.format->isText) {
+    } else if (cells::IsTypedFormula(text, /*quoted=*/false, value.format->isText)) {
         if ((value.formula = Compile(position, text.c_str())))
             value.token = ConstantOf(*value.formula);
-    } else if (!implied && IsStrToken(value.token.Get())) {
-        if (const WStringView recognised = TextOf(value.token); recognised.empty() || recognised == kIdeographicSpace)
+    } else if (IsStrToken(value.token.Get())) {
+        if (cells::IsNoValue(TextOf(value.token)))
             value.token.Reset();
     }
     // Text that stays text implies no number format.
@@ -163,9 +175,7 @@ void CellValues::Recognise(ov::CellPosition position, const ValueAttributes& att
         // The cell is what it shows, as its number format reads it on a page without x:str.
         const WString& shown = content.Text();
         CellFormat& format = content.Format();
-        const SsValueKind kind = rule == ValueRule::ByNumberFormat && format.category
-                                     ? KindByNumberFormat(*format.category, shown)
-                                     : SsValueKind::Untyped;
+        const SsValueKind kind = KindOfUndeclared(format, shown, rule);
         value.token = ValueToken(kind, shown, /*quoted=*/false);
         value.format = &format;
         value.isEmpty = shown.empty();
@@ -193,12 +203,12 @@ void CellValues::Recognise(ov::CellPosition position, const ValueAttributes& att
         text.clear();
         AppendWide(text, exact->value);
     }
-    if (declared.quoted && text.starts_with(u'\''))
+    if (cells::WithoutQuotePrefix(text, declared.quoted).size() != text.size())
         text.erase(0, 1);
 
     CellFormat& format = content.Format();
-    if (!declared.IsGiven() && rule == ValueRule::ByNumberFormat && format.category)
-        declared.kind = KindByNumberFormat(*format.category, text);
+    if (!declared.IsGiven())
+        declared.kind = KindOfUndeclared(format, text, rule);
 
     value.token = ValueToken(declared.kind, text, declared.quoted);
     value.format = &format;
@@ -206,7 +216,7 @@ void CellValues::Recognise(ov::CellPosition position, const ValueAttributes& att
     value.isDeclared = declared.IsGiven();
     if (!declared.formula.IsEmpty())
         value.formula = Compile(position, declared.formula.CStr());
-    if (value.formula && declared.formula == text)
+    if (value.formula && cells::FormulaIsItsOwnValue(declared.formula.View(), text))
         value.token = ConstantOf(*value.formula);
     return true;
 }
@@ -240,11 +250,9 @@ void CellValues::Recognise(ov::CellPosition position, const ValueAttributes& att
     scratch_.clear();
     AppendWide(scratch_, formula->value);
     value.formula = Compile(position, scratch_.c_str());
-    // A formula that is written as its own value stands for that constant. The number was found to be ASCII.
+    // The number was found to be ASCII.
     const bool isItsValue =
-        written.empty()
-            ? WStringView(scratch_) == shown
-            : std::ranges::equal(scratch_, written, [](char16_t wide, char c) { return wide == char16_t(c); });
+        written.empty() ? cells::FormulaIsItsOwnValue(scratch_, shown) : cells::FormulaIsItsOwnValue(scratch_, written);
     if (value.formula && isItsValue)
         value.token = ConstantOf(*value.formula);
     return true;

@@ -3,6 +3,7 @@
 #include <array>
 #include <span>
 
+#include "import/cells/cell_rules.h"
 #include "import/context/exec_token_ptr.h"
 #include "import/stream/sheet/cell_content.h"
 
@@ -21,16 +22,17 @@ enum class ValueRule {
     Text,
 };
 
-// Where a cell goes, and what the document road makes of the format of one that turns out empty.
+// Where a cell goes, and what the cells around it say of its format.
 struct CellPlace {
     ov::CellPosition position;
     // An empty cell of an Excel page shows the format of its row or column, unless it has a class of its own. Only
     // asked of a cell that may turn out empty.
     bool emptyDropsFormat = false;
-    // A td rather than a th: on a page without the Excel namespace, it wraps its text in a row of more than two.
-    bool wrapsInWideRow = false;
-    // Its text runs over the empty cells to its right, in a box that has no edge between them.
-    bool opensBox = false;
+    // A td rather than a th, which may wrap its text in a wide row (cells::WrapsByDefault).
+    bool isTd = false;
+    // The last column of the box that its text runs over, over the empty cells to its right; its own column when its
+    // text runs over none.
+    int boxLast = 0;
     // Without a format of its own, a cell without a class in a row with a class has the look of "Normal".
     bool leavesRowFormat = false;
     // The format of the class of the cell's column, which a cell that declares its value and shows nothing takes.
@@ -40,7 +42,7 @@ struct CellPlace {
 // The attributes of a cell that declare its value, as one pass over its attributes finds them.
 class ValueAttributes {
 public:
-    // For an attribute that declares the value: x:num, x:fmla, x:arrayrange, x:bool, x:err or x:str.
+    // For an attribute that declares the value (cells::DeclaresValue).
     void Note(const AttrValue& attribute) {
         if (attribute.id == Attr::XNum && !number_)
             number_ = &attribute;
@@ -56,6 +58,7 @@ public:
     bool HasText() const { return hasText_; }
 
 private:
+    // One for each attribute that cells::DeclaresValue names.
     static constexpr size_t kCount = 6;
     // The parser lists the attributes backwards, and no name twice, so they are filled in from the end.
     std::array<const AttrValue*, kCount> declared_{};
@@ -67,13 +70,16 @@ private:
 struct WrittenCell {
     // The format that the cell took; null for none.
     CellFormat* format = nullptr;
+    // Its look, which the cells of its merged area and a hole after it take (cells::CellBeforeHole): its format before
+    // any number format that its text implies.
+    CellFormat* look = nullptr;
     // It has a value, a formula or a format: its row needs a record.
     bool holdsContent = false;
     // The format of the box that the cell opens, which the empty cells in it take; null for none.
     CellFormat* box = nullptr;
 };
 
-// Finds the value and formula of each cell by the rules of the document road, and hands them to the host.
+// Finds the value and formula of each cell by the rules of the cell rule book, and hands them to the host.
 class CellValues {
 public:
     CellValues(IKBookImporter& importer, CellFormats& formats) : importer_(importer), formats_(formats) {}
@@ -82,23 +88,20 @@ public:
     std::optional<WrittenCell> Write(const CellPlace& place, const ValueAttributes& attributes, CellContent& content,
                                      ValueRule rule);
     // A cell that only has a format: one that a merged area covers, or a hole in a row. Null writes nothing.
-    void WriteBlank(ov::CellPosition position, CellFormat* format, bool leavesRowFormat, bool wrapsInWideRow);
+    void WriteBlank(ov::CellPosition position, CellFormat* format, bool leavesRowFormat, bool isTd);
 
     // On a page without the Excel namespace, whether a row is wide is known only at its third cell, and the cells
     // before it wait until then.
-    // `hasAttributes`: the row counts as one of its cells, because the document road gives it a child that holds its
-    // attributes.
+    // `hasAttributes`: the row's attributes count as one of its cells (cells::kCellsOfAWideRow).
     void BeginRow(bool mayWrap, bool hasAttributes);
     // Counts a cell of the row.
     void NoteCell() {
-        if (++cellCount_ == kCellsOfAWideRow)
+        if (++cellCount_ == cells::kCellsOfAWideRow)
             PutWaiting();
     }
     void EndRow();
 
 private:
-    static constexpr int kCellsOfAWideRow = 3;
-
     // The row has turned out wide.
     void PutWaiting();
 
@@ -109,7 +112,7 @@ private:
         IKTokenVector* formula = nullptr;
         CellFormat* format = nullptr;
         bool leavesRowFormat = false;
-        bool wrapsInWideRow = false;
+        bool isTd = false;
     };
     // A cell that waits for its row to turn out wide or not, with what it refers to.
     struct Pending {
@@ -120,13 +123,15 @@ private:
     };
 
     // The runs of a cell that is put at once are the content's, which last until its next cell.
-    bool IsWaiting() const { return mayWrap_ && cellCount_ < kCellsOfAWideRow; }
+    bool IsWaiting() const { return mayWrap_ && cellCount_ < cells::kCellsOfAWideRow; }
     void Put(const Cell& cell, bool isWide, const RichRunsBuilder& runs);
 
     struct Value {
         ExecTokenPtr token;
         KComPtr<IKTokenVector> formula;
         CellFormat* format = nullptr;
+        // The format before any number format that the text implies, which a hole after the cell takes.
+        CellFormat* look = nullptr;
         bool isEmpty = false;
         // The cell declares its value, which makes it a cell of the sheet even when it is empty.
         bool isDeclared = false;

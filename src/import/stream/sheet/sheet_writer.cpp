@@ -1,9 +1,11 @@
 #include "import/stream/sheet/sheet_writer.h"
 
 #include "base/check.h"
+#include "base/text/ascii.h"
 #include "base/values/numbers.h"
 #include "import/actions/spreadsheet/body/body_action.h"
 #include "import/actions/spreadsheet/body/cell_links.h"
+#include "import/cells/cell_spans.h"
 #include "import/context/fetch.h"
 #include "import/dom/html_elements.h"
 #include "import/layout/grid/grid_sizes.h"
@@ -20,10 +22,6 @@ KComPtr<IKBook> BookOf(IKBookImporter& importer) {
     return book;
 }
 
-int CountOf(const AttrValue* attribute, int otherwise) {
-    return std::max(attribute ? Saturate<int>(ReadIntegerPrefix(attribute->value).value) : otherwise, 1);
-}
-
 // The position `count` further on, but no further than `limit`.
 int Advance(int position, int count, int limit) {
     return std::min(SaturatingAdd(position, count), limit);
@@ -31,7 +29,7 @@ int Advance(int position, int count, int limit) {
 
 // Whether the text reads the same as the page's UTF-8, which is widened only when it is not ASCII.
 bool IsSameText(WStringView text, std::string_view utf8) {
-    if (std::ranges::any_of(utf8, [](char c) { return (c & 0x80) != 0; }))
+    if (!IsAscii(utf8))
         return text == WStringView(Utf8ToWide(utf8));
     return std::ranges::equal(text, utf8, [](char16_t wide, char narrow) { return wide == char16_t(narrow); });
 }
@@ -104,7 +102,7 @@ void KHtmlSheetWriter::Abandon() {
 bool KHtmlSheetWriter::BeginTable(stream::ValueRule rule) {
     rule_ = rule;
     nextDescribedColumn_ = 0;
-    // The document road sizes the columns of a body as one, which this road does only for a single table.
+    // The columns of a body are sized as one, which this road can do only for a single table.
     return ++tableCount_ == 1 || !hasColumnRecords_;
 }
 
@@ -125,7 +123,7 @@ void KHtmlSheetWriter::SetColumns(const Node& col, const cssengine::Attribute& s
         node->SetAttributeByName(Utf8ToWide(attribute->name), WsString(Utf8ToWide(attribute->value)));
     node->SetStyle(const_cast<cssengine::Attribute*>(&style));
     const auto span = static_cast<uint32_t>(
-        std::clamp(_wtoi(node->AttributeText(Attr::Span)), 1, limits_.columnCount - static_cast<int>(first)));
+        std::min(CountOfText(node->AttributeText(Attr::Span)), limits_.columnCount - static_cast<int>(first)));
     columns_.push_back({.node = node.Get(), .first = first, .last = first + span - 1});
     colNodes_.push_back(std::move(node));
 }
@@ -166,8 +164,10 @@ HRESULT KHtmlSheetWriter::BeginRow(const Node& row, stream::ElementStyle& style)
     covered_.MoveToRow(first);
 
     // Office writes a run of empty rows as one, whose cells are those of the last.
-    const int styledCount = style.computed->GetMsoXlrowspan();
-    const int count = CountOf(styledCount == 0 ? row.AttributeNamed("mso-xlrowspan") : nullptr, styledCount);
+    const int count = cells::RowRepeat(style.computed->GetMsoXlrowspan(), [&] {
+        const AttrValue* written = row.AttributeNamed("mso-xlrowspan");
+        return written ? CountOfText(written->value) : 1;
+    });
     if (count > 1 && covered_.LowestRow() >= first)
         return E_FAIL;
     row_ = Advance(row_, count, limits_.rowCount);
@@ -211,39 +211,43 @@ const stream::ElementStyle::RowSettings& KHtmlSheetWriter::SettingsOf(const Node
 bool KHtmlSheetWriter::EndRow() {
     OpenRow& open = *openRow_;
     bool isFilled = true;
-    // A hole in a row takes the look of the cell before it.
+    // A hole in a row takes the look of the cell before it (cells::CellBeforeHole).
     const int end = std::min(open.end, limits_.columnCount);
     if (open.first == row_ && row_ < limits_.rowCount && placedCount_ < static_cast<size_t>(end)) {
         for (int column = 0; column < end; ++column) {
             if (CellAt(column) || covered_.AnyIn(column, column))
                 continue;
-            if (column == 0) {
+            // This road holds the open row alone, and not the row above where the cell before a hole at column 0 is.
+            const std::optional<ov::CellPosition> beforeHole =
+                cells::CellBeforeHole({row_, column}, limits_.columnCount);
+            if (!beforeHole || beforeHole->row != row_) {
                 isFilled = false;
                 break;
             }
             // Unless the text of a cell to its left runs over it, in a box without edges inside.
             const PlacedCell* owner = nullptr;
-            for (int left = column - 1; left >= 0 && !owner; --left) {
-                if (const PlacedCell* placed = CellAt(left); placed && placed->isPlaced)
+            int ownerColumn = column - 1;
+            for (; ownerColumn >= 0 && !owner; --ownerColumn) {
+                if (const PlacedCell* placed = CellAt(ownerColumn); placed && placed->isPlaced)
                     owner = placed;
             }
             PlacedCell placeholder;
             if (owner && owner->box && column <= owner->boxLast) {
-                placeholder.format =
-                    &formats_.WithoutVerticalEdges(*owner->box, /*left=*/true, /*right=*/column < owner->boxLast);
+                const cells::DroppedEdges dropped = cells::EdgesDroppedInBox(column, ownerColumn + 1, owner->boxLast);
+                placeholder.format = &formats_.WithoutVerticalEdges(*owner->box, dropped.left, dropped.right);
                 placeholder.hasClass = owner->hasClass;
                 placeholder.isTd = owner->isTd;
             } else {
-                const PlacedCell* before = CellAt(column - 1);
-                if (!before || before->merged)
+                const PlacedCell* before = CellAt(beforeHole->column);
+                if (!cells::HoleTakesLookOf(before != nullptr, before && before->merged))
                     continue;
                 placeholder = *before;
                 placeholder.isPlaced = false;
                 placeholder.box = nullptr;
             }
             Place(column, placeholder);
-            values_.WriteBlank({row_, column}, placeholder.format, open.hasFormat && !placeholder.hasClass,
-                               placeholder.isTd);
+            values_.WriteBlank({row_, column}, placeholder.format,
+                               cells::LeavesRowFormat(open.hasFormat, placeholder.hasClass), placeholder.isTd);
             NoteUsed({row_, column}, {row_, column});
             open.holdsContent |= placeholder.format && placeholder.format->model > 0;
         }
@@ -274,14 +278,11 @@ void KHtmlSheetWriter::WriteRowRecords() {
     stream::CellFormat* format = open.settings->format;
     const bool cellsHaveSay = open.tallestCell != kNoGridSize && !open.settings->isHeightFixed;
     for (int row = open.first; row <= std::min(row_, limits_.rowCount - 1); ++row) {
-        const BodyRowInfo& source = info;
         SsRowInfo record;
         record.row = row;
-        record.height = row == row_ && cellsHaveSay ? open.tallestCell : source.height;
-        record.hidden = source.hidden;
-        record.customHeight = source.heightSetByUser;
-        record.outlineLevel = static_cast<uint8_t>(source.outlineLevel);
-        record.outlineParent = source.outlineParent;
+        spreadsheet::FillRowRecord(info, record);
+        if (row == row_ && cellsHaveSay)
+            record.height = open.tallestCell;
         record.formatIndex = format ? format->model : kSsNoXf;
         const bool holdsContent = (row == row_ && open.holdsContent) || rowsWithContent_.erase(row) > 0;
         bookWriter_->WriteRow(*sheet_, kCellSheet, record, holdsContent);
@@ -335,18 +336,20 @@ void KHtmlSheetWriter::NoteAutoFilter(const stream::CellAttributes& attributes) 
 }
 
 bool KHtmlSheetWriter::HasClassOfItsOwn(const AttrValue* classAttribute, int column) const {
-    if (!classAttribute || classAttribute->value.empty())
+    const std::string_view className = classAttribute ? std::string_view(classAttribute->value) : std::string_view();
+    const auto sharedWithRow = [&] {
+        // The row's class is held as its selector.
+        const WStringView rowSelector = openRow_->settings->info.className.View();
+        return rowSelector.starts_with(u'.') && IsSameText(rowSelector.substr(1), className);
+    };
+    const auto sharedWithColumn = [&] {
+        for (const layout::GtaColumn& columns : columns_) {
+            if (static_cast<int>(columns.first) <= column && column <= static_cast<int>(columns.last))
+                return IsSameText(columns.node->AttributeText(Attr::Class), className);
+        }
         return false;
-    const std::string_view className = classAttribute->value;
-    // The row's class is held as its selector.
-    const WStringView rowSelector = openRow_->settings->info.className.View();
-    if (rowSelector.starts_with(u'.') && IsSameText(rowSelector.substr(1), className))
-        return false;
-    for (const layout::GtaColumn& columns : columns_) {
-        if (static_cast<int>(columns.first) <= column && column <= static_cast<int>(columns.last))
-            return !IsSameText(columns.node->AttributeText(Attr::Class), className);
-    }
-    return true;
+    };
+    return cells::HasClassOfItsOwn(!className.empty(), sharedWithRow, sharedWithColumn);
 }
 
 stream::CellFormat* KHtmlSheetWriter::ColumnClassFormat(int column) {
@@ -384,32 +387,33 @@ stream::CellFormat* KHtmlSheetWriter::ColumnClassFormat(int column) {
     const bool isMerged = (spans.columns > 1 && spans.merges) || spans.rows > 1;
     const bool isTd = cell.id == Html::Td;
     const int boxLast = spans.merges ? column_ : Advance(column_, spans.columns, limits_.columnCount) - 1;
-    // A cell that shows text, or declares some, is not empty.
+    // A cell that shows text, or declares some, is not empty. The cells of a merged area take the first one's format.
     const bool mayBeEmpty = content_.Text().empty() || values.HasText();
     const bool showsPlaceFormat =
-        rule_ != stream::ValueRule::Recognise && !isMerged && mayBeEmpty && !HasClassOfItsOwn(classAttribute, column_);
+        !isMerged && !cells::TakesFormatOfContent(rule_ != stream::ValueRule::Recognise, mayBeEmpty,
+                                                  [&] { return HasClassOfItsOwn(classAttribute, column_); });
     const stream::CellPlace place{.position = {row_, column_},
                                   .emptyDropsFormat = showsPlaceFormat,
-                                  .wrapsInWideRow = isTd,
-                                  .opensBox = boxLast > column_,
-                                  .leavesRowFormat = open.hasFormat && !hasClass,
+                                  .isTd = isTd,
+                                  .boxLast = boxLast,
+                                  .leavesRowFormat = cells::LeavesRowFormat(open.hasFormat, hasClass),
                                   .columnFormat = showsPlaceFormat ? ColumnClassFormat(column_) : nullptr};
     const std::optional<stream::WrittenCell> written = values_.Write(place, values, content_, rule_);
     if (!written)
         return E_FAIL;
     NoteSizes(ownHeight, style, spans);
     open.holdsContent |= written->holdsContent;
-    Place(column_, {written->format, hasClass, isMerged, isTd, /*isPlaced=*/true, written->box, boxLast});
+    Place(column_, {written->look, hasClass, isMerged, isTd, /*isPlaced=*/true, written->box, boxLast});
     for (const stream::CellContent::Link& link : content_.Links())
         spreadsheet::AddHyperlink(*sheet_, row_, column_, link.href, link.tip);
     if (rule_ != stream::ValueRule::Recognise && attributes.HasFilter())
         NoteAutoFilter(attributes);
     NoteUsed({row_, column_}, {row_, column_});
     open.end = std::max(open.end, Advance(column_, spans.columns, limits_.columnCount));
-    return spans.IsSingle() ? S_OK : MergeArea(spans, written->format, isTd);
+    return spans.IsSingle() ? S_OK : MergeArea(spans, written->look, isTd);
 }
 
-// The document road gives each cell of a merged area the format of the first. Text that runs over empty cells to its
+// Each cell of a merged area takes the look of the first. Text that runs over empty cells to its
 // right spans their columns without merging them.
 HRESULT KHtmlSheetWriter::MergeArea(stream::CellSpans spans, stream::CellFormat* format, bool isTd) {
     constexpr int64_t kMostCoveredCells = 1 << 16;

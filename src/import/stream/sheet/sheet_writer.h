@@ -37,7 +37,8 @@ public:
     void EndTable();
     void SetColumns(const Node& col, const cssengine::Attribute& style);
     HRESULT BeginRow(const Node& row, stream::ElementStyle& style);
-    // False when the row leaves a hole that only the document road can fill.
+    // False when the row leaves a hole whose look is in the row above (cells::CellBeforeHole), which this road no
+    // longer holds.
     bool EndRow();
     HRESULT WriteCell(const Node& cell, const stream::CellAttributes& attributes, stream::ElementStyle& style,
                       stream::CellSpans spans, const HtmlLexer& lexer);
@@ -45,6 +46,7 @@ public:
 private:
     // A cell of the open row, as the cells after it may need to know it.
     struct PlacedCell {
+        // For a cell, its look (WrittenCell::look); for a hole, the format that it took. Null for none.
         stream::CellFormat* format = nullptr;
         bool hasClass = false;
         // Part of a merged area, which no hole takes after.

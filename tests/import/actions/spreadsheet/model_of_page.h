@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "base/io/memory_blocks.h"
-#include "entry/html_import.h"
 #include "import/model/records/ss_book.h"
+#include "import/road/document_road.h"
 #include "support/wide_text.h"
 
 // The spreadsheet model that the import builds from a page.

@@ -37,6 +37,14 @@ void spreadsheet::FillColumnRecord(const BodyColumnInfo& source, SsColInfo& colu
     column.outlineParent = source.outlineParent;
 }
 
+void spreadsheet::FillRowRecord(const BodyRowInfo& source, SsRowInfo& row) {
+    row.height = source.height;
+    row.hidden = source.hidden;
+    row.customHeight = source.heightSetByUser;
+    row.outlineLevel = static_cast<uint8_t>(source.outlineLevel);
+    row.outlineParent = source.outlineParent;
+}
+
 namespace {
 
 constexpr int32_t kLastColumn = 16383;
@@ -131,11 +139,7 @@ void ImportRows(const BodyGrid& grid, const SsBook& book, SsSheet& sheet) {
 
         SsRowInfo& row = sheet.rows->Add();
         row.row = index++;
-        row.height = source.height;
-        row.hidden = source.hidden;
-        row.customHeight = source.heightSetByUser;
-        row.outlineLevel = static_cast<uint8_t>(source.outlineLevel);
-        row.outlineParent = source.outlineParent;
+        spreadsheet::FillRowRecord(source, row);
         row.formatIndex = format;
     }
 }

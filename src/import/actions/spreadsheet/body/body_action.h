@@ -20,6 +20,9 @@ void ImportAutoFilter(int32_t row, int32_t column, const AutoFilterAttributes& c
 // Gives the column record the span, width, visibility and outline of the laid-out columns; its format is the caller's.
 void FillColumnRecord(const BodyColumnInfo& source, SsColInfo& column);
 
+// Gives the row record the height, visibility and outline of the laid-out row; its number and format are the caller's.
+void FillRowRecord(const BodyRowInfo& source, SsRowInfo& row);
+
 }  // namespace spreadsheet
 
 // body: turns the laid-out body into the cells, rows, columns, links and drawings of its sheet.

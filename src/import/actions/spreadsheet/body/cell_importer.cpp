@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "import/model/cell_value.h"
+#include "import/cells/cell_rules.h"
+#include "import/cells/declared_value.h"
 #include "import/model/number_format.h"
 
 namespace spreadsheet {
@@ -32,10 +33,9 @@ void StoreDeclaredValue(SsCell& cell, DeclaredValue& declared) {
     cell.SetArrayRange(std::move(declared.arrayRange));
 }
 
-// x:num counts on any element and in any page, except beside the "###" of a column that was too narrow. Mostly the
-// text is that value already, and needs no search.
+// Mostly the text is the number's value already, and needs no search.
 void ApplyExactNumber(WsString& text, const HtmlAttr* number) {
-    if (number && !number->value.IsEmpty() && !(text == number->value) && !Contains(text, u"#"))
+    if (number && !(text == number->value) && cells::ExactNumberCounts(!number->value.IsEmpty(), text.View()))
         text = number->value;
 }
 
@@ -69,7 +69,8 @@ void CellImporter::OpenBox(SsCell& cell, const BodyCell& area) {
             .firstColumn = cell.column,
             .lastColumn = cell.column + static_cast<int32_t>(area.boxColumns) - 1,
             .format = cell.formatIndex};
-    cell.formatIndex = WithoutVerticalEdges(box_.format, /*left=*/false, /*right=*/true);
+    const cells::DroppedEdges dropped = cells::EdgesDroppedInBox(cell.column, box_.firstColumn, box_.lastColumn);
+    cell.formatIndex = WithoutVerticalEdges(box_.format, dropped.left, dropped.right);
 }
 
 SsXfIndex CellImporter::WithoutVerticalEdges(SsXfIndex format, bool left, bool right) {
@@ -93,14 +94,17 @@ void CellImporter::ImportPlaceholder(const BodyCell& area) {
     const auto column = static_cast<int32_t>(area.column);
     if (box_.Holds(row, column)) {
         SsCell& cell = sheet_.grid->GetCell(row, column);
-        cell.formatIndex = WithoutVerticalEdges(box_.format, /*left=*/true, /*right=*/column < box_.lastColumn);
+        const cells::DroppedEdges dropped = cells::EdgesDroppedInBox(column, box_.firstColumn, box_.lastColumn);
+        cell.formatIndex = WithoutVerticalEdges(box_.format, dropped.left, dropped.right);
         if (const SsCell* first = sheet_.grid->FindCell(row, box_.firstColumn))
             cell.className = first->className;
         return;
     }
-    const SsCell* previous = column > 0 ? sheet_.grid->FindCell(row, column - 1)
-                                        : sheet_.grid->FindCell(row - 1, static_cast<int32_t>(grid_.columnCount) - 1);
-    if (!previous || previous->merged)
+    // Value recognition comes later, so the format is still the one that the content gave.
+    const std::optional<ov::CellPosition> before =
+        cells::CellBeforeHole({row, column}, static_cast<int32_t>(grid_.columnCount));
+    const SsCell* previous = before ? sheet_.grid->FindCell(before->row, before->column) : nullptr;
+    if (!cells::HoleTakesLookOf(previous != nullptr, previous && previous->merged))
         return;
     // Taken before the new cell can move the one before it.
     const SsXfIndex format = previous->formatIndex;
@@ -124,14 +128,14 @@ void CellImporter::ImportCellContent(SsCell& cell, RFNode& node) {
     if (element && !isExcelCell)
         number = element->GetAttribute(Attr::XNum);
     ApplyExactNumber(cell.text, number);
-    if (cell.quoted && cell.text.View().starts_with(u'\''))
-        cell.text = cell.text.View().substr(1);
+    if (const WStringView shown = cells::WithoutQuotePrefix(cell.text.View(), cell.quoted);
+        shown.size() != cell.text.Length())
+        cell.text = shown;
     cell.SetRuns(text_.FurtherRuns(cell.text.Length()));
 
-    // An empty cell of an Excel page shows the format of its row or column, unless it has a class of its own.
-    if (!book_.excelNamespace || !cell.text.IsEmpty() || HasClassOfItsOwn(cell))
+    if (cells::TakesFormatOfContent(book_.excelNamespace, cell.text.IsEmpty(), [&] { return HasClassOfItsOwn(cell); }))
         cell.formatIndex = text_.Format();
-    if (isExcelCell && !isGiven && !sheet_.textTable)
+    if (cells::TakesKindFromNumberFormat(isExcelCell, isGiven, sheet_.textTable))
         RecogniseValueByFormat(cell);
 }
 
@@ -151,19 +155,20 @@ void CellImporter::AddMergedRange(const SsCell& owner, const BodyCell& area, SsX
 }
 
 bool CellImporter::HasClassOfItsOwn(const SsCell& cell) const {
-    if (cell.className.IsEmpty())
-        return false;
-    if (cell.row < std::ssize(grid_.rows) && IsSelectorOfClass(grid_.rows[cell.row].className, cell.className))
-        return false;
-    const auto columns = std::ranges::lower_bound(grid_.columns, cell.column, {}, &BodyColumnInfo::last);
-    return columns == grid_.columns.end() || columns->first > cell.column ||
-           !IsSelectorOfClass(columns->className, cell.className);
+    const auto sharedWithRow = [&] {
+        return cell.row < std::ssize(grid_.rows) && IsSelectorOfClass(grid_.rows[cell.row].className, cell.className);
+    };
+    const auto sharedWithColumn = [&] {
+        const auto columns = std::ranges::lower_bound(grid_.columns, cell.column, {}, &BodyColumnInfo::last);
+        return columns != grid_.columns.end() && columns->first <= cell.column &&
+               IsSelectorOfClass(columns->className, cell.className);
+    };
+    return cells::HasClassOfItsOwn(!cell.className.IsEmpty(), sharedWithRow, sharedWithColumn);
 }
 
 void CellImporter::RecogniseValueByFormat(SsCell& cell) {
     const SsXf* format = book_.formats->Find(cell.formatIndex);
-    if (const std::optional<ov::NumberCategory> category = format ? CategoryOf(*format) : std::nullopt)
-        cell.kind = KindByNumberFormat(*category, cell.text);
+    cell.kind = cells::RecogniseValueByFormat(format ? CategoryOf(*format) : std::nullopt, cell.text.View());
 }
 
 std::optional<ov::NumberCategory> CellImporter::CategoryOf(const SsXf& format) {

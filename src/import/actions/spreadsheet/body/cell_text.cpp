@@ -18,10 +18,9 @@ bool IsPartOfCellText(RFNodeID id) {
            id != Html::Rp;
 }
 
-// Office pages write a row of spaces as no-break spaces inside a marked span.
 bool IsSpaceRun(const RFNode* node) {
     const HtmlNode* span = node && node->Id() == Html::Span ? NodeCast<HtmlNode>(node) : nullptr;
-    return span && span->GetStyle() && span->GetStyle()->GetMsoSpacerun();
+    return cells::IsSpaceRun(span != nullptr, span && span->GetStyle() && span->GetStyle()->GetMsoSpacerun());
 }
 
 bool HasVisibleCharacter(WStringView text) {
@@ -113,7 +112,7 @@ void CellText::AppendText(const RFTextNode& node) {
     const size_t start = text_.size();
     text_ += node.GetText().View();
     if (isSpaceRun)
-        std::replace(text_.begin() + static_cast<ptrdiff_t>(start), text_.end(), kNoBreakSpace, u' ');
+        cells::SpacesOfSpaceRun(text_, start);
 }
 
 void CellText::Unshare() {

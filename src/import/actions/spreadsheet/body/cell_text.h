@@ -1,6 +1,7 @@
 #pragma once
 
 #include "import/actions/spreadsheet/body/node_formats.h"
+#include "import/cells/cell_text.h"
 #include "import/dom/text_node.h"
 
 namespace spreadsheet {
@@ -28,15 +29,7 @@ private:
     std::span<const SsRun> RunsAfterFirst(size_t textLength) const;
     void CollectCellText(RFNode& node, SsXfIndex enclosingFormat);
     void AppendText(const RFTextNode& node);
-    // A run that no text followed gives way to the next.
-    void StartRun(SsXfIndex format) {
-        if (format == kSsNoXf)
-            return;
-        if (!runs_.empty() && runs_.back().start == Length())
-            runs_.back().format = format;
-        else
-            runs_.push_back({Saturate<uint32_t>(Length()), format});
-    }
+    void StartRun(SsXfIndex format) { cells::StartRun(runs_, Length(), format, format != kSsNoXf); }
     size_t Length() const { return onlyPiece_ ? onlyPiece_->Length() : text_.size(); }
     // Copies the only piece into the text, before anything joins it.
     void Unshare();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "import/cells/cell_rules.h"
 #include "import/layout/node_classes.h"
 #include "import/model/computed_style_format.h"
 #include "import/model/property_text_format.h"
@@ -30,9 +31,13 @@ uint16_t PointsOfFontSize(WStringView size) {
     return !size.empty() && size[0] >= u'1' && size[0] <= u'7' ? kPoints[size[0] - u'1'] : kUsualPoints;
 }
 
-bool HasMoreThanTwoChildren(const RFNode* node) {
-    const RFNode* second = node && node->HasChildren() ? node->FirstChild()->NextSibling() : nullptr;
-    return second && second->NextSibling();
+// The children of a row, counted as far as a wide row's number of cells.
+int CellsOfRow(const RFNode* row) {
+    int count = 0;
+    for (const RFNode* child = row && row->HasChildren() ? row->FirstChild() : nullptr;
+         child && count < cells::kCellsOfAWideRow; child = child->NextSibling())
+        ++count;
+    return count;
 }
 
 bool AffectsFormat(StyleSlot slot) {
@@ -189,10 +194,11 @@ inline NodeFormats::Inputs NodeFormats::InputsOf(const HtmlNode& element, SsXfIn
     } else if (element.Id() == Html::Font) {
         if (const HtmlAttr* size = element.GetAttribute(Attr::Size))
             inputs.fontPoints = PointsOfFontSize(size->value);
-    } else if (element.Id() == Html::Td && !book_.excelNamespace) {
+    } else if (cells::WrapsByDefault(element.Id() == Html::Td, book_.excelNamespace)) {
+        // The cells that wrap in a wide row are also those whose align attribute counts.
         if (const HtmlAttr* align = element.GetAttribute(Attr::Align))
             inputs.alignment = HAlignFromText(align->value);
-        inputs.wrapsByDefault = HasMoreThanTwoChildren(element.Parent());
+        inputs.wrapsByDefault = cells::IsWideRow(CellsOfRow(element.Parent()));
     }
     return inputs;
 }

@@ -3,7 +3,7 @@
 #include "import/actions/spreadsheet/action_nodes.h"
 #include "import/actions/spreadsheet/settings/setting_table.h"
 #include "import/actions/spreadsheet/settings/settings_actions.h"
-#include "import/model/cell_value.h"
+#include "import/cells/declared_value.h"
 #include "import/model/css_text.h"
 
 using namespace cssengine;

@@ -8,6 +8,21 @@
 
 inline constexpr WStringView kExcelNamespace = u"urn:schemas-microsoft-com:office:excel";
 
+namespace cells {
+
+// The attributes by which a cell declares its value: x:num, x:fmla, x:arrayrange, x:bool, x:err and x:str.
+constexpr bool DeclaresValue(Attr id) {
+    return id == Attr::XNum || id == Attr::XFmla || id == Attr::XArrayRange || id == Attr::XBool || id == Attr::XErr ||
+           id == Attr::XStr;
+}
+
+// Those that put a filter on the cell's column.
+constexpr bool NamesAutoFilter(Attr id) {
+    return id == Attr::XAutoFilter || id == Attr::XAutoFilterRange || id == Attr::XAutoFilterValue;
+}
+
+}  // namespace cells
+
 // What the attributes of a table cell say.
 struct DeclaredValue {
     // Takes in one attribute; a later value attribute overrides an earlier one. Each attribute of each cell comes
@@ -40,12 +55,8 @@ struct DeclaredValue {
         case Attr::XArrayRange:
             arrayRange = value;
             break;
-        case Attr::XAutoFilter:
-        case Attr::XAutoFilterRange:
-        case Attr::XAutoFilterValue:
-            namesAutoFilter = true;
-            break;
         default:
+            namesAutoFilter |= cells::NamesAutoFilter(id);
             break;
         }
     }
@@ -63,6 +74,3 @@ struct DeclaredValue {
     WsString className;
     bool namesAutoFilter = false;  // an autofilter attribute is among them
 };
-
-// For a cell that declares no value: what its text is, given the category of its number format.
-SsValueKind KindByNumberFormat(ov::NumberCategory category, WStringView text);
