@@ -279,7 +279,7 @@ void KHtmlDispath::StartEmptyElement(const Node& element) {
         tables_.OnRowStart();
         Require(SUCCEEDED(writer_.BeginRow(element, style)));
     } else if (element.id == Html::Table) {
-        BeginTable(element);
+        BeginTable(element, style);
     } else if (element.id == Html::Body) {
         Require(!std::exchange(hasSeenBody_, true));
     } else if (element.id == Html::Html) {
@@ -288,7 +288,7 @@ void KHtmlDispath::StartEmptyElement(const Node& element) {
     }
 }
 
-void KHtmlDispath::BeginTable(const Node& table) {
+void KHtmlDispath::BeginTable(const Node& table, const stream::ElementStyle& style) {
     // A nested table gives the cells around it the borders and sizes of its own, which only the document road lays
     // out.
     if (tables_.IsInTable())
@@ -300,8 +300,15 @@ void KHtmlDispath::BeginTable(const Node& table) {
     const bool isText = isExcelPage_ && table.AttributeNamed("x:str");
     if (!tables_.OnTableStart(isText))
         return Abort();
-    const ValueRule excelRule = isText ? ValueRule::Text : ValueRule::ByNumberFormat;
-    Require(writer_.BeginTable(isExcelPage_ ? excelRule : ValueRule::Recognise));
+    const ValueRule excelRule = isText            ? ValueRule::Text
+                                : showsTextAlone_ ? ValueRule::ByShownText
+                                                  : ValueRule::ByNumberFormat;
+    const cssengine::Attribute* computed = style.computed.Get();
+    const DisplayedSeparators separators =
+        computed ? DisplayedSeparators::FromStyle(computed->GetMsoDisplayedDecimalSeparator(),
+                                                  computed->GetMsoDisplayedThousandSeparator())
+                 : DisplayedSeparators();
+    Require(writer_.BeginTable(isExcelPage_ ? excelRule : ValueRule::Recognise, separators));
 }
 
 void KHtmlDispath::CellFinished(const Node& cell) {

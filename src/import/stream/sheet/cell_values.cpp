@@ -163,13 +163,21 @@ void CellValues::Recognise(ov::CellPosition position, const ValueAttributes& att
         // The cell is what it shows, as its number format reads it on a page without x:str.
         const WString& shown = content.Text();
         CellFormat& format = content.Format();
-        const SsValueKind kind = rule == ValueRule::ByNumberFormat && format.category
+        const bool readsBack = rule == ValueRule::ByShownText && format.category && ReadsShownText(*format.category);
+        const std::optional<ShownValue> shownValue =
+            readsBack ? shownText_.Read(shown, ViewOf(format.record.ownNumFmt.text), separators_) : std::nullopt;
+        const SsValueKind kind = rule != ValueRule::Text && !readsBack && format.category
                                      ? KindByNumberFormat(*format.category, shown)
                                      : SsValueKind::Untyped;
-        value.token = ValueToken(kind, shown, /*quoted=*/false);
+        if (!shownValue)
+            value.token = ValueToken(kind, shown, /*quoted=*/false);
+        else if (shownValue->isError)
+            value.token = ExecTokenPtr::OfError(shownValue->errorCode);
+        else
+            value.token = ExecTokenPtr::OfNumber(shownValue->number);
         value.format = &format;
         value.isEmpty = shown.empty();
-        value.isDeclared = kind != SsValueKind::Untyped;
+        value.isDeclared = kind != SsValueKind::Untyped || shownValue;
         return true;
     }
     DeclaredValue declared;
@@ -197,7 +205,7 @@ void CellValues::Recognise(ov::CellPosition position, const ValueAttributes& att
         text.erase(0, 1);
 
     CellFormat& format = content.Format();
-    if (!declared.IsGiven() && rule == ValueRule::ByNumberFormat && format.category)
+    if (!declared.IsGiven() && rule != ValueRule::Text && format.category)
         declared.kind = KindByNumberFormat(*format.category, text);
 
     value.token = ValueToken(declared.kind, text, declared.quoted);

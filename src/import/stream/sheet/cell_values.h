@@ -3,6 +3,7 @@
 #include <array>
 #include <span>
 
+#include "import/cells/shown_text.h"
 #include "import/context/exec_token_ptr.h"
 #include "import/stream/sheet/cell_content.h"
 
@@ -17,6 +18,8 @@ enum class ValueRule {
     Recognise,
     // An Excel page: its number format decides.
     ByNumberFormat,
+    // An Excel page that declares no value: its number format reads its text back.
+    ByShownText,
     // An Excel page whose table has x:str: it is text.
     Text,
 };
@@ -81,6 +84,8 @@ public:
     // Nothing when the cell cannot be streamed.
     std::optional<WrittenCell> Write(const CellPlace& place, const ValueAttributes& attributes, CellContent& content,
                                      ValueRule rule);
+    // The separators of numbers of the table that begins.
+    void BeginTable(DisplayedSeparators separators) { separators_ = separators; }
     // A cell that only has a format: one that a merged area covers, or a hole in a row. Null writes nothing.
     void WriteBlank(ov::CellPosition position, CellFormat* format, bool leavesRowFormat, bool wrapsInWideRow);
 
@@ -152,6 +157,8 @@ private:
     int cellCount_ = 0;
     std::vector<Pending> pending_;
     const RichRunsBuilder noRuns_;
+    ShownTextReader shownText_;
+    DisplayedSeparators separators_;
 };
 
 }  // namespace stream

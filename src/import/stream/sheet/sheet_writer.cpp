@@ -101,8 +101,9 @@ void KHtmlSheetWriter::Abandon() {
     views_.CloseBookWindow();
 }
 
-bool KHtmlSheetWriter::BeginTable(stream::ValueRule rule) {
+bool KHtmlSheetWriter::BeginTable(stream::ValueRule rule, DisplayedSeparators separators) {
     rule_ = rule;
+    values_.BeginTable(separators);
     nextDescribedColumn_ = 0;
     // The document road sizes the columns of a body as one, which this road does only for a single table.
     return ++tableCount_ == 1 || !hasColumnRecords_;

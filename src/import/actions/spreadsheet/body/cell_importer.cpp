@@ -39,11 +39,24 @@ void ApplyExactNumber(WsString& text, const HtmlAttr* number) {
         text = number->value;
 }
 
+bool DeclaresAnyValue(const BodyCells& cells) {
+    constexpr Attr kValueAttributes[] = {Attr::XNum, Attr::XFmla, Attr::XStr, Attr::XBool, Attr::XErr};
+    return std::ranges::any_of(cells, [&](const BodyCell& area) {
+        const HtmlNode* element = NodeCast<HtmlNode>(area.node);
+        return element && std::ranges::any_of(element->Attributes(), [&](const HtmlAttr& attribute) {
+                   return std::ranges::find(kValueAttributes, attribute.id) != std::end(kValueAttributes);
+               });
+    });
+}
+
 bool IsSelectorOfClass(WStringView selector, WStringView className) {
     return selector.starts_with(u'.') && selector.substr(1) == className;
 }
 
 }  // namespace
+
+CellImporter::CellImporter(const BodyGrid& grid, SsBook& book, SsSheet& sheet)
+    : grid_(grid), book_(book), sheet_(sheet), showsTextAlone_(book.excelNamespace && !DeclaresAnyValue(grid.cells)) {}
 
 const SsCell& CellImporter::ImportCell(const BodyCell& area) {
     const auto row = static_cast<int32_t>(area.row);
@@ -132,7 +145,7 @@ void CellImporter::ImportCellContent(SsCell& cell, RFNode& node) {
     if (!book_.excelNamespace || !cell.text.IsEmpty() || HasClassOfItsOwn(cell))
         cell.formatIndex = text_.Format();
     if (isExcelCell && !isGiven && !sheet_.textTable)
-        RecogniseValueByFormat(cell);
+        RecogniseValueByFormat(cell, node);
 }
 
 void CellImporter::AddMergedRange(const SsCell& owner, const BodyCell& area, SsXfIndex format) {
@@ -160,10 +173,34 @@ bool CellImporter::HasClassOfItsOwn(const SsCell& cell) const {
            !IsSelectorOfClass(columns->className, cell.className);
 }
 
-void CellImporter::RecogniseValueByFormat(SsCell& cell) {
+void CellImporter::RecogniseValueByFormat(SsCell& cell, const RFNode& node) {
     const SsXf* format = book_.formats->Find(cell.formatIndex);
-    if (const std::optional<ov::NumberCategory> category = format ? CategoryOf(*format) : std::nullopt)
+    const std::optional<ov::NumberCategory> category = format ? CategoryOf(*format) : std::nullopt;
+    if (category && showsTextAlone_ && ReadsShownText(*category)) {
+        if (const std::optional<ShownValue> value =
+                shownText_.Read(cell.text, format->numberFormat, SeparatorsOf(node))) {
+            cell.kind = value->isError ? SsValueKind::Error : SsValueKind::Number;
+            cell.text = value->isError ? IntegerToText(value->errorCode) : DoubleToText(value->number);
+        }
+    } else if (category) {
         cell.kind = KindByNumberFormat(*category, cell.text);
+    }
+}
+
+// The page sets them on its tables' style.
+DisplayedSeparators CellImporter::SeparatorsOf(const RFNode& cell) {
+    const RFNode* table = cell.Parent();
+    while (table && table->Id() != Html::Table)
+        table = table->Parent();
+    if (table == separatorsTable_)
+        return separators_;
+    separatorsTable_ = table;
+    const HtmlNode* element = NodeCast<HtmlNode>(table);
+    const cssengine::Attribute* style = element ? element->GetStyle() : nullptr;
+    separators_ = style ? DisplayedSeparators::FromStyle(style->GetMsoDisplayedDecimalSeparator(),
+                                                         style->GetMsoDisplayedThousandSeparator())
+                        : DisplayedSeparators();
+    return separators_;
 }
 
 std::optional<ov::NumberCategory> CellImporter::CategoryOf(const SsXf& format) {
