@@ -183,6 +183,9 @@ void KHtmlDispath::StartElement(const Node& element) {
         return;
     if (lookaheadGivesUp_ && lookaheadGivesUp_->load(std::memory_order_relaxed))
         return Abort();
+    // The document road drops a section of notes, elements and text.
+    if (sections_.DropsText())
+        return;
     if (!IsCell(element.id) && stream::HasSpans(element))
         return Abort();
     NoteContent(element);
@@ -332,7 +335,7 @@ void KHtmlDispath::CellFinished(const Node& cell) {
 }
 
 void KHtmlDispath::Text(const Node* text) {
-    if (!ok_ || !text)
+    if (!ok_ || !text || sections_.DropsText())
         return;
     const RFNodeID parent = text->parent->id;
     if (parent == Html::Style)
@@ -347,6 +350,8 @@ void KHtmlDispath::Text(const Node* text) {
 }
 
 void KHtmlDispath::EndElement(const Node& endTag) {
+    if (sections_.DropsText())
+        return;
     const Role role = RoleOf(endTag.id);
     // The parser frees an element at its end tag, so whether the document road keeps it can no longer be seen.
     if (role == Role::Inline)
