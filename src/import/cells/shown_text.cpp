@@ -37,17 +37,26 @@ bool EqualsNoCase(WStringView text, std::string_view lowerCaseWord) {
     return text.size() == lowerCaseWord.size() && StartsWithNoCase(text, lowerCaseWord);
 }
 
-// The texts compared without their white space, which is where padding and a filling of spaces go. In a number, the
-// renderer writes a point and commas, which the page shows as its own separators.
-bool ShowsSame(WStringView rendered, WStringView text, bool isNumber, DisplayedSeparators separators) {
+// The texts compared without their white space, which is where padding and a filling of spaces go; a filling of
+// another character shows it as often as the column has room for, which may be never. In a number, the renderer
+// writes a point and commas, which the page shows as its own separators.
+bool ShowsSame(WStringView rendered, WStringView text, bool isNumber, DisplayedSeparators separators, char16_t fill) {
     size_t at = 0;
-    const auto nextOfText = [&]() -> int {
+    const auto skipSpaces = [&] {
         while (at < text.size() && IsShownSpace(text[at]))
             ++at;
+    };
+    const auto nextOfText = [&]() -> int {
+        skipSpaces();
         return at < text.size() ? text[at++] : -1;
     };
     for (size_t index = 0; index < rendered.size(); ++index) {
         char16_t c = rendered[index];
+        if (fill && c == fill) {
+            for (skipSpaces(); at < text.size() && text[at] == fill; skipSpaces())
+                ++at;
+            continue;
+        }
         if (isNumber && (c == u'.' || c == u',')) {
             const bool beforeDigit = index + 1 < rendered.size() && IsAsciiDigit(rendered[index + 1]);
             const bool afterDigit = index > 0 && IsAsciiDigit(rendered[index - 1]);
@@ -77,7 +86,7 @@ struct NumberReading {
     std::vector<std::string> fractionRuns;
 };
 
-std::optional<NumberReading> ReadNumberText(WStringView text, DisplayedSeparators separators) {
+std::optional<NumberReading> ReadNumberText(WStringView text, DisplayedSeparators separators, char16_t fill) {
     NumberReading reading;
     bool seenPoint = false;
     bool inExponent = false;
@@ -88,6 +97,8 @@ std::optional<NumberReading> ReadNumberText(WStringView text, DisplayedSeparator
     std::vector<std::string> runs(1);
     for (size_t at = 0; at < text.size(); ++at) {
         const char16_t c = text[at];
+        if (fill && c == fill)
+            continue;
         if (IsAsciiDigit(c)) {
             (inExponent ? exponentDigits : reading.mantissa) += static_cast<char>(c);
             if (!inExponent) {
@@ -215,7 +226,7 @@ DateLayout ReadDateLayout(WStringView format) {
             at = close == WStringView::npos ? format.size() : close + 1;
             continue;
         }
-        if (c == u'\\' || c == u'_' || c == u'*' || c == u'!') {
+        if (c == u'\\' || c == u'_' || c == u'*') {
             at += 2;
             continue;
         }
@@ -378,13 +389,15 @@ std::optional<double> DaySerial(int64_t year, int64_t month, int64_t day) {
     constexpr int64_t kPastLastYear = 10000;
     if (year < kFirstYear || year >= kPastLastYear || month < 1 || month > 12 || day < 1)
         return std::nullopt;
+    constexpr int64_t kLeapDay = 60;
+    if (year == kFirstYear && month == 2 && day == 29)
+        return static_cast<double>(kLeapDay);
     const chrono::year_month_day date{chrono::year(static_cast<int>(year)), chrono::month(static_cast<unsigned>(month)),
                                       chrono::day(static_cast<unsigned>(day))};
     if (!date.ok())
         return std::nullopt;
     constexpr chrono::year_month_day kDayBeforeFirst{chrono::year(1899), chrono::December, chrono::day(30)};
     int64_t serial = (chrono::sys_days(date) - chrono::sys_days(kDayBeforeFirst)).count();
-    constexpr int64_t kLeapDay = 60;
     if (serial <= kLeapDay)
         --serial;
     return static_cast<double>(serial);
@@ -612,6 +625,19 @@ std::optional<int> ReadErrorLiteral(WStringView text) {
     return ErrorLiteralToCode(text.substr(at, end - at));
 }
 
+char16_t FillOf(WStringView format) {
+    for (size_t at = 0; at + 1 < format.size(); ++at) {
+        if (format[at] == u'"') {
+            at = std::min(format.find(u'"', at + 1), format.size());
+        } else if (format[at] == u'\\' || format[at] == u'_') {
+            ++at;
+        } else if (format[at] == u'*') {
+            return IsShownSpace(format[at + 1]) ? 0 : format[at + 1];
+        }
+    }
+    return 0;
+}
+
 bool IsDateCategory(NumberCategory category) {
     return category == NumberCategory::Date || category == NumberCategory::Time;
 }
@@ -623,6 +649,8 @@ struct ShownTextReader::Format {
     NumberCategory category = NumberCategory::Empty;
     DateLayout date;
     bool isRegionDate = false;
+    // A character other than a space that repeats to fill the cell.
+    char16_t fill = 0;
     WString rest;  // of a region's date, what follows its year, month and day
 };
 
@@ -684,6 +712,7 @@ const ShownTextReader::Format& ShownTextReader::FormatOf(WStringView numberForma
         if (SUCCEEDED(_XNF_GetSectsInfo(compiled, &sections)))
             known->category = sections.category;
     }
+    known->fill = FillOf(text);
     if (IsDateCategory(known->category)) {
         known->date = ReadDateLayout(numberFormat);
         known->isRegionDate = IsRegionDate(text);
@@ -712,7 +741,7 @@ std::optional<double> ShownTextReader::ReadNumber(const Format& format, WStringV
         return ReadGeneralNumber(text, separators);
     const auto shows = [&](double value, bool isNumber, const Format& by) {
         return SUCCEEDED(_XNFFormatNumberInto(by.compiled.get(), value, shown_)) &&
-               ShowsSame(shown_, text, isNumber, separators);
+               ShowsSame(shown_, text, isNumber, separators, by.fill);
     };
 
     if (IsDateCategory(format.category)) {
@@ -730,7 +759,7 @@ std::optional<double> ShownTextReader::ReadNumber(const Format& format, WStringV
         return value && shows(*value, false, shown) ? value : std::nullopt;
     }
 
-    const std::optional<NumberReading> reading = ReadNumberText(text, separators);
+    const std::optional<NumberReading> reading = ReadNumberText(text, separators, format.fill);
     const std::optional<double> magnitude = reading ? MagnitudeOf(*reading) : std::nullopt;
     if (!magnitude)
         return std::nullopt;
