@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "css/attribute.h"
+#include "import/dom/html_node.h"
 #include "import/model/css_text.h"
 #include "import/model/number_format.h"
 
@@ -669,6 +671,12 @@ DisplayedSeparators DisplayedSeparators::FromStyle(WStringView decimal, WStringV
     return separators;
 }
 
+DisplayedSeparators SeparatorsOfTable(const cssengine::Attribute* style) {
+    return style ? DisplayedSeparators::FromStyle(style->GetMsoDisplayedDecimalSeparator(),
+                                                  style->GetMsoDisplayedThousandSeparator())
+                 : DisplayedSeparators();
+}
+
 bool ReadsShownText(NumberCategory category) {
     switch (category) {
     case NumberCategory::General:
@@ -694,6 +702,16 @@ bool DeclaresCellValues(std::string_view page) {
             return true;
     }
     return false;
+}
+
+bool DeclaresCellValues(const BodyCells& cells) {
+    constexpr Attr kValueAttributes[] = {Attr::XNum, Attr::XFmla, Attr::XStr, Attr::XBool, Attr::XErr};
+    return std::ranges::any_of(cells, [&](const BodyCell& area) {
+        const HtmlNode* element = NodeCast<HtmlNode>(area.node);
+        return element && std::ranges::any_of(element->Attributes(), [&](const HtmlAttr& attribute) {
+                   return std::ranges::find(kValueAttributes, attribute.id) != std::end(kValueAttributes);
+               });
+    });
 }
 
 ShownTextReader::ShownTextReader() = default;

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "base/text/text.h"
+#include "import/dom/body_grid.h"
 #include "nvo/number_format.h"
 
 // The characters that the page's workbook showed between the whole part and the decimals of a number, and between its
@@ -21,6 +22,13 @@ struct DisplayedSeparators {
     bool operator==(const DisplayedSeparators&) const = default;
 };
 
+namespace cssengine {
+class Attribute;
+}
+
+// Those that the computed style of a table sets; the defaults for none.
+DisplayedSeparators SeparatorsOfTable(const cssengine::Attribute* style);
+
 // Whether the text of a cell under a format of this category is read back: every category but the text format's.
 bool ReadsShownText(ov::NumberCategory category);
 
@@ -34,6 +42,8 @@ struct ShownValue {
 // Whether a page, given as text or bytes, declares the value of any cell with an attribute of its own. A page that
 // declares none was saved with its shown text alone.
 bool DeclaresCellValues(std::string_view page);
+// The same of the cells of a laid-out body.
+bool DeclaresCellValues(const BodyCells& cells);
 
 // Reads cell texts back into the values that show them. A page has few formats and many cells, so what depends on a
 // format alone is kept.

@@ -306,12 +306,8 @@ void KHtmlDispath::BeginTable(const Node& table, const stream::ElementStyle& sty
     const ValueRule excelRule = isText            ? ValueRule::Text
                                 : showsTextAlone_ ? ValueRule::ByShownText
                                                   : ValueRule::ByNumberFormat;
-    const cssengine::Attribute* computed = style.computed.Get();
-    const DisplayedSeparators separators =
-        computed ? DisplayedSeparators::FromStyle(computed->GetMsoDisplayedDecimalSeparator(),
-                                                  computed->GetMsoDisplayedThousandSeparator())
-                 : DisplayedSeparators();
-    Require(writer_.BeginTable(isExcelPage_ ? excelRule : ValueRule::Recognise, separators));
+    Require(
+        writer_.BeginTable(isExcelPage_ ? excelRule : ValueRule::Recognise, SeparatorsOfTable(style.computed.Get())));
 }
 
 void KHtmlDispath::CellFinished(const Node& cell) {

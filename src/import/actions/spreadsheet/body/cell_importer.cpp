@@ -39,16 +39,6 @@ void ApplyExactNumber(WsString& text, const HtmlAttr* number) {
         text = number->value;
 }
 
-bool DeclaresAnyValue(const BodyCells& cells) {
-    constexpr Attr kValueAttributes[] = {Attr::XNum, Attr::XFmla, Attr::XStr, Attr::XBool, Attr::XErr};
-    return std::ranges::any_of(cells, [&](const BodyCell& area) {
-        const HtmlNode* element = NodeCast<HtmlNode>(area.node);
-        return element && std::ranges::any_of(element->Attributes(), [&](const HtmlAttr& attribute) {
-                   return std::ranges::find(kValueAttributes, attribute.id) != std::end(kValueAttributes);
-               });
-    });
-}
-
 bool IsSelectorOfClass(WStringView selector, WStringView className) {
     return selector.starts_with(u'.') && selector.substr(1) == className;
 }
@@ -56,7 +46,10 @@ bool IsSelectorOfClass(WStringView selector, WStringView className) {
 }  // namespace
 
 CellImporter::CellImporter(const BodyGrid& grid, SsBook& book, SsSheet& sheet)
-    : grid_(grid), book_(book), sheet_(sheet), showsTextAlone_(book.excelNamespace && !DeclaresAnyValue(grid.cells)) {}
+    : grid_(grid),
+      book_(book),
+      sheet_(sheet),
+      showsTextAlone_(book.excelNamespace && !DeclaresCellValues(grid.cells)) {}
 
 const SsCell& CellImporter::ImportCell(const BodyCell& area) {
     const auto row = static_cast<int32_t>(area.row);
@@ -192,14 +185,11 @@ DisplayedSeparators CellImporter::SeparatorsOf(const RFNode& cell) {
     const RFNode* table = cell.Parent();
     while (table && table->Id() != Html::Table)
         table = table->Parent();
-    if (table == separatorsTable_)
-        return separators_;
-    separatorsTable_ = table;
-    const HtmlNode* element = NodeCast<HtmlNode>(table);
-    const cssengine::Attribute* style = element ? element->GetStyle() : nullptr;
-    separators_ = style ? DisplayedSeparators::FromStyle(style->GetMsoDisplayedDecimalSeparator(),
-                                                         style->GetMsoDisplayedThousandSeparator())
-                        : DisplayedSeparators();
+    if (table != separatorsTable_) {
+        separatorsTable_ = table;
+        const HtmlNode* element = NodeCast<HtmlNode>(table);
+        separators_ = SeparatorsOfTable(element ? element->GetStyle() : nullptr);
+    }
     return separators_;
 }
 
