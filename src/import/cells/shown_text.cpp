@@ -564,14 +564,11 @@ WString RegionDateFormat(WStringView text, WStringView rest) {
 }
 
 // General writes a number with no more than its significant digits, no sign but a minus, no thousands separators,
-// no zeros before the first digit or after the last decimal, and an exponent of at least two digits.
+// no zeros before the first digit or after the last decimal, an exponent of at least two digits, and no space: a
+// space is part of a text that was typed in.
 std::optional<double> ReadGeneralNumber(WStringView text, DisplayedSeparators separators) {
     size_t at = 0;
-    while (at < text.size() && IsShownSpace(text[at]))
-        ++at;
-    size_t end = text.size();
-    while (end > at && IsShownSpace(text[end - 1]))
-        --end;
+    const size_t end = text.size();
     std::string written;
     if (at < end && text[at] == u'-')
         written += text[at++];

@@ -76,7 +76,8 @@ TEST(ShownText, WhatNoValueShowsStaysText) {
         {u"1,234", u"General", kPoint},  // General groups no thousands,
         {u"1.50", u"General", kPoint},   // writes no zeros after the last decimal,
         {u"-007", u"General", kPoint},   // none before the first digit,
-        {u"+5", u"General", kPoint},     // and no plus sign
+        {u"+5", u"General", kPoint},     // no plus sign,
+        {u" 5", u"General", kPoint},     // and no space
         {u"1234567890123456", u"General", kPoint},
         {u"12", u"@", kPoint},  // the text format keeps its own rule
     };
