@@ -637,6 +637,22 @@ char16_t FillOf(WStringView format) {
     return 0;
 }
 
+bool MayScale(WStringView format) {
+    for (size_t at = 0; at < format.size(); ++at) {
+        if (format[at] == u'"') {
+            at = std::min(format.find(u'"', at + 1), format.size());
+        } else if (format[at] == u'\\' || format[at] == u'_' || format[at] == u'*') {
+            ++at;
+        } else if (format[at] == u'[') {
+            at = std::min(format.find(u']', at), format.size());
+        } else if (format[at] == u',' &&
+                   (at + 1 == format.size() || WStringView(u"#0?").find(format[at + 1]) == WStringView::npos)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool IsDateCategory(NumberCategory category) {
     return category == NumberCategory::Date || category == NumberCategory::Time;
 }
@@ -650,6 +666,8 @@ struct ShownTextReader::Format {
     bool isRegionDate = false;
     // A character other than a space that repeats to fill the cell.
     char16_t fill = 0;
+    // A comma that does not stand between placeholders divides by a thousand.
+    bool scales = false;
     WString rest;  // of a region's date, what follows its year, month and day
 };
 
@@ -728,6 +746,7 @@ const ShownTextReader::Format& ShownTextReader::FormatOf(WStringView numberForma
             known->category = sections.category;
     }
     known->fill = FillOf(text);
+    known->scales = MayScale(text);
     if (IsDateCategory(known->category)) {
         known->date = ReadDateLayout(numberFormat);
         known->isRegionDate = IsRegionDate(text);
@@ -778,11 +797,18 @@ std::optional<double> ShownTextReader::ReadNumber(const Format& format, WStringV
     const std::optional<double> magnitude = reading ? MagnitudeOf(*reading) : std::nullopt;
     if (!magnitude)
         return std::nullopt;
-    // A section for negative numbers may show them without a sign, and one for positive numbers with one.
-    const double first = reading->negative ? -*magnitude : *magnitude;
-    if (shows(first, true, format))
-        return first;
-    if (*magnitude != 0 && shows(-first, true, format))
-        return -first;
+    // A section for negative numbers may show them without a sign, and one for positive numbers with one. A format
+    // whose commas divide by a thousand shows the number that many thousands smaller.
+    constexpr double kThousand = 1000;
+    double scale = 1;
+    for (int thousands = 0; thousands <= (format.scales ? 2 : 0); ++thousands, scale *= kThousand) {
+        const double first = (reading->negative ? -*magnitude : *magnitude) * scale;
+        if (shows(first, true, format))
+            return first;
+        if (*magnitude != 0 && shows(-first, true, format))
+            return -first;
+        if (*magnitude == 0)
+            break;
+    }
     return std::nullopt;
 }

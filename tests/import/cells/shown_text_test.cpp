@@ -35,6 +35,8 @@ TEST(ShownText, ReadsWhatTheFormatShowsBack) {
         {u"USD 7.00", u"\"USD \"0.00", kPoint, 7},
         {u"7.00 ---", u"0.00 *-", kPoint, 7},
         {u"7.00 ", u"0.00 *-", kPoint, 7},
+        {u"12K", u"#,##0,\"K\"", kPoint, 12000},
+        {u"1.2M", u"0.0,,\"M\"", kPoint, 1200000},
         {u"1234", u"General", kPoint, 1234},
         {u"0.125", u"General", kPoint, 0.125},
         {u"0,125", u"General", kComma, 0.125},
