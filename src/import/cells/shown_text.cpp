@@ -11,6 +11,7 @@
 #include "import/dom/html_node.h"
 #include "import/model/css_text.h"
 #include "import/model/number_format.h"
+#include "win32/number_text.h"
 
 namespace {
 
@@ -612,16 +613,19 @@ std::optional<double> ReadGeneralNumber(WStringView text, DisplayedSeparators se
     return value;
 }
 
-std::optional<int> ReadErrorLiteral(WStringView text) {
+WStringView Trimmed(WStringView text) {
     size_t at = 0;
     while (at < text.size() && IsShownSpace(text[at]))
         ++at;
     size_t end = text.size();
     while (end > at && IsShownSpace(text[end - 1]))
         --end;
-    if (at == end || text[at] != u'#')
-        return std::nullopt;
-    return ErrorLiteralToCode(text.substr(at, end - at));
+    return text.substr(at, end - at);
+}
+
+std::optional<int> ReadErrorLiteral(WStringView text) {
+    const WStringView literal = Trimmed(text);
+    return literal.starts_with(u'#') ? ErrorLiteralToCode(literal) : std::nullopt;
 }
 
 char16_t FillOf(WStringView format) {
@@ -763,9 +767,11 @@ std::optional<ShownValue> ShownTextReader::Read(WStringView text, WStringView nu
     if (!format.compiled || !ReadsShownText(format.category))
         return std::nullopt;
     if (const std::optional<int> error = ReadErrorLiteral(text))
-        return ShownValue{.isError = true, .errorCode = *error};
+        return ShownValue{SsValueKind::Error, IntegerToText(*error)};
+    if (const WStringView word = Trimmed(text); word == u"TRUE" || word == u"FALSE")
+        return ShownValue{SsValueKind::Boolean, WString(word)};
     const std::optional<double> number = ReadNumber(format, text, separators);
-    return number ? std::optional(ShownValue{.number = *number}) : std::nullopt;
+    return number ? std::optional(ShownValue{SsValueKind::Number, DoubleToText(*number)}) : std::nullopt;
 }
 
 std::optional<double> ShownTextReader::ReadNumber(const Format& format, WStringView text,

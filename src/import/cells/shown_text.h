@@ -8,6 +8,7 @@
 
 #include "base/text/text.h"
 #include "import/dom/body_grid.h"
+#include "import/model/records/ss_cell.h"
 #include "nvo/number_format.h"
 
 // The characters that the page's workbook showed between the whole part and the decimals of a number, and between its
@@ -32,11 +33,11 @@ DisplayedSeparators SeparatorsOfTable(const cssengine::Attribute* style);
 // Whether the text of a cell under a format of this category is read back: every category but the text format's.
 bool ReadsShownText(ov::NumberCategory category);
 
-// What a cell's text shows.
+// What a cell's text shows, as a value of the model: a number and its shortest text, a boolean and "TRUE" or
+// "FALSE", or an error and its code.
 struct ShownValue {
-    bool isError = false;
-    double number = 0;
-    int errorCode = 0;
+    SsValueKind kind = SsValueKind::Number;
+    WString text;
 };
 
 // Whether a page, given as text or bytes, declares the value of any cell with an attribute of its own. A page that
@@ -55,8 +56,8 @@ public:
     ShownTextReader& operator=(const ShownTextReader&) = delete;
 
     // The value that the number format shows as the text, white space, fill and padding aside, with the page's
-    // separators; nothing when no value shows as it. An error literal is the error; under General, a number written
-    // as General writes numbers.
+    // separators; nothing when no value shows as it. An error literal is the error and TRUE or FALSE the boolean, as
+    // a spreadsheet shows them under any format; under General, a number must be written as General writes numbers.
     std::optional<ShownValue> Read(WStringView text, WStringView numberFormat, DisplayedSeparators separators);
 
     struct Format;

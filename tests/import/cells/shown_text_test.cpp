@@ -54,8 +54,8 @@ TEST(ShownText, ReadsWhatTheFormatShowsBack) {
     ShownTextReader reader;
     for (const auto& c : cases) {
         const std::optional<ShownValue> value = reader.Read(c.text, c.format, c.separators);
-        ASSERT_TRUE(value && !value->isError) << Describe(c.text, c.format);
-        EXPECT_DOUBLE_EQ(value->number, c.value) << Describe(c.text, c.format);
+        ASSERT_TRUE(value && value->kind == SsValueKind::Number) << Describe(c.text, c.format);
+        EXPECT_DOUBLE_EQ(_wtof(value->text), c.value) << Describe(c.text, c.format);
     }
 }
 
@@ -88,14 +88,18 @@ TEST(ShownText, WhatNoValueShowsStaysText) {
         EXPECT_FALSE(reader.Read(c.text, c.format, c.separators)) << Describe(c.text, c.format);
 }
 
-TEST(ShownText, AnErrorLiteralIsTheError) {
+TEST(ShownText, ErrorsAndBooleansShowUnderAnyFormatButText) {
     ShownTextReader reader;
-    const std::optional<ShownValue> value = reader.Read(u" #DIV/0! ", u"0.00", kPoint);
-    ASSERT_TRUE(value);
-    EXPECT_TRUE(value->isError);
-    EXPECT_EQ(value->errorCode, 2);
-    EXPECT_FALSE(reader.Read(u"#DIV/0!", u"@", kPoint));
-    EXPECT_FALSE(reader.Read(u"#7", u"0", kPoint));
+    const auto read = [&](std::u16string_view text, std::u16string_view format) {
+        const std::optional<ShownValue> value = reader.Read(text, format, kPoint);
+        return value ? std::pair(value->kind, value->text) : std::pair(SsValueKind::Untyped, WString());
+    };
+    EXPECT_EQ(read(u" #DIV/0! ", u"0.00"), std::pair(SsValueKind::Error, WString(u"2")));
+    EXPECT_EQ(read(u"TRUE", u"General"), std::pair(SsValueKind::Boolean, WString(u"TRUE")));
+    EXPECT_EQ(read(u"FALSE", u"0%"), std::pair(SsValueKind::Boolean, WString(u"FALSE")));
+    EXPECT_EQ(read(u"#DIV/0!", u"@").first, SsValueKind::Untyped);
+    EXPECT_EQ(read(u"#7", u"0").first, SsValueKind::Untyped);
+    EXPECT_EQ(read(u"True", u"General").first, SsValueKind::Untyped);
 }
 
 // The workbook shows the region's short date in the order of its own region, whatever the order of the format that
@@ -110,7 +114,7 @@ TEST(ShownText, TheRegionsShortDateIsReadInTheOrderThatItShows) {
         const WString format = text.find(u':') == text.npos ? u"yyyy-m-d" : u"yyyy-m-d h:mm";
         const std::optional<ShownValue> read = reader.Read(text, format, kPoint);
         ASSERT_TRUE(read) << WideToUtf8(text);
-        EXPECT_DOUBLE_EQ(read->number, value) << WideToUtf8(text);
+        EXPECT_DOUBLE_EQ(_wtof(read->text), value) << WideToUtf8(text);
     }
     // Any other format shows its own order only.
     EXPECT_FALSE(reader.Read(u"7.1.2019", u"m/d/yyyy", kPoint));

@@ -169,12 +169,8 @@ void CellValues::Recognise(ov::CellPosition position, const ValueAttributes& att
         const SsValueKind kind = rule != ValueRule::Text && !readsBack && format.category
                                      ? KindByNumberFormat(*format.category, shown)
                                      : SsValueKind::Untyped;
-        if (!shownValue)
-            value.token = ValueToken(kind, shown, /*quoted=*/false);
-        else if (shownValue->isError)
-            value.token = ExecTokenPtr::OfError(shownValue->errorCode);
-        else
-            value.token = ExecTokenPtr::OfNumber(shownValue->number);
+        value.token = shownValue ? ValueToken(shownValue->kind, shownValue->text, /*quoted=*/false)
+                                 : ValueToken(kind, shown, /*quoted=*/false);
         value.format = &format;
         value.isEmpty = shown.empty();
         value.isDeclared = kind != SsValueKind::Untyped || shownValue;

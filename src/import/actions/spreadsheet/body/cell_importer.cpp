@@ -172,8 +172,8 @@ void CellImporter::RecogniseValueByFormat(SsCell& cell, const RFNode& node) {
     if (category && showsTextAlone_ && ReadsShownText(*category)) {
         if (const std::optional<ShownValue> value =
                 shownText_.Read(cell.text, format->numberFormat, SeparatorsOf(node))) {
-            cell.kind = value->isError ? SsValueKind::Error : SsValueKind::Number;
-            cell.text = value->isError ? IntegerToText(value->errorCode) : DoubleToText(value->number);
+            cell.kind = value->kind;
+            cell.text = value->text;
         }
     } else if (category) {
         cell.kind = KindByNumberFormat(*category, cell.text);
