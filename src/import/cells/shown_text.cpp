@@ -526,6 +526,17 @@ bool IsRegionDate(const WString& numberFormat) {
     return numberFormat == kShortDate || numberFormat == kGeneralDate;
 }
 
+// The format of the region's long date, which the workbook showed in the words of its own region.
+bool IsRegionLongDate(const WString& numberFormat) {
+    static const WString kLongDate = NumberFormatFromCss(u"long Date");
+    return numberFormat == kLongDate;
+}
+
+// The long dates of the regions whose names the renderer knows.
+constexpr std::u16string_view kLongDates[] = {
+    u"dddd, mmmm d, yyyy", u"dddd, mmmm dd, yyyy", u"mmmm d, yyyy", u"dddd, d mmmm yyyy", u"d mmmm yyyy",
+};
+
 // The date format that the text of a region's short date shows: its three numbers, in the order that their sizes and
 // separator tell, with as many digits as it shows, and the rest of the region's format after them. Empty when the
 // text does not begin with such a date.
@@ -668,6 +679,7 @@ struct ShownTextReader::Format {
     NumberCategory category = NumberCategory::Empty;
     DateLayout date;
     bool isRegionDate = false;
+    bool isRegionLongDate = false;
     // A character other than a space that repeats to fill the cell.
     char16_t fill = 0;
     // A comma that does not stand between placeholders divides by a thousand.
@@ -754,6 +766,7 @@ const ShownTextReader::Format& ShownTextReader::FormatOf(WStringView numberForma
     if (IsDateCategory(known->category)) {
         known->date = ReadDateLayout(numberFormat);
         known->isRegionDate = IsRegionDate(text);
+        known->isRegionLongDate = IsRegionLongDate(text);
         known->rest = numberFormat.substr(known->date.dateEnd);
     }
     return *known;
@@ -787,6 +800,15 @@ std::optional<double> ShownTextReader::ReadNumber(const Format& format, WStringV
     if (IsDateCategory(format.category)) {
         if (const std::optional<double> value = ReadDateValue(format.date, text); value && shows(*value, false, format))
             return value;
+        if (format.isRegionLongDate) {
+            for (const std::u16string_view longDate : kLongDates) {
+                const Format& shown = FormatOf(longDate);
+                const std::optional<double> value = ReadDateValue(shown.date, text);
+                if (shown.compiled && value && shows(*value, false, shown))
+                    return value;
+            }
+            return std::nullopt;
+        }
         if (!format.isRegionDate)
             return std::nullopt;
         const WString region = RegionDateFormat(text, format.rest);

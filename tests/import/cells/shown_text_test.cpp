@@ -116,6 +116,13 @@ TEST(ShownText, TheRegionsShortDateIsReadInTheOrderThatItShows) {
         ASSERT_TRUE(read) << WideToUtf8(text);
         EXPECT_DOUBLE_EQ(_wtof(read->text), value) << WideToUtf8(text);
     }
+    // The region's long date is read in the words of the regions that the renderer knows.
+    const WString longDate = u"yyyy\"年\"m\"月\"d\"日\"";
+    for (const std::u16string_view text : {u"Monday, January 7, 2019", u"7 January 2019", u"2019年1月7日"}) {
+        const std::optional<ShownValue> read = reader.Read(text, longDate, kPoint);
+        ASSERT_TRUE(read) << WideToUtf8(text);
+        EXPECT_EQ(read->text, u"43472") << WideToUtf8(text);
+    }
     // Any other format shows its own order only.
     EXPECT_FALSE(reader.Read(u"7.1.2019", u"m/d/yyyy", kPoint));
 }
