@@ -725,11 +725,23 @@ bool ReadsShownText(NumberCategory category) {
 }
 
 bool DeclaresCellValues(std::string_view page) {
-    // Each of them begins with "x:", which is rare in a page without them.
+    // Names of attributes are compared without regard to case, as the document road compares them. An attribute
+    // follows white space, and its name ends where its value or the next attribute begins; the elements of a
+    // workbook's settings, such as x:ErrorStyle, do neither.
     constexpr std::string_view kNames[] = {"num", "fmla", "str", "bool", "err"};
-    for (size_t at = page.find("x:"); at != std::string_view::npos; at = page.find("x:", at + 2)) {
-        const std::string_view rest = page.substr(at + 2);
-        if (std::ranges::any_of(kNames, [rest](std::string_view name) { return rest.starts_with(name); }))
+    constexpr std::string_view kSpace = " \t\r\n";
+    constexpr std::string_view kAfterName = " \t\r\n=>/";
+    const auto isNamed = [&](std::string_view text, std::string_view name) {
+        return text.size() > name.size() && kAfterName.find(text[name.size()]) != std::string_view::npos &&
+               std::ranges::equal(text.substr(0, name.size()), name, [](char c, char n) {
+                   return (c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) == n;
+               });
+    };
+    for (size_t at = page.find(':', 2); at != std::string_view::npos; at = page.find(':', at + 1)) {
+        if ((page[at - 1] != 'x' && page[at - 1] != 'X') || kSpace.find(page[at - 2]) == std::string_view::npos)
+            continue;
+        const std::string_view rest = page.substr(at + 1);
+        if (std::ranges::any_of(kNames, [&](std::string_view name) { return isNamed(rest, name); }))
             return true;
     }
     return false;

@@ -139,6 +139,10 @@ TEST(ShownText, APageDeclaresValuesByAnyValueAttribute) {
     EXPECT_TRUE(DeclaresCellValues("<td x:num=\"5\">5</td>"));
     EXPECT_TRUE(DeclaresCellValues("<td class=x x:str>a</td>"));
     EXPECT_TRUE(DeclaresCellValues("<td x:fmla=\"=A1\">"));
+    EXPECT_TRUE(DeclaresCellValues("<TD X:NUM>5</TD>"));
+    EXPECT_TRUE(DeclaresCellValues("<td\nx:bool=TRUE>"));
+    EXPECT_FALSE(DeclaresCellValues("<x:DataValidation><x:ErrorStyle>Stop</x:ErrorStyle><x:Number>"));
+    EXPECT_FALSE(DeclaresCellValues("<td>x:numbers</td>"));
     EXPECT_FALSE(DeclaresCellValues("<style>x\\:* {behavior:url(#default#VML);}</style><td>5</td>"));
     EXPECT_FALSE(DeclaresCellValues("<html xmlns:x=\"urn:schemas-microsoft-com:office:excel\"><x:ExcelWorkbook>"));
 }
