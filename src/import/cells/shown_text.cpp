@@ -13,6 +13,7 @@
 #include "import/model/number_format.h"
 #include "win32/number_text.h"
 
+namespace shown_text {
 namespace {
 
 using ov::NumberCategory;
@@ -852,3 +853,5 @@ std::optional<double> ShownTextReader::ReadNumber(const Format& format, WStringV
     }
     return std::nullopt;
 }
+
+}  // namespace shown_text

@@ -11,6 +11,12 @@
 #include "import/model/records/ss_cell.h"
 #include "nvo/number_format.h"
 
+namespace cssengine {
+class Attribute;
+}
+
+namespace shown_text {
+
 // The characters that the page's workbook showed between the whole part and the decimals of a number, and between its
 // groups of thousands.
 struct DisplayedSeparators {
@@ -22,10 +28,6 @@ struct DisplayedSeparators {
 
     bool operator==(const DisplayedSeparators&) const = default;
 };
-
-namespace cssengine {
-class Attribute;
-}
 
 // Those that the computed style of a table sets; the defaults for none.
 DisplayedSeparators SeparatorsOfTable(const cssengine::Attribute* style);
@@ -69,3 +71,5 @@ private:
     std::unordered_map<WString, std::unique_ptr<Format>, TextHash, TextEqual> formats_;
     WString shown_;
 };
+
+}  // namespace shown_text

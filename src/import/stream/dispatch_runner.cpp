@@ -33,7 +33,7 @@ bool DeclaresCellValues(IStream& page) {
     ULONG read = 0;
     while (!declares && SUCCEEDED(page.Read(block.data(), kBlock, &read)) && read > 0) {
         text.append(block, 0, read);
-        declares = ::DeclaresCellValues(text);
+        declares = shown_text::DeclaresCellValues(text);
         text.erase(0, text.size() - std::min(text.size(), kKept));
     }
     ThrowIfFailed(page.Seek(static_cast<int64_t>(start), STREAM_SEEK_SET, nullptr));

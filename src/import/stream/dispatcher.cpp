@@ -306,8 +306,8 @@ void KHtmlDispath::BeginTable(const Node& table, const stream::ElementStyle& sty
     const ValueRule excelRule = isText            ? ValueRule::Text
                                 : showsTextAlone_ ? ValueRule::ByShownText
                                                   : ValueRule::ByNumberFormat;
-    Require(
-        writer_.BeginTable(isExcelPage_ ? excelRule : ValueRule::Recognise, SeparatorsOfTable(style.computed.Get())));
+    Require(writer_.BeginTable(isExcelPage_ ? excelRule : ValueRule::Recognise,
+                               shown_text::SeparatorsOfTable(style.computed.Get())));
 }
 
 void KHtmlDispath::CellFinished(const Node& cell) {

@@ -6,6 +6,11 @@
 
 namespace {
 
+using shown_text::DeclaresCellValues;
+using shown_text::DisplayedSeparators;
+using shown_text::ShownTextReader;
+using shown_text::ShownValue;
+
 constexpr DisplayedSeparators kPoint;
 constexpr DisplayedSeparators kComma{.decimal = u',', .thousands = u' '};
 constexpr DisplayedSeparators kCommaAndPoints{.decimal = u',', .thousands = u'.'};

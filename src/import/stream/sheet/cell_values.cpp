@@ -163,8 +163,9 @@ void CellValues::Recognise(ov::CellPosition position, const ValueAttributes& att
         // The cell is what it shows, as its number format reads it on a page without x:str.
         const WString& shown = content.Text();
         CellFormat& format = content.Format();
-        const bool readsBack = rule == ValueRule::ByShownText && format.category && ReadsShownText(*format.category);
-        const std::optional<ShownValue> shownValue =
+        const bool readsBack =
+            rule == ValueRule::ByShownText && format.category && shown_text::ReadsShownText(*format.category);
+        const std::optional<shown_text::ShownValue> shownValue =
             readsBack ? shownText_.Read(shown, ViewOf(format.record.ownNumFmt.text), separators_) : std::nullopt;
         const SsValueKind kind = rule != ValueRule::Text && !readsBack && format.category
                                      ? KindByNumberFormat(*format.category, shown)

@@ -85,7 +85,7 @@ public:
     std::optional<WrittenCell> Write(const CellPlace& place, const ValueAttributes& attributes, CellContent& content,
                                      ValueRule rule);
     // The separators of numbers of the table that begins.
-    void BeginTable(DisplayedSeparators separators) { separators_ = separators; }
+    void BeginTable(shown_text::DisplayedSeparators separators) { separators_ = separators; }
     // A cell that only has a format: one that a merged area covers, or a hole in a row. Null writes nothing.
     void WriteBlank(ov::CellPosition position, CellFormat* format, bool leavesRowFormat, bool wrapsInWideRow);
 
@@ -157,8 +157,8 @@ private:
     int cellCount_ = 0;
     std::vector<Pending> pending_;
     const RichRunsBuilder noRuns_;
-    ShownTextReader shownText_;
-    DisplayedSeparators separators_;
+    shown_text::ShownTextReader shownText_;
+    shown_text::DisplayedSeparators separators_;
 };
 
 }  // namespace stream

@@ -101,7 +101,7 @@ void KHtmlSheetWriter::Abandon() {
     views_.CloseBookWindow();
 }
 
-bool KHtmlSheetWriter::BeginTable(stream::ValueRule rule, DisplayedSeparators separators) {
+bool KHtmlSheetWriter::BeginTable(stream::ValueRule rule, shown_text::DisplayedSeparators separators) {
     rule_ = rule;
     values_.BeginTable(separators);
     nextDescribedColumn_ = 0;

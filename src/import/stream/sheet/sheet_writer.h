@@ -32,7 +32,7 @@ public:
     void Abandon();
 
     // False for a table below one with columns, as only the document road can size the columns of both.
-    bool BeginTable(stream::ValueRule rule, DisplayedSeparators separators);
+    bool BeginTable(stream::ValueRule rule, shown_text::DisplayedSeparators separators);
     // The next table starts below all that this one takes up.
     void EndTable();
     void SetColumns(const Node& col, const cssengine::Attribute& style);

@@ -49,7 +49,7 @@ CellImporter::CellImporter(const BodyGrid& grid, SsBook& book, SsSheet& sheet)
     : grid_(grid),
       book_(book),
       sheet_(sheet),
-      showsTextAlone_(book.excelNamespace && !DeclaresCellValues(grid.cells)) {}
+      showsTextAlone_(book.excelNamespace && !shown_text::DeclaresCellValues(grid.cells)) {}
 
 const SsCell& CellImporter::ImportCell(const BodyCell& area) {
     const auto row = static_cast<int32_t>(area.row);
@@ -169,8 +169,8 @@ bool CellImporter::HasClassOfItsOwn(const SsCell& cell) const {
 void CellImporter::RecogniseValueByFormat(SsCell& cell, const RFNode& node) {
     const SsXf* format = book_.formats->Find(cell.formatIndex);
     const std::optional<ov::NumberCategory> category = format ? CategoryOf(*format) : std::nullopt;
-    if (category && showsTextAlone_ && ReadsShownText(*category)) {
-        if (const std::optional<ShownValue> value =
+    if (category && showsTextAlone_ && shown_text::ReadsShownText(*category)) {
+        if (const std::optional<shown_text::ShownValue> value =
                 shownText_.Read(cell.text, format->numberFormat, SeparatorsOf(node))) {
             cell.kind = value->kind;
             cell.text = value->text;
@@ -181,14 +181,14 @@ void CellImporter::RecogniseValueByFormat(SsCell& cell, const RFNode& node) {
 }
 
 // The page sets them on its tables' style.
-DisplayedSeparators CellImporter::SeparatorsOf(const RFNode& cell) {
+shown_text::DisplayedSeparators CellImporter::SeparatorsOf(const RFNode& cell) {
     const RFNode* table = cell.Parent();
     while (table && table->Id() != Html::Table)
         table = table->Parent();
     if (table != separatorsTable_) {
         separatorsTable_ = table;
         const HtmlNode* element = NodeCast<HtmlNode>(table);
-        separators_ = SeparatorsOfTable(element ? element->GetStyle() : nullptr);
+        separators_ = shown_text::SeparatorsOfTable(element ? element->GetStyle() : nullptr);
     }
     return separators_;
 }

@@ -52,7 +52,7 @@ private:
     void AddMergedRange(const SsCell& owner, const BodyCell& area, SsXfIndex format);
     bool HasClassOfItsOwn(const SsCell& cell) const;
     void RecogniseValueByFormat(SsCell& cell, const RFNode& node);
-    DisplayedSeparators SeparatorsOf(const RFNode& cell);
+    shown_text::DisplayedSeparators SeparatorsOf(const RFNode& cell);
     std::optional<ov::NumberCategory> CategoryOf(const SsXf& format);
 
     const BodyGrid& grid_;
@@ -65,10 +65,10 @@ private:
     bool namesAutoFilter_ = false;
     // No cell of the body declares its value: each shows its text alone, which its number format reads back.
     bool showsTextAlone_ = false;
-    ShownTextReader shownText_;
+    shown_text::ShownTextReader shownText_;
     // Those of the table of the last cell that was read back.
     const RFNode* separatorsTable_ = nullptr;
-    DisplayedSeparators separators_;
+    shown_text::DisplayedSeparators separators_;
 };
 
 }  // namespace spreadsheet
