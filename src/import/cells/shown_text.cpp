@@ -729,7 +729,7 @@ bool DeclaresCellValues(std::string_view page) {
     // Names of attributes are compared without regard to case, as the document road compares them. An attribute
     // follows white space, and its name ends where its value or the next attribute begins; the elements of a
     // workbook's settings, such as x:ErrorStyle, do neither.
-    constexpr std::string_view kNames[] = {"num", "fmla", "str", "bool", "err"};
+    constexpr std::string_view kNames[] = {"num", "fmla", "arrayrange", "str", "bool", "err"};
     constexpr std::string_view kSpace = " \t\r\n";
     constexpr std::string_view kAfterName = " \t\r\n=>/";
     const auto isNamed = [&](std::string_view text, std::string_view name) {
@@ -749,7 +749,8 @@ bool DeclaresCellValues(std::string_view page) {
 }
 
 bool DeclaresCellValues(const BodyCells& cells) {
-    constexpr Attr kValueAttributes[] = {Attr::XNum, Attr::XFmla, Attr::XStr, Attr::XBool, Attr::XErr};
+    constexpr Attr kValueAttributes[] = {Attr::XNum, Attr::XFmla, Attr::XArrayRange,
+                                         Attr::XStr, Attr::XBool, Attr::XErr};
     return std::ranges::any_of(cells, [&](const BodyCell& area) {
         const HtmlNode* element = NodeCast<HtmlNode>(area.node);
         return element && std::ranges::any_of(element->Attributes(), [&](const HtmlAttr& attribute) {

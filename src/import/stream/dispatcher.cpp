@@ -415,6 +415,10 @@ void KHtmlDispath::EndParse(bool completed) {
 void KHtmlDispath::EndDocument() {
     // An inline element after the last block may stay, as a row of its own on the document road.
     Require(hasSeenBody_ && std::ranges::none_of(open_, IsCell, &OpenElement::id) && !beforeLooseInline_);
+    // The document road reads the texts of an Excel page back when none of its cells declares a value; what the page
+    // held before its parse only told whether any such attribute stands in it, which matters to the cells that its
+    // number formats typed.
+    Require(!isExcelPage_ || showsTextAlone_ != writer_.SawDeclaredValue() || !writer_.SawCellTypedByFormat());
     while (ok_ && !open_.empty())
         Close();
     open_.clear();

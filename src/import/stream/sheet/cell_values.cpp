@@ -48,6 +48,7 @@ WStringView TextOf(const ExecTokenPtr& token) {
 std::optional<WrittenCell> CellValues::Write(const CellPlace& place, const ValueAttributes& attributes,
                                              CellContent& content, ValueRule rule) {
     const ov::CellPosition position = place.position;
+    sawDeclaredValue_ = sawDeclaredValue_ || !attributes.Declared().empty();
     Value value;
     if (rule == ValueRule::Recognise)
         Recognise(position, attributes, content, value);
@@ -163,6 +164,7 @@ void CellValues::Recognise(ov::CellPosition position, const ValueAttributes& att
         // The cell is what it shows, as its number format reads it on a page without x:str.
         const WString& shown = content.Text();
         CellFormat& format = content.Format();
+        sawCellTypedByFormat_ = sawCellTypedByFormat_ || rule != ValueRule::Text;
         const bool readsBack =
             rule == ValueRule::ByShownText && format.category && shown_text::ReadsShownText(*format.category);
         const std::optional<shown_text::ShownValue> shownValue =

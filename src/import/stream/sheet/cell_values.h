@@ -86,6 +86,8 @@ public:
                                      ValueRule rule);
     // The separators of numbers of the table that begins.
     void BeginTable(shown_text::DisplayedSeparators separators) { separators_ = separators; }
+    bool SawDeclaredValue() const { return sawDeclaredValue_; }
+    bool SawCellTypedByFormat() const { return sawCellTypedByFormat_; }
     // A cell that only has a format: one that a merged area covers, or a hole in a row. Null writes nothing.
     void WriteBlank(ov::CellPosition position, CellFormat* format, bool leavesRowFormat, bool wrapsInWideRow);
 
@@ -159,6 +161,8 @@ private:
     const RichRunsBuilder noRuns_;
     shown_text::ShownTextReader shownText_;
     shown_text::DisplayedSeparators separators_;
+    bool sawDeclaredValue_ = false;
+    bool sawCellTypedByFormat_ = false;
 };
 
 }  // namespace stream
