@@ -86,6 +86,11 @@ char16_t StandInFor(char byte, UINT codePage) {
     // The run before this character is at fault.
     if (codePage == CP_UTF7 && static_cast<unsigned char>(byte) < 0x80)
         return static_cast<char16_t>(byte);
+    // The five bytes that windows-1252 leaves without a character keep their own numbers, as the system's conversion
+    // keeps them.
+    constexpr std::string_view kUnassignedInWestern = "\x81\x8D\x8F\x90\x9D";
+    if (codePage == CP_WESTERN && kUnassignedInWestern.find(byte) != std::string_view::npos)
+        return static_cast<char16_t>(static_cast<unsigned char>(byte));
     // The one character that GBK has and its successor lacks.
     return codePage == CP_GBK && byte == '\x80' ? u'\u20AC' : u'\uFFFD';
 }

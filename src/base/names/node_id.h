@@ -62,7 +62,7 @@ constexpr bool IsExcelElement(RFNodeID id) {
 }
 
 constexpr bool IsSection(RFNodeID id) {
-    return id >= Section::SupportMisalignedColumns && id <= Section::NotSupportChartImage;
+    return id >= Section::SupportMisalignedColumns && id <= Section::NotSupportAnnotations;
 }
 
 // A fixed set of ids that answers by one look-up, for the questions that every node of a page is asked.

@@ -31,4 +31,14 @@ SsValueKind RecogniseValueByFormat(const std::optional<ov::NumberCategory>& cate
     return SUCCEEDED(result) || result == DISP_E_OVERFLOW ? SsValueKind::Number : SsValueKind::Untyped;
 }
 
+UndeclaredValue RecogniseValueByFormat(const std::optional<ov::NumberCategory>& category, WStringView shown,
+                                       const ShownTextReading& reading) {
+    if (!reading.reader || !category || !shown_text::ReadsShownText(*category))
+        return {RecogniseValueByFormat(category, shown), std::nullopt};
+    std::optional<shown_text::ShownValue> value = reading.reader->Read(shown, reading.numberFormat, reading.separators);
+    if (!value)
+        return {};
+    return {value->kind, std::move(value->text)};
+}
+
 }  // namespace cells

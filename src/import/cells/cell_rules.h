@@ -10,6 +10,7 @@
 
 #include "base/text/text.h"
 #include "import/cells/declared_value.h"
+#include "import/cells/shown_text.h"
 #include "nvo/number_format.h"
 #include "ov/range.h"
 
@@ -71,6 +72,25 @@ constexpr bool TakesKindFromNumberFormat(bool isTableCellOfExcelPage, bool decla
 // text format, a number under a number format when it reads as one. Untyped otherwise, and for a format without a
 // category.
 SsValueKind RecogniseValueByFormat(const std::optional<ov::NumberCategory>& category, WStringView shown);
+
+// How the shown texts of a page saved with its shown text alone are read back through their number formats. A page
+// that declares its values has no reader, and its texts are read as they are written.
+struct ShownTextReading {
+    shown_text::ShownTextReader* reader = nullptr;
+    WStringView numberFormat;
+    shown_text::DisplayedSeparators separators;
+};
+
+// What an undeclared cell holds: its kind, and the text of its value when that is not the shown text.
+struct UndeclaredValue {
+    SsValueKind kind = SsValueKind::Untyped;
+    std::optional<WString> text;
+};
+
+// The same rule with the reading of shown text: on a page saved with its shown text alone, a cell under any format
+// but the text format holds the value that its format shows as its text, and stays untyped when none does.
+UndeclaredValue RecogniseValueByFormat(const std::optional<ov::NumberCategory>& category, WStringView shown,
+                                       const ShownTextReading& reading);
 
 // A cell's class is its own unless its row or its column has the same one. The two are asked only as far as needed,
 // since the cells of a row mostly have its class.

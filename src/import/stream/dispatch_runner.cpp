@@ -1,5 +1,6 @@
 #include "import/stream/dispatch_runner.h"
 
+#include "import/cells/shown_text.h"
 #include "import/dom/reader/page_start.h"
 #include "nvo/streams.h"
 #include "parser/decode/utf8_conversion.h"
@@ -19,6 +20,26 @@ HRESULT OpenSource(const FilterMedium& source, KComPtr<IStream>& stream) {
     return E_FAIL;
 }
 
+// Reads the page once more, up to the first attribute that declares a value, and leaves it where it was.
+bool DeclaresCellValues(IStream& page) {
+    uint64_t start = 0;
+    ThrowIfFailed(page.Seek(0, STREAM_SEEK_CUR, &start));
+    constexpr size_t kBlock = size_t{1} << 16;
+    // Enough for an attribute's name to be found across two blocks.
+    constexpr size_t kKept = 8;
+    std::string text;
+    std::string block(kBlock, '\0');
+    bool declares = false;
+    ULONG read = 0;
+    while (!declares && SUCCEEDED(page.Read(block.data(), kBlock, &read)) && read > 0) {
+        text.append(block, 0, read);
+        declares = shown_text::DeclaresCellValues(text);
+        text.erase(0, text.size() - std::min(text.size(), kKept));
+    }
+    ThrowIfFailed(page.Seek(static_cast<int64_t>(start), STREAM_SEEK_SET, nullptr));
+    return declares;
+}
+
 }  // namespace
 
 HRESULT KHtmlDispathRunner::Run() {
@@ -31,6 +52,11 @@ HRESULT KHtmlDispathRunner::Run() {
     if (FAILED(opened))
         return opened;
     dispatcher_.SetPageCodePage(codePage);
+    try {
+        dispatcher_.SetShowsTextAlone(!DeclaresCellValues(*page));
+    } catch (...) {
+        return FailureOfCurrentException(E_FAIL);
+    }
 
     dispatcher_.StartDocument();
     try {

@@ -184,6 +184,9 @@ void KHtmlDispath::StartElement(const Node& element) {
         return;
     if (lookaheadGivesUp_ && lookaheadGivesUp_->load(std::memory_order_relaxed))
         return Abort();
+    // The document road drops a section of notes, elements and text.
+    if (sections_.DropsText())
+        return;
     if (!IsCell(element.id) && stream::HasSpans(element))
         return Abort();
     NoteContent(element);
@@ -280,7 +283,7 @@ void KHtmlDispath::StartEmptyElement(const Node& element) {
         tables_.OnRowStart();
         Require(SUCCEEDED(writer_.BeginRow(element, style)));
     } else if (element.id == Html::Table) {
-        BeginTable(element);
+        BeginTable(element, style);
     } else if (element.id == Html::Body) {
         Require(!std::exchange(hasSeenBody_, true));
     } else if (element.id == Html::Html) {
@@ -289,7 +292,7 @@ void KHtmlDispath::StartEmptyElement(const Node& element) {
     }
 }
 
-void KHtmlDispath::BeginTable(const Node& table) {
+void KHtmlDispath::BeginTable(const Node& table, const stream::ElementStyle& style) {
     // A nested table gives the cells around it the borders and sizes of its own, which only the document road lays
     // out.
     if (tables_.IsInTable())
@@ -301,8 +304,11 @@ void KHtmlDispath::BeginTable(const Node& table) {
     const bool isText = isExcelPage_ && table.AttributeNamed("x:str");
     if (!tables_.OnTableStart(isText))
         return Abort();
-    const ValueRule excelRule = isText ? ValueRule::Text : ValueRule::ByNumberFormat;
-    Require(writer_.BeginTable(isExcelPage_ ? excelRule : ValueRule::Recognise));
+    const ValueRule excelRule = isText            ? ValueRule::Text
+                                : showsTextAlone_ ? ValueRule::ByShownText
+                                                  : ValueRule::ByNumberFormat;
+    Require(writer_.BeginTable(isExcelPage_ ? excelRule : ValueRule::Recognise,
+                               shown_text::SeparatorsOfTable(style.computed.Get())));
 }
 
 void KHtmlDispath::CellFinished(const Node& cell) {
@@ -326,7 +332,7 @@ void KHtmlDispath::CellFinished(const Node& cell) {
 }
 
 void KHtmlDispath::Text(const Node* text) {
-    if (!ok_ || !text)
+    if (!ok_ || !text || sections_.DropsText())
         return;
     const RFNodeID parent = text->parent->id;
     if (parent == Html::Style)
@@ -341,6 +347,8 @@ void KHtmlDispath::Text(const Node* text) {
 }
 
 void KHtmlDispath::EndElement(const Node& endTag) {
+    if (sections_.DropsText())
+        return;
     const Role role = RoleOf(endTag.id);
     // The parser frees an element at its end tag, so whether the document road keeps it can no longer be seen.
     if (role == Role::Inline)
@@ -408,6 +416,10 @@ void KHtmlDispath::EndParse(bool completed) {
 void KHtmlDispath::EndDocument() {
     // An inline element after the last block may stay, as a row of its own on the document road.
     Require(hasSeenBody_ && std::ranges::none_of(open_, IsCell, &OpenElement::id) && !beforeLooseInline_);
+    // The document road reads the texts of an Excel page back when none of its cells declares a value; what the page
+    // held before its parse only told whether any such attribute stands in it, which matters to the cells that its
+    // number formats typed.
+    Require(!isExcelPage_ || showsTextAlone_ != writer_.SawDeclaredValue() || !writer_.SawCellTypedByFormat());
     while (ok_ && !open_.empty())
         Close();
     open_.clear();

@@ -35,6 +35,8 @@ public:
     // Against which linked style sheets are resolved.
     void SetBaseUrl(WStringView url);
     void SetPageCodePage(UINT codePage) { styles_.SetPageCodePage(codePage); }
+    // No cell of the page declares its value: each shows its text alone.
+    void SetShowsTextAlone(bool showsTextAlone) { showsTextAlone_ = showsTextAlone; }
     // The parse has returned or failed, and its lexer is about to go.
     void EndParse(bool completed);
 
@@ -75,7 +77,7 @@ private:
     void StartEmptyElement(const Node& element);
     void Open(const Node& element);
     void Begin(const Node& element, stream::ElementStyle& style);
-    void BeginTable(const Node& table);
+    void BeginTable(const Node& table, const stream::ElementStyle& style);
     void Close();
     // Notes the markup of the head, which the document road will read.
     void NoteHeadElement(const Node& element);
@@ -93,6 +95,7 @@ private:
     // The sibling before an inline element of the body. If that element is dropped, the next block follows the same.
     std::optional<const Node*> beforeLooseInline_;
     bool isExcelPage_ = false;
+    bool showsTextAlone_ = false;
     bool hasSeenBody_ = false;
     WString baseUrl_;
     // The page up to the first table, as far as it bears on the book: the html, head and body elements, style sheets

@@ -11,6 +11,7 @@ TEST(CodePage, DecodesByLabel) {
         std::u16string_view text;
     } cases[] = {
         {"ISO-8859-1", "caf\xE9 \x80", u"café €"},
+        {"windows-1252", "\x80\x81\x8D\x8F\x90\x9D\x9F", u"€\u0081\u008D\u008F\u0090\u009D\u0178"},
         {"GB2312", "\xB1\xB1\xBE\xA9\x80", u"北京€"},
         {"Shift_JIS", "\x93\x8C\x8B\x9E\x93", u"東京\uFFFD"},
         {"iso-2022-jp", "\x1B$BEl5~\x1B(Ba", u"東京a"},

@@ -90,6 +90,8 @@ private:
     }
 
     [[gnu::always_inline]] void EmitText(const Node& node, bool isComment) {
+        if (!isComment && sections_.DropsText())
+            return;
         const WStringView text = Widen(lexer_.TextOf(node));
         if (node.parent->id == Html::Style)
             engine_.ParseStyleSheet(text);

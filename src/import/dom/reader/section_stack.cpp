@@ -4,10 +4,13 @@
 
 void SectionStack::HandleSection(std::string_view text) {
     const std::string_view word = text.substr(0, text.find(' '));
-    if (word == "if")
-        skips_.push_back(SkipsElements() || IsSection(GetElementId(Utf8ToWide(SectionCondition(text)))));
-    else if (word == "endif" && !skips_.empty())
-        skips_.pop_back();
+    if (word == "if") {
+        const RFNodeID condition = GetElementId(Utf8ToWide(SectionCondition(text)));
+        open_.push_back({.skipsElements = SkipsElements() || IsSection(condition),
+                         .dropsText = DropsText() || condition == Section::NotSupportAnnotations});
+    } else if (word == "endif" && !open_.empty()) {
+        open_.pop_back();
+    }
 }
 
 std::string_view SectionCondition(std::string_view text) {

@@ -11,11 +11,18 @@ public:
     void HandleSection(std::string_view text);
 
     // True inside a section for browsers.
-    bool SkipsElements() const { return !skips_.empty() && skips_.back(); }
+    bool SkipsElements() const { return !open_.empty() && open_.back().skipsElements; }
+    // True inside a section that stands in for the notes of cells, which a spreadsheet shows in a way of its own: its
+    // text is no part of the page either.
+    bool DropsText() const { return !open_.empty() && open_.back().dropsText; }
 
 private:
-    // For each open section, whether it or one around it is for browsers.
-    std::vector<bool> skips_;
+    // For each open section, what it or one around it is for.
+    struct Open {
+        bool skipsElements = false;
+        bool dropsText = false;
+    };
+    std::vector<Open> open_;
 };
 
 // What follows the first word of a section: "!vml" for "if !vml".

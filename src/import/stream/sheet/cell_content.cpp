@@ -1,5 +1,8 @@
 #include "import/stream/sheet/cell_content.h"
 
+#include <cstring>
+
+#include "import/dom/reader/section_stack.h"
 #include "import/dom/reader/wide_names.h"
 #include "parser/html/lexer.h"
 
@@ -34,8 +37,14 @@ bool CellContent::Read(const Node& cell, ElementStyle& style, const HtmlLexer& l
 
 bool CellContent::Gather(const Node& parent, ElementStyle& style) {
     size_t elements = 0;
+    // The marks of notes stand between the sections of their children.
+    SectionStack sections;
     for (const Node* child = parent.firstChild; child; child = child->next) {
-        if (child->IsText())
+        if (child->type == Node::Type::Section)
+            sections.HandleSection(lexer_->TextOf(*child));
+        else if (sections.DropsText())
+            continue;
+        else if (child->IsText())
             AppendText(*child, style);
         else if (child->IsElement() && !GatherElement(*child, style, elements++))
             return false;

@@ -39,10 +39,11 @@ ExecTokenPtr DeclaredNumber(std::basic_string_view<Char> written) {
 }
 
 // Every cell of a streamed table is a td or a th, and this is asked only on an Excel page.
-SsValueKind KindOfUndeclared(const CellFormat& format, WStringView shown, ValueRule rule) {
+cells::UndeclaredValue ValueOfUndeclared(const CellFormat& format, WStringView shown, ValueRule rule,
+                                         const cells::ShownTextReading& reading = {}) {
     const bool takesKind = cells::TakesKindFromNumberFormat(/*isTableCellOfExcelPage=*/true, /*declaresValue=*/false,
                                                             /*isTextTable=*/rule == ValueRule::Text);
-    return takesKind ? cells::RecogniseValueByFormat(format.category, shown) : SsValueKind::Untyped;
+    return takesKind ? cells::RecogniseValueByFormat(format.category, shown, reading) : cells::UndeclaredValue{};
 }
 
 WStringView TextOf(const ExecTokenPtr& token) {
@@ -54,6 +55,7 @@ WStringView TextOf(const ExecTokenPtr& token) {
 std::optional<WrittenCell> CellValues::Write(const CellPlace& place, const ValueAttributes& attributes,
                                              CellContent& content, ValueRule rule) {
     const ov::CellPosition position = place.position;
+    sawDeclaredValue_ = sawDeclaredValue_ || !attributes.Declared().empty();
     Value value;
     if (rule == ValueRule::Recognise)
         Recognise(position, attributes, content, value);
@@ -175,11 +177,16 @@ void CellValues::Recognise(ov::CellPosition position, const ValueAttributes& att
         // The cell is what it shows, as its number format reads it on a page without x:str.
         const WString& shown = content.Text();
         CellFormat& format = content.Format();
-        const SsValueKind kind = KindOfUndeclared(format, shown, rule);
-        value.token = ValueToken(kind, shown, /*quoted=*/false);
+        sawCellTypedByFormat_ = sawCellTypedByFormat_ || rule != ValueRule::Text;
+        cells::ShownTextReading reading;
+        if (rule == ValueRule::ByShownText)
+            reading = {&shownText_, ViewOf(format.record.ownNumFmt.text), separators_};
+        const cells::UndeclaredValue undeclared = ValueOfUndeclared(format, shown, rule, reading);
+        value.token = ValueToken(undeclared.kind, undeclared.text ? WStringView(*undeclared.text) : WStringView(shown),
+                                 /*quoted=*/false);
         value.format = &format;
         value.isEmpty = shown.empty();
-        value.isDeclared = kind != SsValueKind::Untyped;
+        value.isDeclared = undeclared.kind != SsValueKind::Untyped;
         return true;
     }
     DeclaredValue declared;
@@ -208,7 +215,7 @@ void CellValues::Recognise(ov::CellPosition position, const ValueAttributes& att
 
     CellFormat& format = content.Format();
     if (!declared.IsGiven())
-        declared.kind = KindOfUndeclared(format, text, rule);
+        declared.kind = ValueOfUndeclared(format, text, rule).kind;
 
     value.token = ValueToken(declared.kind, text, declared.quoted);
     value.format = &format;

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "import/cells/cell_rules.h"
+#include "import/cells/shown_text.h"
 #include "import/context/exec_token_ptr.h"
 #include "import/stream/sheet/cell_content.h"
 
@@ -18,6 +19,8 @@ enum class ValueRule {
     Recognise,
     // An Excel page: its number format decides.
     ByNumberFormat,
+    // An Excel page that declares no value: its number format reads its text back.
+    ByShownText,
     // An Excel page whose table has x:str: it is text.
     Text,
 };
@@ -87,6 +90,10 @@ public:
     // Nothing when the cell cannot be streamed.
     std::optional<WrittenCell> Write(const CellPlace& place, const ValueAttributes& attributes, CellContent& content,
                                      ValueRule rule);
+    // The separators of numbers of the table that begins.
+    void BeginTable(shown_text::DisplayedSeparators separators) { separators_ = separators; }
+    bool SawDeclaredValue() const { return sawDeclaredValue_; }
+    bool SawCellTypedByFormat() const { return sawCellTypedByFormat_; }
     // A cell that only has a format: one that a merged area covers, or a hole in a row. Null writes nothing.
     void WriteBlank(ov::CellPosition position, CellFormat* format, bool leavesRowFormat, bool isTd);
 
@@ -157,6 +164,10 @@ private:
     int cellCount_ = 0;
     std::vector<Pending> pending_;
     const RichRunsBuilder noRuns_;
+    shown_text::ShownTextReader shownText_;
+    shown_text::DisplayedSeparators separators_;
+    bool sawDeclaredValue_ = false;
+    bool sawCellTypedByFormat_ = false;
 };
 
 }  // namespace stream

@@ -99,8 +99,9 @@ void KHtmlSheetWriter::Abandon() {
     views_.CloseBookWindow();
 }
 
-bool KHtmlSheetWriter::BeginTable(stream::ValueRule rule) {
+bool KHtmlSheetWriter::BeginTable(stream::ValueRule rule, shown_text::DisplayedSeparators separators) {
     rule_ = rule;
+    values_.BeginTable(separators);
     nextDescribedColumn_ = 0;
     // The columns of a body are sized as one, which this road can do only for a single table.
     return ++tableCount_ == 1 || !hasColumnRecords_;

@@ -26,13 +26,17 @@ public:
     // styles, names and settings. The cells that follow are added to its first sheet.
     void WriteHead(RFDocument& head);
     bool HasHead() const { return bookWriter_.has_value(); }
+    // A cell written so far declares its value with an attribute.
+    bool SawDeclaredValue() const { return values_.SawDeclaredValue(); }
+    // A cell written so far declares nothing, and its number format decides what it holds.
+    bool SawCellTypedByFormat() const { return values_.SawCellTypedByFormat(); }
     // The import stands.
     void Finish();
     // The import is given up: the host discards what it was given.
     void Abandon();
 
     // False for a table below one with columns, as only the document road can size the columns of both.
-    bool BeginTable(stream::ValueRule rule);
+    bool BeginTable(stream::ValueRule rule, shown_text::DisplayedSeparators separators);
     // The next table starts below all that this one takes up.
     void EndTable();
     void SetColumns(const Node& col, const cssengine::Attribute& style);

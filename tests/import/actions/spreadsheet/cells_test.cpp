@@ -12,7 +12,8 @@ TEST(Cells, ExcelAttributesGiveTheValue) {
         {"<td x:err='#WHAT'>shown", SsValueKind::Error, u"shown"},
         {"<td x:str=\"'007\">007", SsValueKind::Text, u"007"},
         {"<td x:bool='1' x:str='later'>", SsValueKind::Text, u"later"},
-        {"<td style='mso-number-format:Fixed'>1.50", SsValueKind::Number, u"1.50"},
+        // A page that declares no value has its texts read back through their formats, into the values.
+        {"<td style='mso-number-format:Fixed'>1.50", SsValueKind::Number, u"1.5"},
         {"<td style='mso-number-format:Fixed'>1.5 kg", SsValueKind::Untyped, u"1.5 kg"},
         {"<td style='mso-number-format:General'>$5", SsValueKind::Untyped, u"$5"},
         {"<td style='mso-number-format:\"\\@\"'>12", SsValueKind::FormattedText, u"12"},

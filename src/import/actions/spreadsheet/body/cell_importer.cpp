@@ -45,6 +45,12 @@ bool IsSelectorOfClass(WStringView selector, WStringView className) {
 
 }  // namespace
 
+CellImporter::CellImporter(const BodyGrid& grid, SsBook& book, SsSheet& sheet)
+    : grid_(grid),
+      book_(book),
+      sheet_(sheet),
+      showsTextAlone_(book.excelNamespace && !shown_text::DeclaresCellValues(grid.cells)) {}
+
 const SsCell& CellImporter::ImportCell(const BodyCell& area) {
     const auto row = static_cast<int32_t>(area.row);
     const auto column = static_cast<int32_t>(area.column);
@@ -136,7 +142,7 @@ void CellImporter::ImportCellContent(SsCell& cell, RFNode& node) {
     if (cells::TakesFormatOfContent(book_.excelNamespace, cell.text.IsEmpty(), [&] { return HasClassOfItsOwn(cell); }))
         cell.formatIndex = text_.Format();
     if (cells::TakesKindFromNumberFormat(isExcelCell, isGiven, sheet_.textTable))
-        RecogniseValueByFormat(cell);
+        RecogniseValueByFormat(cell, node);
 }
 
 void CellImporter::AddMergedRange(const SsCell& owner, const BodyCell& area, SsXfIndex format) {
@@ -166,9 +172,29 @@ bool CellImporter::HasClassOfItsOwn(const SsCell& cell) const {
     return cells::HasClassOfItsOwn(!cell.className.IsEmpty(), sharedWithRow, sharedWithColumn);
 }
 
-void CellImporter::RecogniseValueByFormat(SsCell& cell) {
+void CellImporter::RecogniseValueByFormat(SsCell& cell, const RFNode& node) {
     const SsXf* format = book_.formats->Find(cell.formatIndex);
-    cell.kind = cells::RecogniseValueByFormat(format ? CategoryOf(*format) : std::nullopt, cell.text.View());
+    cells::ShownTextReading reading;
+    if (showsTextAlone_ && format)
+        reading = {&shownText_, format->numberFormat, SeparatorsOf(node)};
+    cells::UndeclaredValue value =
+        cells::RecogniseValueByFormat(format ? CategoryOf(*format) : std::nullopt, cell.text.View(), reading);
+    cell.kind = value.kind;
+    if (value.text)
+        cell.text = *value.text;
+}
+
+// The page sets them on its tables' style.
+shown_text::DisplayedSeparators CellImporter::SeparatorsOf(const RFNode& cell) {
+    const RFNode* table = cell.Parent();
+    while (table && table->Id() != Html::Table)
+        table = table->Parent();
+    if (table != separatorsTable_) {
+        separatorsTable_ = table;
+        const HtmlNode* element = NodeCast<HtmlNode>(table);
+        separators_ = shown_text::SeparatorsOfTable(element ? element->GetStyle() : nullptr);
+    }
+    return separators_;
 }
 
 std::optional<ov::NumberCategory> CellImporter::CategoryOf(const SsXf& format) {

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "import/actions/spreadsheet/body/cell_text.h"
+#include "import/cells/shown_text.h"
 #include "import/dom/body_grid.h"
 #include "nvo/number_format.h"
 
@@ -19,7 +20,7 @@ SsXfIndex WithoutVerticalEdges(SsBook& book, SsXfIndex format, bool left, bool r
 // Makes the cells of a sheet, with their values, formats and merged ranges, from the areas of a body's grid.
 class CellImporter {
 public:
-    CellImporter(const BodyGrid& grid, SsBook& book, SsSheet& sheet) : grid_(grid), book_(book), sheet_(sheet) {}
+    CellImporter(const BodyGrid& grid, SsBook& book, SsSheet& sheet);
 
     // For an area with a node. Answers its first cell.
     const SsCell& ImportCell(const BodyCell& area);
@@ -50,7 +51,8 @@ private:
     void ImportCellContent(SsCell& cell, RFNode& node);
     void AddMergedRange(const SsCell& owner, const BodyCell& area, SsXfIndex format);
     bool HasClassOfItsOwn(const SsCell& cell) const;
-    void RecogniseValueByFormat(SsCell& cell);
+    void RecogniseValueByFormat(SsCell& cell, const RFNode& node);
+    shown_text::DisplayedSeparators SeparatorsOf(const RFNode& cell);
     std::optional<ov::NumberCategory> CategoryOf(const SsXf& format);
 
     const BodyGrid& grid_;
@@ -61,6 +63,12 @@ private:
     std::unordered_map<SsXfIndex, std::optional<ov::NumberCategory>> categories_;
     Box box_;
     bool namesAutoFilter_ = false;
+    // No cell of the body declares its value: each shows its text alone, which its number format reads back.
+    bool showsTextAlone_ = false;
+    shown_text::ShownTextReader shownText_;
+    // Those of the table of the last cell that was read back.
+    const RFNode* separatorsTable_ = nullptr;
+    shown_text::DisplayedSeparators separators_;
 };
 
 }  // namespace spreadsheet
