@@ -35,7 +35,7 @@ public:
             return;
         }
         if (cell.formatIndex < 0 && !isFormula && IsUntyped(cell)) {
-            const bool leavesRowFormat = cells::LeavesRowFormat(rowHasFormat, !cell.className.IsEmpty());
+            const bool leavesRowFormat = cells::LeavesRowFormat(rowHasFormat, cells::NamesClass(cell.className.View()));
             if (!value && !leavesRowFormat)
                 return;
             hostFormat = leavesRowFormat ? kNormalFormat : ov::kNoFormat;

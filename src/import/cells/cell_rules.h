@@ -92,6 +92,13 @@ struct UndeclaredValue {
 UndeclaredValue RecogniseValueByFormat(const std::optional<ov::NumberCategory>& category, WStringView shown,
                                        const ShownTextReading& reading);
 
+// A cell has a class when its class attribute names one: class="" names none, and leaves the cell as classless as
+// one without the attribute, wherever its class is asked.
+template <class Char>
+constexpr bool NamesClass(std::basic_string_view<Char> className) {
+    return !className.empty();
+}
+
 // A cell's class is its own unless its row or its column has the same one. The two are asked only as far as needed,
 // since the cells of a row mostly have its class.
 template <class SharedWithRow, class SharedWithColumn>

@@ -460,6 +460,12 @@ TEST(BothRoads, GiveTheSameWorkbookForGeneratedPages) {
                         Row("<td x:num></td><td class=xl26 x:num></td><td class=xl24 x:num></td><td>b</td>") +
                         "<tr class=xl24><td class=xl24 x:num></td><td x:num></td><td></td></tr>"),
                   "<style>.xl24 {font-weight:700} .xl25 {color:red} .xl26 {font-style:italic}</style>"),
+        // An empty class names none: the empty cells of a formatted row that carry one leave the row's format as
+        // classless ones do, and so do the holes after them.
+        ExcelPage(Table("<tr class=xl24><td class=\"\">a</td><td class=\"\"></td><td class=xl25></td></tr>"
+                        "<tr class=xl24><td x:num>1</td><td class=''></td><td class=''></td></tr>"
+                        "<tr class=xl24><td class=\"\">b</td></tr>"),
+                  "<style>.xl24 {font-weight:700} .xl25 {color:red}</style>"),
     };
     for (const std::string& page : pages) {
         const ScratchFolder folder;

@@ -350,7 +350,7 @@ bool KHtmlSheetWriter::HasClassOfItsOwn(const AttrValue* classAttribute, int col
         }
         return false;
     };
-    return cells::HasClassOfItsOwn(!className.empty(), sharedWithRow, sharedWithColumn);
+    return cells::HasClassOfItsOwn(cells::NamesClass(className), sharedWithRow, sharedWithColumn);
 }
 
 stream::CellFormat* KHtmlSheetWriter::ColumnClassFormat(int column) {
@@ -384,7 +384,7 @@ stream::CellFormat* KHtmlSheetWriter::ColumnClassFormat(int column) {
     const AttrValue* classAttribute = attributes.className;
     const AttrValue* ownHeight = attributes.height;
     const stream::ValueAttributes& values = attributes.values;
-    const bool hasClass = classAttribute != nullptr;
+    const bool hasClass = classAttribute && cells::NamesClass(std::string_view(classAttribute->value));
     const bool isMerged = (spans.columns > 1 && spans.merges) || spans.rows > 1;
     const bool isTd = cell.id == Html::Td;
     const int boxLast = spans.merges ? column_ : Advance(column_, spans.columns, limits_.columnCount) - 1;

@@ -169,7 +169,7 @@ bool CellImporter::HasClassOfItsOwn(const SsCell& cell) const {
         return columns != grid_.columns.end() && columns->first <= cell.column &&
                IsSelectorOfClass(columns->className, cell.className);
     };
-    return cells::HasClassOfItsOwn(!cell.className.IsEmpty(), sharedWithRow, sharedWithColumn);
+    return cells::HasClassOfItsOwn(cells::NamesClass(cell.className.View()), sharedWithRow, sharedWithColumn);
 }
 
 void CellImporter::RecogniseValueByFormat(SsCell& cell, const RFNode& node) {
