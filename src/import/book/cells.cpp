@@ -2,9 +2,10 @@
 
 #include "import/book/array_ranges.h"
 #include "import/book/book_writer.h"
-#include "import/book/formulas.h"
 #include "import/book/xf_conversion.h"
 #include "import/cells/cell_rules.h"
+#include "import/context/cell_formulas.h"
+#include "import/context/formulas.h"
 #include "import/context/range_lists.h"
 #include "import/context/rich_runs_builder.h"
 #include "import/context/value_token.h"
@@ -21,6 +22,7 @@ public:
           importer_(importer),
           calc_(calc),
           sheet_(sheet),
+          formulas_(calc, sheet),
           arrayRanges_(lastColumn) {}
 
     void Write(const SsCell& cell, int hostFormat, bool rowHasFormat) {
@@ -58,20 +60,13 @@ private:
 
     // False when the cell's value has yet to be written.
     bool WriteCellFormula(const SsCell& cell, const WsString& formula, const ExecTokenPtr& value, int hostFormat) {
-        // One compiler serves the whole sheet, since each compile replaces the formula it held.
-        if (!compiler_)
-            compiler_ = Fetch(calc_, &IKBookCalc::GetCompiler);
-        const ov::CompileOptions options{.sheet = sheet_, .row = cell.row, .column = cell.column};
-        const auto tokens =
-            compiler_ && SUCCEEDED(compiler_->Compile(formula.CStr(), options)) ? TokensOf(compiler_) : nullptr;
+        const auto tokens = formulas_.Compile(formula.CStr(), {cell.row, cell.column});
         if (!tokens)
             return false;
 
         if (cells::FormulaIsItsOwnValue(formula.View(), cell.text.View())) {
             // When the host cannot work out its result, the formula goes without.
-            ExecTokenPtr result;
-            if (FAILED(compiler_->Evaluate(result.Put(), {.sheet = sheet_})))
-                result.Reset();
+            const ExecTokenPtr result = formulas_.ResultOfOwnValue();
             importer_.SetCellFormula(sheet_, cell.row, cell.column, tokens.Get(), result.Get(), hostFormat);
             return true;
         }
@@ -110,8 +105,8 @@ private:
     const XfFont& normalFont_;
     IKBookImporter& importer_;
     IKBookCalc* const calc_;
-    KComPtr<IKFormulaCompiler> compiler_;
     const int sheet_;
+    CellFormulas formulas_;
     ArrayRanges arrayRanges_;
     RichRunsBuilder runs_;
 };

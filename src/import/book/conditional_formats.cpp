@@ -4,8 +4,8 @@
 
 #include "base/names/keyword_map.h"
 #include "import/book/book_writer.h"
-#include "import/book/formulas.h"
 #include "import/book/xf_conversion.h"
+#include "import/context/formulas.h"
 #include "import/context/range_lists.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "base/objects/host_objects.h"
 #include "import/book/book_writer.h"
-#include "import/book/formulas.h"
+#include "import/context/formulas.h"
 #include "import/context/range_lists.h"
 #include "import/context/sheet_names.h"
 #include "ov/page_setup.h"

@@ -1,8 +1,8 @@
 // A sheet's data-validation rules.
 
 #include "import/book/book_writer.h"
-#include "import/book/formulas.h"
 #include "import/context/exec_token_ptr.h"
+#include "import/context/formulas.h"
 #include "import/context/range_lists.h"
 
 namespace {

@@ -460,6 +460,11 @@ TEST(BothRoads, GiveTheSameWorkbookForGeneratedPages) {
                         Row("<td x:num></td><td class=xl26 x:num></td><td class=xl24 x:num></td><td>b</td>") +
                         "<tr class=xl24><td class=xl24 x:num></td><td x:num></td><td></td></tr>"),
                   "<style>.xl24 {font-weight:700} .xl25 {color:red} .xl26 {font-style:italic}</style>"),
+        // A formula written as its own value stands for what the host works out for it: a constant's value, none for
+        // a reference or an expression.
+        Page(Table(Row("<td>=1+1</td><td>=A1</td><td>=TRUE</td><td>=#N/A</td><td>= 7</td><td>=\"x\"</td>"))),
+        ExcelPage(Table(Row("<td x:fmla='=A1'>=A1</td><td x:fmla='=2+3'>=2+3</td><td x:fmla='=12%'>=12%</td>"
+                            "<td x:num x:fmla='=7'>=7</td><td x:str x:fmla='=\"a\"'>=\"a\"</td>"))),
         // An empty class names none: the empty cells of a formatted row that carry one leave the row's format as
         // classless ones do, and so do the holes after them.
         ExcelPage(Table("<tr class=xl24><td class=\"\">a</td><td class=\"\"></td><td class=xl25></td></tr>"

@@ -13,15 +13,6 @@ const AttrValue* ExactNumber(const AttrValue* number, WStringView text) {
     return number && cells::ExactNumberCounts(!number->value.empty(), text) ? number : nullptr;
 }
 
-// The result of a formula that is one constant; that of any other is the host's to work out.
-ExecTokenPtr ConstantOf(IKTokenVector& formula) {
-    const ExecToken* only = nullptr;
-    if (formula.Count() == 1)
-        ThrowIfFailed(formula.GetAt(0, &only));
-    const bool isConstant = only && !IsRefToken(only) && only->Type() != ov::TokenType::Expression;
-    return isConstant ? ExecTokenPtr::CopyOf(only) : ExecTokenPtr();
-}
-
 // The number that an x:num attribute declares, read from the page's own bytes or the cell's text. Null unless the
 // text is ASCII without a comma or a null, which reads the same in either width and up to its end, and a number; the
 // whole reading then decides.
@@ -157,8 +148,9 @@ void CellValues::Recognise(ov::CellPosition position, const ValueAttributes& att
     if (staysText) {
         value.token = ExecTokenPtr::OfString(text.c_str());
     } else if (cells::IsTypedFormula(text, /*quoted=*/false, value.format->isText)) {
-        if ((value.formula = Compile(position, text.c_str())))
-            value.token = ConstantOf(*value.formula);
+        // A typed formula is its own value.
+        if ((value.formula = formulas_.Compile(text.c_str(), position)))
+            value.token = formulas_.ResultOfOwnValue();
     } else if (IsStrToken(value.token.Get())) {
         if (cells::IsNoValue(TextOf(value.token)))
             value.token.Reset();
@@ -222,9 +214,9 @@ void CellValues::Recognise(ov::CellPosition position, const ValueAttributes& att
     value.isEmpty = text.empty();
     value.isDeclared = declared.IsGiven();
     if (!declared.formula.IsEmpty())
-        value.formula = Compile(position, declared.formula.CStr());
+        value.formula = formulas_.Compile(declared.formula.CStr(), position);
     if (value.formula && cells::FormulaIsItsOwnValue(declared.formula.View(), text))
-        value.token = ConstantOf(*value.formula);
+        value.token = formulas_.ResultOfOwnValue();
     return true;
 }
 
@@ -256,19 +248,13 @@ void CellValues::Recognise(ov::CellPosition position, const ValueAttributes& att
         return true;
     scratch_.clear();
     AppendWide(scratch_, formula->value);
-    value.formula = Compile(position, scratch_.c_str());
+    value.formula = formulas_.Compile(scratch_.c_str(), position);
     // The number was found to be ASCII.
     const bool isItsValue =
         written.empty() ? cells::FormulaIsItsOwnValue(scratch_, shown) : cells::FormulaIsItsOwnValue(scratch_, written);
     if (value.formula && isItsValue)
-        value.token = ConstantOf(*value.formula);
+        value.token = formulas_.ResultOfOwnValue();
     return true;
-}
-
-KComPtr<IKTokenVector> CellValues::Compile(ov::CellPosition position, const char16_t* formula) {
-    KComPtr<IKTokenVector> tokens;
-    importer_.CompileFormula(kCellSheet, position.row, position.column, formula, tokens.Put());
-    return tokens;
 }
 
 WsString CellValues::ValueOf(const AttrValue& attribute) {

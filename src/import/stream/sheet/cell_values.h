@@ -5,6 +5,7 @@
 
 #include "import/cells/cell_rules.h"
 #include "import/cells/shown_text.h"
+#include "import/context/cell_formulas.h"
 #include "import/context/exec_token_ptr.h"
 #include "import/stream/sheet/cell_content.h"
 
@@ -85,7 +86,8 @@ struct WrittenCell {
 // Finds the value and formula of each cell by the rules of the cell rule book, and hands them to the host.
 class CellValues {
 public:
-    CellValues(IKBookImporter& importer, CellFormats& formats) : importer_(importer), formats_(formats) {}
+    CellValues(IKBookImporter& importer, KComPtr<IKBookCalc> calc, CellFormats& formats)
+        : importer_(importer), formats_(formats), formulas_(std::move(calc), kCellSheet) {}
 
     // Nothing when the cell cannot be streamed.
     std::optional<WrittenCell> Write(const CellPlace& place, const ValueAttributes& attributes, CellContent& content,
@@ -152,11 +154,11 @@ private:
     // False when the cell cannot be streamed.
     bool Declare(ov::CellPosition position, const ValueAttributes& attributes, const CellContent& content,
                  ValueRule rule, Value& value);
-    KComPtr<IKTokenVector> Compile(ov::CellPosition position, const char16_t* formula);
     WsString ValueOf(const AttrValue& attribute);
 
     IKBookImporter& importer_;
     CellFormats& formats_;
+    CellFormulas formulas_;
     WString scratch_;
     // The text of the cell's value, kept between cells for its memory.
     WString text_;

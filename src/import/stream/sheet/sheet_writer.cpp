@@ -59,7 +59,7 @@ KHtmlSheetWriter::KHtmlSheetWriter(IKBookImporter& importer, const FilterMedium&
       limits_(*book_->GetLimits()),
       views_(*book_, factory),
       content_(styles, formats_),
-      values_(importer, formats_) {
+      values_(importer, Fetch(book_, &IKBook::GetCalc), formats_) {
     ThrowIfFailed(book_->GetOptionWord(&options_));
 }
 
