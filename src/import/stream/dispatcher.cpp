@@ -184,7 +184,7 @@ void KHtmlDispath::StartElement(const Node& element) {
         return;
     if (lookaheadGivesUp_ && lookaheadGivesUp_->load(std::memory_order_relaxed))
         return Abort();
-    // The document road drops a section of notes, elements and text.
+    // A section of notes is no part of the sheet: its elements and its text are dropped.
     if (sections_.DropsText())
         return;
     if (!IsCell(element.id) && stream::HasSpans(element))
@@ -212,12 +212,12 @@ void KHtmlDispath::StartElement(const Node& element) {
     if (open_.empty() || IsInCell())
         return;
     open_.back().isEmpty = false;
-    // Outside the tables, an inline element that holds anything is a cell on the document road.
+    // Outside the tables, an inline element that holds anything is a cell of the sheet, which this road cannot place.
     Require(RoleOf(node.parent->id) != Role::Inline);
 }
 
 // The parser ends an inline element where a table begins, and opens it again inside each cell. It mostly drops the
-// empty one; one that stays takes up a row on the document road.
+// empty one; one that stays takes up a row of the sheet.
 void KHtmlDispath::StartInline(const Node& element) {
     if (IsInCell())
         return;
@@ -233,7 +233,7 @@ void KHtmlDispath::StartStyleSource(const Node& element) {
 }
 
 void KHtmlDispath::AddStyleSheet(std::string_view text) {
-    // On the document road a style sheet reaches the cells before it too.
+    // A style sheet reaches the cells before it too, and those were written already.
     if (writer_.HasHead())
         return Abort();
     head_.append("<style>").append(text).append("</style>");
@@ -341,7 +341,7 @@ void KHtmlDispath::Text(const Node* text) {
         return;
     if (!IsInCell())
         return Abort();
-    // The document road keeps the text of a section for browsers, but not the elements that place it.
+    // A section for browsers keeps its text for the sheet, but not the elements that place it.
     if (const bool isCellSkipped = !open_.back().style; isCellSkipped || sections_.SkipsElements())
         Require(isCellSkipped && IsBlank(lexer_->TextOf(*text)));
 }
@@ -350,7 +350,7 @@ void KHtmlDispath::EndElement(const Node& endTag) {
     if (sections_.DropsText())
         return;
     const Role role = RoleOf(endTag.id);
-    // The parser frees an element at its end tag, so whether the document road keeps it can no longer be seen.
+    // The parser frees an element at its end tag, so whether the page keeps it can no longer be seen.
     if (role == Role::Inline)
         return Require(IsInCell());
     if (!ok_ || (role != Role::Container && role != Role::Unsupported))
@@ -374,7 +374,7 @@ void KHtmlDispath::Close() {
         Require(tables_.OnTableEnd());
         writer_.EndTable();
     } else if (closed.id == Html::Div && !closed.holdsBlock && !closed.isEmpty) {
-        // On the document road such a division is a cell.
+        // Such a division is a cell of the sheet.
         Require(!closed.holdsBreak);
         tables_.OnBlankContent();
     } else if (closed.id == Html::NoScript) {
@@ -394,7 +394,7 @@ void KHtmlDispath::Comment(const Node& comment) {
     if (conditional.kind == ConditionalComment::Kind::Html || writer_.HasHead())
         return Abort();
     head_.append("<!--").append(lexer_->TextOf(comment)).append(">");
-    // The document road passes over what is meant for later versions, so there HTML is no part of the page.
+    // What is meant for later versions is passed over, so there HTML is no part of the page.
     islands_.Read(conditional.content, /*showsHtml=*/conditional.kind != ConditionalComment::Kind::Unsupported);
 }
 
@@ -414,11 +414,11 @@ void KHtmlDispath::EndParse(bool completed) {
 }
 
 void KHtmlDispath::EndDocument() {
-    // An inline element after the last block may stay, as a row of its own on the document road.
+    // An inline element after the last block may stay, as a row of its own.
     Require(hasSeenBody_ && std::ranges::none_of(open_, IsCell, &OpenElement::id) && !beforeLooseInline_);
-    // The document road reads the texts of an Excel page back when none of its cells declares a value; what the page
-    // held before its parse only told whether any such attribute stands in it, which matters to the cells that its
-    // number formats typed.
+    // The texts of an Excel page none of whose cells declares a value are read back through their number formats
+    // (cells::ShownTextReading); what the page held before its parse only told whether any such attribute stands in
+    // it, which matters to the cells that its number formats typed.
     Require(!isExcelPage_ || showsTextAlone_ != writer_.SawDeclaredValue() || !writer_.SawCellTypedByFormat());
     while (ok_ && !open_.empty())
         Close();

@@ -1,7 +1,7 @@
 #include "import/stream/table_tracker.h"
 
 bool KHtmlTableTracker::OnTableStart(bool isText) {
-    // On the document road the last table says for the whole page whether undeclared values are text.
+    // The last table of a page says for the whole page whether undeclared values are text.
     if (!CanNest() || rowsMayShift_ || writtenAsText_.value_or(isText) != isText)
         return false;
     if (IsInTable() && (nested_ || holdsCells_))
@@ -19,7 +19,7 @@ bool KHtmlTableTracker::OnTableStart(bool isText) {
 bool KHtmlTableTracker::OnTableEnd() {
     --depth_;
     rowsMayShift_ |= !innermostHasRows_;
-    // A table without rows takes up one on the document road, which the sheet's settings count.
+    // A table without rows takes up one row of the sheet, which the sheet's settings count.
     return innermostHasRows_;
 }
 

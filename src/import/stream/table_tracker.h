@@ -25,7 +25,7 @@ public:
     void OnRowStart();
     // For a cell that holds no table.
     bool OnCell();
-    // Something between the tables that shows nothing, but takes up a row on the document road.
+    // Something between the tables that shows nothing, but takes up a row of the sheet.
     void OnBlankContent() { rowsMayShift_ = true; }
 
 private:

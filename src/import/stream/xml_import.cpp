@@ -23,7 +23,7 @@ void KXmlImport::Read(WStringView island, bool showsHtml) {
 void KXmlImport::StartElement(RFNodeID id) {
     if (!dispatcher_.IsOk())
         return;
-    // The document road takes an element of HTML for part of the page, unless it is inside an island of the head.
+    // An element of HTML is part of the page, unless it is inside an island of the head.
     const bool isInHeadIsland = !dispatcher_.HasSeenBody() && !open_.empty() && open_.front() == RFNodeID::Xml;
     if (NeedsDocumentRoad(id) || (showsHtml_ && IsHtmlElement(id) && !isInHeadIsland))
         return dispatcher_.Abort();
