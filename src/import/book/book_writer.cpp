@@ -2,6 +2,7 @@
 
 #include "base/check.h"
 #include "import/context/fetch.h"
+#include "import/context/importer_book.h"
 
 namespace {
 
@@ -9,12 +10,6 @@ const SsBook& BookOf(const RFDocument& document) {
     const SsBook* book = NodeCast<SsBook>(document.FindChild(SsBook::kId));
     CheckOrThrow(book != nullptr, kModelWithoutBook);
     return *book;
-}
-
-KComPtr<IKBook> WorkbookOf(IKBookImporter& importer) {
-    KComPtr<IKBook> book = Fetch(&importer, &IKBookImporter::GetWorkbook);
-    CheckOrThrow(book != nullptr, E_UNEXPECTED);
-    return book;
 }
 
 }  // namespace

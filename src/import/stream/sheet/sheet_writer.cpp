@@ -7,6 +7,7 @@
 #include "import/actions/spreadsheet/body/cell_links.h"
 #include "import/cells/cell_spans.h"
 #include "import/context/fetch.h"
+#include "import/context/importer_book.h"
 #include "import/dom/html_elements.h"
 #include "import/layout/grid/grid_sizes.h"
 
@@ -15,12 +16,6 @@ using stream::kCellSheet;
 namespace {
 
 constexpr uint16_t kFitToContent = ov::BookOptionWord::kFitColumns | ov::BookOptionWord::kFitRows;
-
-KComPtr<IKBook> BookOf(IKBookImporter& importer) {
-    KComPtr<IKBook> book = Fetch(&importer, &IKBookImporter::GetWorkbook);
-    CheckOrThrow(book != nullptr, E_UNEXPECTED);
-    return book;
-}
 
 // The position `count` further on, but no further than `limit`.
 int Advance(int position, int count, int limit) {
@@ -55,7 +50,7 @@ KHtmlSheetWriter::KHtmlSheetWriter(IKBookImporter& importer, const FilterMedium&
     : importer_(importer),
       source_(source),
       styles_(styles),
-      book_(BookOf(importer)),
+      book_(WorkbookOf(importer)),
       limits_(*book_->GetLimits()),
       views_(*book_, factory),
       content_(styles, formats_),
