@@ -5,7 +5,7 @@
 #include "import/book/xf_conversion.h"
 #include "import/cells/cell_rules.h"
 #include "import/context/cell_formulas.h"
-#include "import/context/formulas.h"
+#include "import/context/fetch.h"
 #include "import/context/range_lists.h"
 #include "import/context/rich_runs_builder.h"
 #include "import/context/value_token.h"
