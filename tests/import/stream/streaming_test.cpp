@@ -456,6 +456,13 @@ TEST(BothRoads, GiveTheSameWorkbookForGeneratedPages) {
                         Row("<td x:num></td><td class=xl26 x:num></td><td class=xl24 x:num></td><td>b</td>") +
                         "<tr class=xl24><td class=xl24 x:num></td><td x:num></td><td></td></tr>"),
                   "<style>.xl24 {font-weight:700} .xl25 {color:red} .xl26 {font-style:italic}</style>"),
+        // A body's columns come from its table only when that table is all that it holds: those of a later table
+        // size nothing, and the sheet still fits its columns and rows.
+        Page(kTable + Table("<col width=20>" + kRow)),
+        Page(kTable + Table("<col width=20 style='display:none'>" + kRow)),
+        Page(kTable + Table("<colgroup><col width=20></colgroup>" + kRow)),
+        Page(kTable + Table("<col style='width:200px'><col span=5 width=20>" + kRow)),
+        Page(kTable + kTable + Table("<col width=20>" + Row("<td width=300>b</td>"))),
     };
     for (const std::string& page : pages) {
         const ScratchFolder folder;
