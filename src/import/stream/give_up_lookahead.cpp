@@ -109,11 +109,15 @@ void GiveUpLookahead::Read() {
         KComPtr<IStream> file;
         if (FAILED(_XCreateStreamOnFile(path_.c_str(), STGM_SHARE_DENY_NONE, file.Put())))
             return failed_.store(true, std::memory_order_relaxed);
-        // A page in another code page is decoded whole before it is read. The importer does that already; a second
-        // copy would take as much memory again, and find nothing before the whole file is decoded.
-        const KComPtr<IStream> page = MakeComObject<StoppingStream>(*file, stopped_);
-        if (DetectCodePage(*page) != CP_UTF8)
+        // A page in another code page is decoded as it is read, not whole first as the importer does: that would take
+        // as much memory again, and find nothing before the whole file is decoded. One that can only be decoded whole
+        // is left to the importer alone.
+        KComPtr<IStream> page;
+        const HRESULT opened = OpenUtf8Stream(MakeComObject<StoppingStream>(*file, stopped_).Get(), page.Put());
+        if (opened == S_FALSE)
             return;
+        if (FAILED(opened))
+            return failed_.store(true, std::memory_order_relaxed);
         if (FAILED(page->Seek(static_cast<int64_t>(FindPageStart(*page)), STREAM_SEEK_SET, nullptr)))
             return failed_.store(true, std::memory_order_relaxed);
         Watcher watcher(givesUp_, stopped_);

@@ -225,8 +225,8 @@ TEST_F(StreamingTest, TheLookaheadFindsOnlyWhatMakesTheImporterGiveUp) {
     }
 }
 
-// The lookahead only helps: a file that it cannot read, or a page that it would first have to decode whole, leaves the
-// importer to read on alone, and one that is told to stop does so within the longest text.
+// The lookahead only helps: a file that it cannot read leaves the importer to read on alone, a page in another code
+// page it decodes as it reads, and one that is told to stop does so within the longest text.
 TEST_F(StreamingTest, TheLookaheadLeavesTheImporterAloneWhereItCannotHelp) {
     const std::string givesUp = Page(Table(Row("<td colspan=2 rowspan=3>b</td>")));
     {
@@ -238,7 +238,7 @@ TEST_F(StreamingTest, TheLookaheadLeavesTheImporterAloneWhereItCannotHelp) {
         GiveUpLookahead lookahead(
             Utf8ToWide(folder.Write("page.htm", "<meta http-equiv=Content-Type content='text/html; charset=" + charset +
                                                     "'>" + "<!-- \xE9 -->" + givesUp)));
-        EXPECT_FALSE(lookahead.Finish()) << charset;
+        EXPECT_TRUE(lookahead.Finish()) << charset;
         EXPECT_FALSE(lookahead.HasFailed()) << charset;
         EXPECT_FALSE(Stream(ReadFile(folder.Path("page.htm")))) << charset;
     }
