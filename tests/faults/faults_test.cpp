@@ -174,10 +174,9 @@ TEST_F(Faults, StreamingRoad) {
 // Past 2 MiB the lookahead parses the page beside the importer, which gives up on the cell that spans rows and
 // columns, and the page store touches regions ahead while the document road builds the tree.
 TEST_F(Faults, LargePageWithItsThreads) {
-    const std::string page = ReadFile(streamed_);
-    const std::string large = folder_.Write(
-        "large.htm", page.substr(0, page.find("</table>")) + "<tr><td rowspan=2 colspan=2>c</td></tr>" +
-                         page.substr(page.find("</table>")) + "<!--" + std::string(3 * 1024 * 1024, ' ') + "-->");
+    const std::string large =
+        folder_.Write("large.htm", "<html><body><table><tr><td>1</td><td rowspan=2 colspan=2>c</td></tr></table><!--" +
+                                       std::string(2 * 1024 * 1024, ' ') + "--></body></html>");
     // A fault may send the import to the document road sooner or later, which the count of restarts tells.
     KComPtr<host::Workbook> book;
     const Job opening{[&] { return static_cast<bool>(book = ImportFile(large)); },
