@@ -13,8 +13,8 @@
 // only reads, and the page store, which locks.
 //
 // The thread that makes a lookahead calls all of its members; its own thread runs Read, and only that. A failure on
-// that thread, or a thread that the system does not give, leaves the importer to read on alone, as it does for a page
-// that is not UTF-8, which the lookahead would first have to decode whole.
+// that thread, or a thread that the system does not give, leaves the importer to read on alone, as does a page in a
+// code page that can only be decoded whole; a page in any other is decoded as it is read.
 class GiveUpLookahead {
 public:
     // Starts reading the file at `path`, where the system gives it a thread.
