@@ -33,8 +33,13 @@ private:
 // The page is UTF-8, and its links are found from where the streamed page lies.
 RefPtr<RFDocument> ReadHead(std::string_view page, WStringView baseUrl) {
     std::string text = "\xEF\xBB\xBF";
-    if (!baseUrl.empty())
+    if (!baseUrl.empty()) {
         text.append("Version:1.0\r\nSourceURL:").append(WideToUtf8(baseUrl)).append("\r\n");
+        // The reader takes the page to start at its html element, or at the start of all when a content tag, even one
+        // inside a comment, comes first: the header would then be text of the page.
+        if (!StartsWithNoCase(page, "<html"))
+            text.append("<html>");
+    }
     text.append(page);
     const KComPtr<IStream> stream = CreateStreamFromBuffer(text);
     RefPtr<RFDocument> model;

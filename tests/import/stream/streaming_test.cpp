@@ -496,6 +496,8 @@ TEST(BothRoads, GiveTheSameWorkbookForGeneratedPages) {
         Page(kTable + Table("<colgroup><col width=20></colgroup>" + kRow)),
         Page(kTable + Table("<col style='width:200px'><col span=5 width=20>" + kRow)),
         Page(kTable + kTable + Table("<col width=20>" + Row("<td width=300>b</td>"))),
+        // A content tag in a comment before any element of the page, and no table: the head is all there is.
+        "<!--[if gte mso 9]><xml><td>--><tr></tr>",
     };
     for (const std::string& page : pages) {
         const ScratchFolder folder;
