@@ -33,13 +33,14 @@ private:
 // The page is UTF-8, and its links are found from where the streamed page lies.
 RefPtr<RFDocument> ReadHead(std::string_view page, WStringView baseUrl) {
     std::string text = "\xEF\xBB\xBF";
-    if (!baseUrl.empty()) {
-        text.append("Version:1.0\r\nSourceURL:").append(WideToUtf8(baseUrl)).append("\r\n");
-        // The reader takes the page to start at its html element, or at the start of all when a content tag, even one
-        // inside a comment, comes first: the header would then be text of the page.
-        if (!StartsWithNoCase(page, "<html"))
-            text.append("<html>");
-    }
+    // The reader finds the address on the SourceURL line of a header. The header is a comment, so that it is no text
+    // of the page, as it would be wherever the reader takes the page to start at its beginning: a page without an html
+    // element, or one with a content tag, even inside a comment, before it.
+    const std::string url = WideToUtf8(baseUrl);
+    if (!baseUrl.empty() && url.find("--") == std::string::npos)
+        text.append("<!--Version:1.0\r\nSourceURL:").append(url).append("\r\n-->");
+    else if (!baseUrl.empty())
+        text.append("Version:1.0\r\nSourceURL:").append(url).append("\r\n");
     text.append(page);
     const KComPtr<IStream> stream = CreateStreamFromBuffer(text);
     RefPtr<RFDocument> model;

@@ -496,8 +496,12 @@ TEST(BothRoads, GiveTheSameWorkbookForGeneratedPages) {
         Page(kTable + Table("<colgroup><col width=20></colgroup>" + kRow)),
         Page(kTable + Table("<col style='width:200px'><col span=5 width=20>" + kRow)),
         Page(kTable + kTable + Table("<col width=20>" + Row("<td width=300>b</td>"))),
-        // A content tag in a comment before any element of the page, and no table: the head is all there is.
+        // A content tag in a comment before any element of the page, and no table: the head is all there is. And an
+        // island before any element, which must stay where it is.
         "<!--[if gte mso 9]><xml><td>--><tr></tr>",
+        Island("<x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet/><x:ExcelWorksheet/></x:ExcelWorksheets>"
+               "</x:ExcelWorkbook>") +
+            kTable,
     };
     for (const std::string& page : pages) {
         const ScratchFolder folder;
