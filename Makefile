@@ -4,7 +4,7 @@ FILE ?= examples/sales.htm
 SECONDS ?= 600
 SOURCES = $(shell find apps bench fuzz include platform src tests -name '*.h' -o -name '*.cpp')
 
-.PHONY: all run test test-asan fuzz bench check format clean packages packages-build packages-clang packages-format \
+.PHONY: all run test test-asan test-tsan fuzz bench check format clean packages packages-build packages-clang packages-format \
 	packages-bench
 
 all: build/release/build.ninja  ## build/release/bin/ovhost and build/release/lib/libovhtmrw.so
@@ -20,6 +20,15 @@ test: build/release/build.ninja
 test-asan: build/asan/build.ninja  ## the same tests under ASan and UBSan
 	cmake --build --preset asan
 	ctest --preset asan --parallel $$(nproc)
+
+# Clean but for what the suppressions name, and stopping at the first report.
+TSAN_OPTIONS = suppressions=$(CURDIR)/tests/tsan/suppressions.txt halt_on_error=1 second_deadlock_stack=1
+
+test-tsan: build/tsan/build.ninja  ## the streaming road, the page store and imports of large pages under ThreadSanitizer
+	cmake --build --preset tsan --target test_import_stream test_base ovhost
+	TSAN_OPTIONS="$(TSAN_OPTIONS)" all_proxy=http://127.0.0.1:9 build/tsan/bin/test_import_stream --gtest_brief=1
+	TSAN_OPTIONS="$(TSAN_OPTIONS)" build/tsan/bin/test_base --gtest_brief=1 --gtest_filter='PageStore*:SmallBlocks*'
+	TSAN_OPTIONS="$(TSAN_OPTIONS)" scripts/tsan-imports build/tsan/bin/ovhost
 
 fuzz: build/asan/build.ninja  ## runs every fuzzer for SECONDS
 	cmake --build --preset asan

@@ -33,6 +33,10 @@ if(OV_SANITIZE)
     # The default linker takes minutes over instrumented programs.
     add_link_options(${sanitizers} -fuse-ld=lld)
 endif()
+if(OV_SANITIZE_THREADS)
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=thread -fuse-ld=lld)
+endif()
 
 # Most compile time goes into headers, so the files of a folder are compiled as one unit, and their private names must
 # differ. -DCMAKE_UNITY_BUILD=OFF compiles file by file.

@@ -35,8 +35,8 @@ private:
 // Checks the node and what is under it, and appends all that they hold to `out`.
 void Describe(const HtmlLexer& lexer, const Node& node, int depth, std::string& out) {
     Expect(depth <= kMaxTreeDepth);
-    Expect(!node.IsText() || node.start < node.end);
-    Expect(node.IsTag() || node.start == node.end || node.end <= lexer.TextSize());
+    Expect(!node.IsText() || node.start < node.End());
+    Expect(node.IsTag() || node.start == node.End() || node.End() <= lexer.TextSize());
     Expect(!node.IsElement() || node.TagEntry());
     out.append(node.name).append("(").append(lexer.TextOf(node));
     std::set<std::string_view> names;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sanitizer/asan_interface.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstring>
@@ -17,6 +18,27 @@
 #define OV_CHECKS_ADDRESSES 1
 #endif
 #endif
+
+#include "win32/virtual_memory.h"
+
+// The store commits pieces through this, which a test can make fail.
+namespace {
+bool commitsFail = false;
+void* failedCommit = nullptr;
+std::vector<void*> commits;
+}  // namespace
+
+extern "C" void* __real__Z12VirtualAllocPvmjj(void* address, size_t size, DWORD allocationType, DWORD protection);
+
+extern "C" void* __wrap__Z12VirtualAllocPvmjj(void* address, size_t size, DWORD allocationType, DWORD protection) {
+    if (address && commitsFail) {
+        failedCommit = address;
+        return nullptr;
+    }
+    if (address)
+        commits.push_back(address);
+    return __real__Z12VirtualAllocPvmjj(address, size, allocationType, protection);
+}
 
 namespace {
 
@@ -125,6 +147,26 @@ TEST(PageStore, RegionsAheadWaitForTheTakersAndGoBackAfter) {
         page_store::Give(block.memory, block.size);
     }
     EXPECT_LE(page_store::RegionsHeld(), before + 1);
+}
+
+// A piece whose pages could not be committed is free again, and is committed when it is next taken, not handed out as
+// if its pages had been kept.
+TEST(PageStore, APieceThatFailedToCommitIsCommittedWhenTakenAgain) {
+    // A new region's pieces have no pages kept, so the first of them is committed.
+    std::vector<void*> blocks{page_store::Take(kRegionSize)};
+    commitsFail = true;
+    EXPECT_THROW(blocks.push_back(page_store::Take(kPieceSize)), std::bad_alloc);
+    commitsFail = false;
+    ASSERT_NE(failedCommit, nullptr);
+    commits.clear();
+    while (blocks.back() != failedCommit && blocks.size() < 1000)
+        blocks.push_back(page_store::Take(kPieceSize));
+    ASSERT_EQ(blocks.back(), failedCommit);
+    EXPECT_NE(std::ranges::find(commits, failedCommit), commits.end());
+    std::memset(blocks.back(), 1, kPieceSize);
+    page_store::Give(blocks.front(), kRegionSize);
+    for (size_t at = 1; at < blocks.size(); ++at)
+        page_store::Give(blocks[at], kPieceSize);
 }
 
 // The address checker marks what is given back. Regions given back to the system must not keep those marks, or

@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <thread>
 
 #include "base/objects/object_base.h"
+#include "base/objects/page_store.h"
 #include "entry/streaming_import.h"
 #include "faults/injection.h"
 #include "host/save/copy_range.h"
@@ -89,6 +92,38 @@ void ExpectSoundUnderFaults(const Job& job) {
     EXPECT_EQ(ListTree("/proc/self/fd"), descriptors);
 }
 
+// The threads that an import starts of its own only make it faster: whichever of their allocations fails, the job
+// gives the whole result, and the page store starts its thread for the next large tree.
+void ExpectHelpersToFailCleanly(const Job& job) {
+    const std::string expected = ResultOf(job);
+    ASSERT_NE(expected, "failure");
+    for (size_t n = 0;; ++n) {
+        const size_t allocationsBefore = LiveAllocations();
+        std::optional<Fault> fault(std::in_place, FaultKind::HelperAllocation, n);
+        const bool isWhole = ResultOf(job) == expected;
+        const bool wasStruck = fault->HasStruck();
+        fault.reset();
+        EXPECT_TRUE(isWhole) << "a wrong answer at helper allocation " << n;
+        EXPECT_EQ(LiveAllocations(), allocationsBefore) << "at helper allocation " << n;
+        if (!wasStruck) {
+            EXPECT_GT(n, 0u) << "no helper allocation was seen";
+            break;
+        }
+    }
+}
+
+// True when a RegionsAhead gets regions touched ahead, as it does only while the store starts its thread.
+bool RegionsComeAhead() {
+    const page_store::RegionsAhead ahead;
+    const auto giveUpAt = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (page_store::RegionsReady() == 0) {
+        if (std::chrono::steady_clock::now() > giveUpAt)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
 class Faults : public testing::Test {
 protected:
     using Open = std::function<KComPtr<host::Workbook>(const std::string&)>;
@@ -134,6 +169,21 @@ TEST_F(Faults, Frameset) {
 
 TEST_F(Faults, StreamingRoad) {
     ExpectSoundUnderFaults(Opening(streamed_, [](const std::string& path) { return StreamFile(path); }));
+}
+
+// Past 2 MiB the lookahead parses the page beside the importer, which gives up on the cell that spans rows and
+// columns, and the page store touches regions ahead while the document road builds the tree.
+TEST_F(Faults, LargePageWithItsThreads) {
+    const std::string large =
+        folder_.Write("large.htm", "<html><body><table><tr><td>1</td><td rowspan=2 colspan=2>c</td></tr></table><!--" +
+                                       std::string(2 * 1024 * 1024, ' ') + "--></body></html>");
+    // A fault may send the import to the document road sooner or later, which the count of restarts tells.
+    KComPtr<host::Workbook> book;
+    const Job opening{[&] { return static_cast<bool>(book = ImportFile(large)); },
+                      [&] { return JsonWithoutRestarts(*std::exchange(book, nullptr)); }};
+    ExpectHelpersToFailCleanly(opening);
+    ExpectSoundUnderFaults(opening);
+    EXPECT_TRUE(RegionsComeAhead());
 }
 
 TEST_F(Faults, Archive) {

@@ -64,7 +64,12 @@ Fault::~Fault() {
 }
 
 bool Fault::Strikes(FaultKind kind, std::u16string_view file) {
-    if (!activeFault || activeFault->kind_ != kind || activeFault->calls_++ != activeFault->callsBefore_)
+    if (!activeFault)
+        return false;
+    if (activeFault->kind_ == FaultKind::HelperAllocation && kind == FaultKind::Allocation &&
+        std::this_thread::get_id() != activeFault->maker_)
+        kind = FaultKind::HelperAllocation;
+    if (activeFault->kind_ != kind || activeFault->calls_++ != activeFault->callsBefore_)
         return false;
     activeFault->file_ = file;
     return true;

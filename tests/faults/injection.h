@@ -4,12 +4,14 @@
 
 #include <atomic>
 #include <string>
+#include <thread>
 
 #include "win32/com_ptr.h"
 #include "win32/stream.h"
 
-// To open a file counts as a stream call.
-enum class FaultKind { Allocation, StreamCall };
+// To open a file counts as a stream call. A helper allocation is one on any thread but the one that made the fault,
+// such as the threads that an import starts of its own.
+enum class FaultKind { Allocation, StreamCall, HelperAllocation };
 
 // While it lives, the call of its kind that follows `callsBefore` others fails.
 class Fault {
@@ -28,6 +30,7 @@ public:
 private:
     FaultKind kind_;
     size_t callsBefore_;
+    std::thread::id maker_ = std::this_thread::get_id();
     // Counted across threads: the import reads ahead on one of its own.
     std::atomic<size_t> calls_ = 0;
     std::u16string file_;

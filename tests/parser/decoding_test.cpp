@@ -175,6 +175,34 @@ TEST(Decoding, ConvertsDeclaredCodePages) {
     }
 }
 
+// Read in pieces, and from where a seek puts it, a page decoded as it is read gives the text that decoding it whole
+// gives; a code page that is only decoded whole gives no such stream.
+TEST(Decoding, AStreamDecodedAsItIsReadGivesTheWholeText) {
+    for (const std::string& bytes : {Meta("windows-1252") + Repeat("caf\xE9 \x80+-", 40000),
+                                     Meta("gbk") + " " + Repeat("\xB1\xB1\xBE\xA9\x81\x40 ", 40000),
+                                     "\xFF\xFE" + Repeat("\x3D\xD8\0\xDE"s, 50000), "caf\xC3\xA9"s}) {
+        const std::string whole = Decode(bytes);
+        KComPtr<IStream> utf8;
+        ASSERT_EQ(OpenUtf8Stream(CreateStreamFromBuffer(bytes).Get(), utf8.Put()), S_OK);
+        std::string read;
+        for (ULONG count = 1; count != 0;) {
+            char piece[7001];
+            ASSERT_EQ(utf8->Read(piece, sizeof piece, &count), S_OK);
+            read.append(piece, count);
+        }
+        EXPECT_TRUE(read == whole) << bytes.substr(0, 80);
+        for (const uint64_t from : {uint64_t{0}, uint64_t{5}, uint64_t{whole.size() / 2}}) {
+            uint64_t at = 0;
+            ASSERT_EQ(utf8->Seek(static_cast<int64_t>(from), STREAM_SEEK_SET, &at), S_OK);
+            EXPECT_EQ(at, from);
+            EXPECT_TRUE(ReadToEnd(*utf8).value() == whole.substr(from)) << from;
+        }
+    }
+    KComPtr<IStream> utf7;
+    EXPECT_EQ(OpenUtf8Stream(CreateStreamFromBuffer(Meta("utf-7") + "+ZeVnLA-").Get(), utf7.Put()), S_FALSE);
+    EXPECT_FALSE(utf7);
+}
+
 TEST(Decoding, ConvertsUtf16) {
     EXPECT_EQ(Decode("\xFF\xFE"), kMark);
     EXPECT_EQ(Decode("\xFE\xFF\0a\x03\xA9\0"sv), kMark + "aΩ");

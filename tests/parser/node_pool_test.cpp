@@ -209,12 +209,12 @@ TEST(AncestorSets, NodesShareTheSetOfWhereTheyStand) {
 
     // A second cell stands where the first does, and so does a cell of another row and table.
     Node& second = ChildElement(pool, row, TagId::Td);
-    EXPECT_EQ(second.ancestors, cell.ancestors);
+    EXPECT_EQ(second.Ancestors(), cell.Ancestors());
     Node& otherTable = Element(pool, TagId::Table);
     html::InsertAfter(pool, table, otherTable);
     Node& otherRow = ChildElement(pool, otherTable, TagId::Tr);
     Node& otherCell = ChildElement(pool, otherRow, TagId::Td);
-    EXPECT_EQ(otherCell.ancestors, cell.ancestors);
+    EXPECT_EQ(otherCell.Ancestors(), cell.Ancestors());
 }
 
 TEST(AncestorSets, ManyPathsGiveTheirOwnSets) {

@@ -9,10 +9,10 @@
 #include <cstdint>
 #include <mutex>
 #include <new>
-#include <system_error>
 #include <thread>
 #include <vector>
 
+#include "base/objects/small_blocks.h"
 #include "win32/virtual_memory.h"
 
 namespace page_store {
@@ -49,6 +49,9 @@ struct Region {
     bool IsEmpty() const { return free == kAllPieces; }
 };
 
+// Take and Give may be called on any thread, and hold the lock. StartAhead and StopAhead are called in pairs by the
+// thread that owns a RegionsAhead, never inside one another's lock; the thread that StartAhead starts runs FillAhead
+// only, and meets the takers under the lock.
 class Store {
 public:
     void* Take(size_t size) {
@@ -77,19 +80,24 @@ public:
     }
 
     void Give(void* block, size_t size) {
-        const size_t count = size / kPieceSize;
         auto* bytes = static_cast<char*>(block);
         // The address checker then tells a block that is used after it went back.
         ASAN_POISON_MEMORY_REGION(bytes, size);
         const std::lock_guard guard(lock_);
         const auto region = std::ranges::upper_bound(regions_, bytes, {}, &Region::start) - 1;
+        PutBack(region, bytes, size / kPieceSize, keptPieces_ + size / kPieceSize <= kMostKeptPieces);
+    }
+
+    // The pieces of a block become free again; their pages are kept for the next taker only with `keep`, and only
+    // where they were committed.
+    void PutBack(std::vector<Region>::iterator region, char* bytes, size_t count, bool keep) {
         const Pieces pieces = RunOf(count) << (static_cast<size_t>(bytes - region->start) / kPieceSize);
         region->free |= pieces;
-        if (keptPieces_ + count <= kMostKeptPieces) {
+        if (keep) {
             region->kept |= pieces;
             keptPieces_ += count;
         } else {
-            VirtualFree(bytes, size, MEM_DECOMMIT);
+            VirtualFree(bytes, count * kPieceSize, MEM_DECOMMIT);
         }
         if (!region->IsEmpty()) {
             loosePieces_ += count;
@@ -127,8 +135,9 @@ public:
             return;
         try {
             ahead_ = std::thread([this] { FillAhead(); });
-        } catch (const std::system_error&) {
-            // The takers ask the system themselves.
+        } catch (...) {
+            // Whatever keeps the system from starting a thread, std::system_error or std::bad_alloc, the takers ask the
+            // system themselves; the count stays, as StopAhead comes all the same.
         }
     }
 
@@ -171,7 +180,8 @@ private:
             region.kept &= ~pieces;
             char* block = region.start + first * kPieceSize;
             if (!allKept && !VirtualAlloc(block, count * kPieceSize, MEM_COMMIT, PAGE_READWRITE)) {
-                Give(block, count * kPieceSize);
+                // Free again, but with no pages that a later taker could count on.
+                PutBack(regions_.begin() + (&region - regions_.data()), block, count, /*keep=*/false);
                 throw std::bad_alloc();
             }
             ASAN_UNPOISON_MEMORY_REGION(block, count * kPieceSize);
@@ -182,6 +192,7 @@ private:
 
     // The thread of RegionsAhead. It stops when it is told to, or when the system has no region to give.
     void FillAhead() {
+        const small_blocks::HelperThread helper;
         std::unique_lock guard(lock_);
         for (;;) {
             wake_.wait(guard, [this] { return stopping_ || readyCount_ < kRegionsAhead; });
@@ -233,9 +244,8 @@ private:
         }
     }
 
-    // Held by Take, Give and the thread of RegionsAhead; Give runs again under it only when committing a piece failed,
-    // so it is recursive.
-    std::recursive_mutex lock_;
+    // Held by Take, Give and the thread of RegionsAhead.
+    std::mutex lock_;
     // By address, so that a block finds its region.
     std::vector<Region> regions_;
     // Free pieces: of the regions that are not empty, and those that keep their pages.
@@ -245,7 +255,7 @@ private:
 
     // Of RegionsAhead: its thread, the regions it has touched, and the number of those that want it.
     std::thread ahead_;
-    std::condition_variable_any wake_;
+    std::condition_variable wake_;
     std::array<Region, kRegionsAhead> ready_{};
     size_t readyCount_ = 0;
     size_t aheadUsers_ = 0;

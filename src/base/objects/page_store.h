@@ -7,6 +7,8 @@
 // the pages that the system has already handed over are used again instead of being returned and asked for anew,
 // which costs a fault for every page touched. Pieces are cut from regions of a large page each; once the store
 // holds more than a few regions, it asks for them as large pages, one fault where there were 512.
+//
+// Take and Give may be called on any thread at any time: the store locks. So may the counts for tests.
 namespace page_store {
 
 constexpr size_t kPieceSize = 64 * 1024;
@@ -21,8 +23,9 @@ void Give(void* block, size_t size);
 // While one lives, a thread of the store's own takes the next regions from the system and touches their pages before
 // they are asked for. The system clears each page as it is first touched, which is a good part of the time that
 // building a large tree takes; the builder then finds its pages ready. At most a few regions wait, and those that are
-// left when the last one goes are given back. Without a thread, as when the system has none to give, the takers ask
-// the system themselves.
+// left when the last one goes are given back. Without a thread, as when the system has none to give or memory runs
+// out on that thread, the takers ask the system themselves. One is made and destroyed on the same thread, and never
+// throws.
 class RegionsAhead {
 public:
     RegionsAhead();

@@ -76,6 +76,14 @@ void FreeLarge(void* block) {
 
 }  // namespace detail
 
+HelperThread::HelperThread() {
+    detail::isHelperThread = true;
+}
+
+HelperThread::~HelperThread() {
+    detail::isHelperThread = false;
+}
+
 size_t BlocksInUse() {
     return (detail::pool ? detail::pool->InUse() : 0) + detail::unpooledInUse;
 }

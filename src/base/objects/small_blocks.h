@@ -3,6 +3,7 @@
 #include <sanitizer/asan_interface.h>
 
 #include <array>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <new>
@@ -13,9 +14,26 @@
 // thousands of small blocks of a few sizes; they are cut from large chunks, with none of the heap's own bookkeeping on
 // each, and a freed block serves the next one of its size. The chunks go back to the page store when no block is in
 // use any more. A block is made and freed in line, since a page asks for one at nearly every node and text; only a
-// chunk that fills, empties or is missing takes a call. The filter runs one call at a time, so there is no lock.
+// chunk that fills, empties or is missing takes a call.
+//
+// There is no lock: only the thread of the filter's call makes and frees these blocks, and the filter runs one call at
+// a time. Its two helper threads, the lookahead of the streaming road and the page store's thread that touches regions
+// ahead, make none: the one only parses, into the lexer's own node pool, and the other only touches pages. Each marks
+// itself with a HelperThread, and a checked build stops at a block that such a thread makes or frees.
 namespace small_blocks {
+
+// While one lives, its thread is a helper thread, which must make and free no block.
+class HelperThread {
+public:
+    HelperThread();
+    ~HelperThread();
+    HelperThread(const HelperThread&) = delete;
+    HelperThread& operator=(const HelperThread&) = delete;
+};
+
 namespace detail {
+
+inline thread_local bool isHelperThread = false;
 
 // Nodes and attribute blocks hold nothing more strictly aligned than a pointer.
 constexpr size_t kGrain = alignof(void*);
@@ -109,6 +127,7 @@ void FreeLarge(void* block);
 
 // Throws std::bad_alloc.
 inline void* Allocate(size_t size) {
+    assert(!detail::isHelperThread && "a helper thread makes no small block");
     if (size > detail::kLargestPooled) [[unlikely]]
         return detail::AllocateLarge(size);
     return (detail::pool ? *detail::pool : detail::MakePool()).Allocate(size);
@@ -118,6 +137,7 @@ inline void* Allocate(size_t size) {
 inline void Free(void* block, size_t size) {
     if (!block)
         return;
+    assert(!detail::isHelperThread && "a helper thread frees no small block");
     if (size > detail::kLargestPooled) [[unlikely]]
         return detail::FreeLarge(block);
     detail::pool->Free(block, size);

@@ -98,8 +98,14 @@ HRESULT ImportHtml(const FilterMedium& source, const HtmlImportOptions& options,
 
 RefPtr<RFDocument> ReadPageHead(std::string_view page, WStringView baseUrl) {
     std::string text = "\xEF\xBB\xBF";
-    if (!baseUrl.empty())
-        text.append("Version:1.0\r\nSourceURL:").append(WideToUtf8(baseUrl)).append("\r\n");
+    // The reader finds the address on the SourceURL line of a header. The header is a comment, so that it is no text
+    // of the page, as it would be wherever the reader takes the page to start at its beginning: a page without an html
+    // element, or one with a content tag, even inside a comment, before it.
+    const std::string url = WideToUtf8(baseUrl);
+    if (!baseUrl.empty() && url.find("--") == std::string::npos)
+        text.append("<!--Version:1.0\r\nSourceURL:").append(url).append("\r\n-->");
+    else if (!baseUrl.empty())
+        text.append("Version:1.0\r\nSourceURL:").append(url).append("\r\n");
     text.append(page);
     const KComPtr<IStream> stream = CreateStreamFromBuffer(text);
     RefPtr<RFDocument> model;

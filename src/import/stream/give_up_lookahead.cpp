@@ -1,13 +1,14 @@
 #include "import/stream/give_up_lookahead.h"
 
-#include <system_error>
-
+#include "base/objects/small_blocks.h"
 #include "import/dom/reader/page_start.h"
 #include "import/stream/dispatcher.h"
 #include "nvo/streams.h"
-#include "parser/decode/utf8_conversion.h"
+#include "parser/decode/encoding_detection.h"
 #include "parser/html/lexer.h"
 #include "parser/html/parse_html.h"
+#include "win32/code_page.h"
+#include "win32/com_object.h"
 
 namespace {
 
@@ -52,13 +53,38 @@ private:
     SectionStack sections_;
 };
 
+// The page as the lexer reads it, which ends where the lookahead is told to stop: a comment or a text of megabytes is
+// one event, and the lexer reads it in many pieces.
+class StoppingStream : public Implements<IStream> {
+public:
+    StoppingStream(IStream& page, const std::atomic<bool>& stopped) : page_(&page), stopped_(stopped) {}
+
+    HRESULT Read(void* bytes, ULONG count, ULONG* read) override {
+        if (!stopped_.load(std::memory_order_relaxed))
+            return page_->Read(bytes, count, read);
+        if (read)
+            *read = 0;
+        return S_FALSE;
+    }
+    HRESULT Write(const void*, ULONG, ULONG*) override { return STG_E_ACCESSDENIED; }
+    HRESULT Seek(int64_t offset, STREAM_SEEK origin, uint64_t* position) override {
+        return page_->Seek(offset, origin, position);
+    }
+    HRESULT Stat(STATSTG* status) override { return page_->Stat(status); }
+
+private:
+    KComPtr<IStream> page_;
+    const std::atomic<bool>& stopped_;
+};
+
 }  // namespace
 
 GiveUpLookahead::GiveUpLookahead(WStringView path) : path_(path) {
     try {
         reader_ = std::thread([this] { Read(); });
-    } catch (const std::system_error&) {
-        // Without a thread, the importer reads on alone.
+    } catch (...) {
+        // Without a thread, for whatever reason the system gives none, the importer reads on alone.
+        failed_.store(true, std::memory_order_relaxed);
     }
 }
 
@@ -74,18 +100,29 @@ bool GiveUpLookahead::Finish() {
     return givesUp_.load(std::memory_order_relaxed);
 }
 
-// The importer's reading of the page, from the same bytes: a failure to read is the importer's to find.
+// The importer's reading of the page, from the same bytes. Whatever fails here, the file, the memory or the parse,
+// ends only the lookahead, which then has found nothing: the importer reads on alone, and meets the failure itself
+// where the page causes it.
 void GiveUpLookahead::Read() {
+    const small_blocks::HelperThread helper;
     try {
         KComPtr<IStream> file;
+        if (FAILED(_XCreateStreamOnFile(path_.c_str(), STGM_SHARE_DENY_NONE, file.Put())))
+            return failed_.store(true, std::memory_order_relaxed);
+        // A page in another code page is decoded as it is read, not whole first as the importer does: that would take
+        // as much memory again, and find nothing before the whole file is decoded. One that can only be decoded whole
+        // is left to the importer alone.
         KComPtr<IStream> page;
-        UINT codePage = 0;
-        if (FAILED(_XCreateStreamOnFile(path_.c_str(), STGM_SHARE_DENY_NONE, file.Put())) ||
-            FAILED(ConvertStreamToUtf8(file.Get(), page.Put(), &codePage)) ||
-            FAILED(page->Seek(static_cast<int64_t>(FindPageStart(*page)), STREAM_SEEK_SET, nullptr)))
+        const HRESULT opened = OpenUtf8Stream(MakeComObject<StoppingStream>(*file, stopped_).Get(), page.Put());
+        if (opened == S_FALSE)
             return;
+        if (FAILED(opened))
+            return failed_.store(true, std::memory_order_relaxed);
+        if (FAILED(page->Seek(static_cast<int64_t>(FindPageStart(*page)), STREAM_SEEK_SET, nullptr)))
+            return failed_.store(true, std::memory_order_relaxed);
         Watcher watcher(givesUp_, stopped_);
         ParseHtmlStream(*page, HtmlEncoding::Utf8, nullptr, &watcher);
     } catch (...) {
+        failed_.store(true, std::memory_order_relaxed);
     }
 }

@@ -283,7 +283,7 @@ void HtmlLexer::SendNode(Node& node) {
     case Node::Type::Text:
         // The receiver had an owed space with the text that it was later trimmed from.
         node.start += node.hasOwedSpace;
-        if (node.start < node.end)
+        if (node.start < node.End())
             receiver_->Text(&node);
         node.start -= node.hasOwedSpace;
         break;
@@ -325,7 +325,7 @@ Node& HtmlLexer::ImpliedElement(TagId id) {
 void HtmlLexer::RetagNode(Node& node, TagId id) {
     // A node that was no tag kept the end of its text where a tag keeps its ancestors.
     if (!node.IsTag())
-        node.ancestors = AncestorSets::kNone;
+        node.SetAncestors(AncestorSets::kNone);
     node.formerTag = node.TagEntry() ? node.TagEntry()->id : TagId::Count;
     AssignTag(node, names_.elements.Find(TagOf(id).name));
     node.type = Node::Type::StartTag;

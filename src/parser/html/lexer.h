@@ -17,8 +17,8 @@ public:
 
     // UTF-8. The buffer moves as it grows, so during a parse the view lasts only for the event.
     std::string_view TextOf(const Node& node) const {
-        return !node.IsTag() && node.start < node.end
-                   ? std::string_view(text_.data() + node.start, node.end - node.start)
+        return !node.IsTag() && node.start < node.End()
+                   ? std::string_view(text_.data() + node.start, node.End() - node.start)
                    : "";
     }
 

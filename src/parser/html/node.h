@@ -198,16 +198,22 @@ struct Node {
         return child;
     }
 
-    // The node's text is [start, end) of the lexer's buffer: see HtmlLexer::TextOf. Tags have none, and keep the set
-    // of tags around them where others keep the end.
+    // The node's text is [start, End()) of the lexer's buffer: see HtmlLexer::TextOf. Tags have none, and keep the set
+    // of tags around them in the same word: the tags around it, which say where it was placed last, by their number in
+    // the node pool's AncestorSets (0 for none). A page has few sets of ancestors, so each is kept once.
     uint32_t start = 0;
-    union {
-        // Of a node that is no tag.
-        uint32_t end = 0;
-        // Of a tag: the tags around it, which say where it was placed last, by their number in the node pool's
-        // AncestorSets (0 for none). A page has few sets of ancestors, so each is kept once.
-        uint32_t ancestors;
-    };
+    // Of a node that is no tag.
+    uint32_t End() const { return endOrAncestors_; }
+    void SetEnd(uint32_t end) { endOrAncestors_ = end; }
+    // Of a tag.
+    uint32_t Ancestors() const { return endOrAncestors_; }
+    void SetAncestors(uint32_t ancestors) { endOrAncestors_ = ancestors; }
+
+private:
+    // One word for both, so that whichever was written last is what is read.
+    uint32_t endOrAncestors_ = 0;
+
+public:
     // Of a tag, in lower case; empty for other nodes, whose entry is kNoElementName. Its entry holds the tag, and lasts
     // as long as the lexer.
     InternedName<html::ElementName> name{html::kNoElementName};

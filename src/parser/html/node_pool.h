@@ -113,7 +113,7 @@ public:
 
     // What a child of the parent lies within. No end tag in a table may close an element around the table.
     uint32_t OfChild(const Node& parent) {
-        const uint32_t outer = parent.IsTag() && !parent.Is(TagId::Table) ? parent.ancestors : kNone;
+        const uint32_t outer = parent.IsTag() && !parent.Is(TagId::Table) ? parent.Ancestors() : kNone;
         const TagId tag = parent.name.Info()->tagId;
         if (tag == TagId::Count)
             return outer;
@@ -136,7 +136,7 @@ public:
     // a child, and a node that was never placed within nothing.
     const TagSet& SetOf(const Node& node) {
         if (node.IsTag())
-            return *sets_[node.ancestors];
+            return *sets_[node.Ancestors()];
         return node.parent ? *sets_[OfChild(*node.parent)] : kNoAncestors;
     }
     // True when an ancestor has the tag. What lies outside the nearest table does not count.
@@ -182,7 +182,7 @@ public:
         node.start = static_cast<uint32_t>(start);
         // A tag has no text, and lies within nothing until it is placed.
         if (!node.IsTag())
-            node.end = static_cast<uint32_t>(end);
+            node.SetEnd(static_cast<uint32_t>(end));
         return node;
     }
     // An implicit start tag with the element's name, and with or without its attributes.

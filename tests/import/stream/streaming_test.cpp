@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "entry/streaming_import.h"
 #include "host/save/page_file.h"
@@ -221,6 +223,37 @@ TEST_F(StreamingTest, TheLookaheadFindsOnlyWhatMakesTheImporterGiveUp) {
         const std::atomic<bool> lookahead = givesUp;
         EXPECT_EQ(static_cast<bool>(StreamFile(page, &lookahead)), !givesUp);
     }
+}
+
+// The lookahead only helps: a file that it cannot read leaves the importer to read on alone, a page in another code
+// page it decodes as it reads, and one that is told to stop does so within the longest text.
+TEST_F(StreamingTest, TheLookaheadLeavesTheImporterAloneWhereItCannotHelp) {
+    const std::string givesUp = Page(Table(Row("<td colspan=2 rowspan=3>b</td>")));
+    {
+        GiveUpLookahead missing(Utf8ToWide(folder.Path("missing.htm")));
+        EXPECT_FALSE(missing.Finish());
+        EXPECT_TRUE(missing.HasFailed());
+    }
+    for (const std::string charset : {"windows-1252", "shift_jis"}) {
+        GiveUpLookahead lookahead(
+            Utf8ToWide(folder.Write("page.htm", "<meta http-equiv=Content-Type content='text/html; charset=" + charset +
+                                                    "'>" + "<!-- \xE9 -->" + givesUp)));
+        EXPECT_TRUE(lookahead.Finish()) << charset;
+        EXPECT_FALSE(lookahead.HasFailed()) << charset;
+        EXPECT_FALSE(Stream(ReadFile(folder.Path("page.htm")))) << charset;
+    }
+
+    // A comment of 128 MB is one event of the parse.
+    const std::string path = folder.Write("page.htm", "<!--" + std::string(128 << 20, ' ') + "-->" + givesUp);
+    auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(GiveUpLookahead(Utf8ToWide(path)).Finish());
+    const auto whole = std::chrono::steady_clock::now() - start;
+    start = std::chrono::steady_clock::now();
+    {
+        const GiveUpLookahead stopped(Utf8ToWide(path));
+        std::this_thread::sleep_for(whole / 20);
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, whole / 2);
 }
 
 TEST_F(StreamingTest, StopsWritingAtTheEdgesOfTheSheet) {
@@ -471,6 +504,19 @@ TEST(BothRoads, GiveTheSameWorkbookForGeneratedPages) {
                         "<tr class=xl24><td x:num>1</td><td class=''></td><td class=''></td></tr>"
                         "<tr class=xl24><td class=\"\">b</td></tr>"),
                   "<style>.xl24 {font-weight:700} .xl25 {color:red}</style>"),
+        // A body's columns come from its table only when that table is all that it holds: those of a later table
+        // size nothing, and the sheet still fits its columns and rows.
+        Page(kTable + Table("<col width=20>" + kRow)),
+        Page(kTable + Table("<col width=20 style='display:none'>" + kRow)),
+        Page(kTable + Table("<colgroup><col width=20></colgroup>" + kRow)),
+        Page(kTable + Table("<col style='width:200px'><col span=5 width=20>" + kRow)),
+        Page(kTable + kTable + Table("<col width=20>" + Row("<td width=300>b</td>"))),
+        // A content tag in a comment before any element of the page, and no table: the head is all there is. And an
+        // island before any element, which must stay where it is.
+        "<!--[if gte mso 9]><xml><td>--><tr></tr>",
+        Island("<x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet/><x:ExcelWorksheet/></x:ExcelWorksheets>"
+               "</x:ExcelWorkbook>") +
+            kTable,
     };
     for (const std::string& page : pages) {
         const ScratchFolder folder;

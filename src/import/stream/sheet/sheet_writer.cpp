@@ -125,8 +125,14 @@ void KHtmlSheetWriter::SetColumns(const Node& col, const cssengine::Attribute& s
 }
 
 void KHtmlSheetWriter::WriteColumnRecords() {
-    if (columns_.empty() && cellWidths_.empty())
+    // The document road takes a body's columns from its table only when that table is all the body holds, so a table
+    // below another sizes no column, whatever its col elements and cells say.
+    if (tableCount_ > 1 || (columns_.empty() && cellWidths_.empty())) {
+        columns_.clear();
+        colNodes_.clear();
+        cellWidths_.clear();
         return;
+    }
     layout::GtaGrid grid{.kind = layout::GridKind::Table};
     grid.columns = std::move(columns_);
     for (const auto& [column, width] : cellWidths_) {

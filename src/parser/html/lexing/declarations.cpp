@@ -90,7 +90,7 @@ Node* HtmlLexer::ReadDocType() {
 Node* HtmlLexer::ReadSection() {
     Node* section = ReadDelimited(Node::Type::Section, ">");
     if (section && TextOf(*section).ends_with(']'))
-        --section->end;
+        section->SetEnd(section->End() - 1);
     return section;
 }
 
@@ -102,7 +102,7 @@ Node* HtmlLexer::ReadInstruction() {
         Node* instruction = ReadDelimited(Node::Type::ProcessingInstruction, settings_.assumeXmlProcins ? "?>" : ">");
         if (instruction && settings_.assumeXmlProcins) {
             text_ += '?';
-            ++instruction->end;
+            instruction->SetEnd(instruction->End() + 1);
         }
         return instruction;
     }

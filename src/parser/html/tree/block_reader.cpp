@@ -181,7 +181,7 @@ void TreeBuilder::ReadPre(Node& pre) {
         if (token.IsText()) {
             if (!pre.firstChild && lexer_.TextOf(token).starts_with('\n'))
                 ++token.start;
-            return token.start < token.end ? PlaceAndRead(pre, token) : Drop(token);
+            return token.start < token.End() ? PlaceAndRead(pre, token) : Drop(token);
         }
         if (token.Is(TagId::P))
             MakeLineBreak(token);

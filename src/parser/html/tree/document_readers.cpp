@@ -128,7 +128,7 @@ void TreeBuilder::ReadTitle(Node& title) {
             return PushBack(token);
         if (!title.firstChild && lexer_.TextOf(token).starts_with(' '))
             ++token.start;
-        return token.start < token.end ? PlaceAndRead(title, token) : Drop(token);
+        return token.start < token.End() ? PlaceAndRead(title, token) : Drop(token);
     });
     TrimEdgeSpaces(lexer_, title);
     if (endTag) {

@@ -16,7 +16,7 @@ inline void Link(AncestorSets& sets, Node& parent, Node* previous, Node& node) {
 
     node.depth = parent.depth + 1;
     if (node.IsTag())
-        node.ancestors = sets.OfChild(parent);
+        node.SetAncestors(sets.OfChild(parent));
 }
 
 inline void AppendChild(NodePool& pool, Node& parent, Node& node) {

@@ -107,7 +107,7 @@ void TreeBuilder::ReadTextOnly(Node& field) {
             return token.Is(TagId::TextArea) ? Drop(token) : PushBack(token);
         if (!isTextArea && !field.firstChild && lexer_.TextOf(token).starts_with(' '))
             ++token.start;
-        return token.start < token.end ? PlaceAndRead(field, token) : Drop(token);
+        return token.start < token.End() ? PlaceAndRead(field, token) : Drop(token);
     });
     TrimEdgeSpaces(lexer_, field);
     if (endTag) {

@@ -13,8 +13,8 @@ void KeepSpaceOutside(HtmlLexer& lexer, Node& element, uint32_t space) {
     Node* const previous = outermost->previous;
     if (!previous || (previous->IsText() && lexer.TextOf(*previous).ends_with(' ')))
         return;
-    if (previous->IsText() && previous->end == space)
-        ++previous->end;
+    if (previous->IsText() && previous->End() == space)
+        previous->SetEnd(previous->End() + 1);
     else
         InsertBefore(lexer.Nodes(), *outermost, lexer.Nodes().MakeNode(Node::Type::Text, space, space + 1));
 }
@@ -25,7 +25,8 @@ void TrimTrailingSpace(HtmlLexer& lexer, Node& element) {
         return;
     if (element.FlowsWithText())
         lexer.SetInsertSpace(true);
-    if (--text->end == text->start)
+    text->SetEnd(text->End() - 1);
+    if (text->End() == text->start)
         DeleteElement(lexer, *text);
 }
 
@@ -36,8 +37,8 @@ bool TrimTextEdge(HtmlLexer& lexer, Node& text, Edge edge) {
     while (edge == Edge::Leading && lexer.TextOf(text).starts_with(' '))
         ++text.start;
     while (edge == Edge::Trailing && lexer.TextOf(text).ends_with(' '))
-        --text.end;
-    if (text.start < text.end)
+        text.SetEnd(text.End() - 1);
+    if (text.start < text.End())
         return true;
     DeleteElement(lexer, text);
     return false;
@@ -89,7 +90,7 @@ void TrimLeadingSpace(HtmlLexer& lexer, Node& element) {
         return;
     if (element.FlowsWithText())
         KeepSpaceOutside(lexer, element, text->start);
-    if (++text->start == text->end)
+    if (++text->start == text->End())
         DeleteElement(lexer, *text);
 }
 
