@@ -191,6 +191,7 @@ void KHtmlDispath::StartElement(const Node& element) {
         return Abort();
     NoteContent(element);
     NoteHeadElement(element);
+    NoteUnseenChild(element);
     switch (RoleOf(element.id)) {
     case Role::Unsupported:
         return Abort();
@@ -214,6 +215,14 @@ void KHtmlDispath::StartElement(const Node& element) {
     open_.back().isEmpty = false;
     // Outside the tables, an inline element that holds anything is a cell of the sheet, which this road cannot place.
     Require(RoleOf(node.parent->id) != Role::Inline);
+}
+
+void KHtmlDispath::NoteUnseenChild(const Node& element) {
+    // The document road moves a title or a style into the head, and keeps these where they are.
+    const bool isKept = element.id == Html::Script || element.id == Html::Meta || element.id == Html::Link;
+    if (isKept && !open_.empty() && open_.back().id == Html::Div && element.depth == open_.size() + 1 &&
+        !sections_.SkipsElements())
+        ++open_.back().unseenChildren;
 }
 
 // The parser ends an inline element where a table begins, and opens it again inside each cell. It mostly drops the
@@ -374,8 +383,9 @@ void KHtmlDispath::Close() {
         Require(tables_.OnTableEnd());
         writer_.EndTable();
     } else if (closed.id == Html::Div && !closed.holdsBlock && !closed.isEmpty) {
-        // Such a division is a cell of the sheet.
-        Require(!closed.holdsBreak);
+        // Such a division is a cell of the sheet. Holding two children or more, it is one on the document road even
+        // when none of them shows anything, and this road writes no such cell.
+        Require(!closed.holdsBreak && closed.unseenChildren < 2);
         tables_.OnBlankContent();
     } else if (closed.id == Html::NoScript) {
         Require(!closed.holdsBreak);

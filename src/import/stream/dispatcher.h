@@ -66,11 +66,14 @@ private:
         bool isEmpty = true;
         bool holdsBlock = false;
         bool holdsBreak = false;
+        // Its script, meta and link children, which stay in it on the document road though they show nothing.
+        int unseenChildren = 0;
     };
 
     void Require(bool condition);
     bool IsInCell() const;
     void NoteContent(const Node& node);
+    void NoteUnseenChild(const Node& element);
     void StartInline(const Node& element);
     void StartStyleSource(const Node& element);
     void AddStyleSheet(std::string_view text);

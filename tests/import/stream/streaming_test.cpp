@@ -144,6 +144,9 @@ TEST_F(StreamingTest, GivesUpRatherThanLoseOrMisplaceAnything) {
         kTable + "<div><br>",
         "<font size=2><br></font>" + kTable,
         "<div><script>a()</script><script>b()</script></div>" + kTable,
+        // The document road makes a cell of a division with two children, though neither shows anything.
+        kTable + "<div><script>a()</script><script>b()</script></div>",
+        "<div><meta name=a><link rel=x href=y></div>",
         kTable + "</body></html>appended",
         kTable + "</body></html>" + kTable,
         kTable + "<div><br></div>",
