@@ -59,16 +59,6 @@ bool IsStructuredSpan(const RFNode& node) {
     return node.Id() == Html::Span && !HasOnlyInlineChildren(node);
 }
 
-// The one child that is not a comment; null when there are more. Among comments alone, the first.
-const RFNode* SoleChild(const RFNode& node) {
-    const RFNode* sole = nullptr;
-    for (const RFNode& child : node.Children()) {
-        if (child.Id() != RFNodeID::Comment && std::exchange(sole, &child))
-            return nullptr;
-    }
-    return sole ? sole : node.FirstChild();
-}
-
 bool IsBlank(WStringView text) {
     return std::ranges::all_of(text, [](char16_t c) { return IsSpace(c) || c == kNoBreakSpace; });
 }
@@ -155,22 +145,41 @@ bool HoldsOnlyText(const RFNode& node) {
     return true;
 }
 
-bool IsSimpleDiv(const RFNode& div) {
-    const RFNode* sole = SoleChild(div);
-    if (!sole) {
-        for (const RFNode& child : div.Children()) {
-            if (IsStructure(child.Id()) || IsStructuredSpan(child))
-                return false;
-        }
-        return div.HasChildren();
+void DivChildren::Note(RFNodeID id, bool isInlineSpan) {
+    if (IsStructure(id) || (id == Html::Span && !isInlineSpan))
+        hasStructure_ = true;
+    if (id == RFNodeID::Comment || nonComments_ == 2)
+        return;
+    if (++nonComments_ == 1) {
+        sole_ = id;
+        soleIsInlineSpan_ = isInlineSpan;
     }
-    if (sole->Id() == Html::Span)
-        return HasOnlyInlineChildren(*sole);
+}
 
+std::optional<bool> DivChildren::IsSimple(bool fillsItsCell) const {
+    // Whatever else it holds, structure keeps the div from being one cell.
+    if (hasStructure_)
+        return false;
+    if (hasUnknown_)
+        return std::nullopt;
+    if (nonComments_ == 2)
+        return true;
+    // The one child that is not a comment decides, or among comments alone the first, which is not inline.
+    if (nonComments_ == 0)
+        return false;
+    if (sole_ == Html::Span)
+        return soleIsInlineSpan_;
     // A cell that holds little else keeps the text for itself.
+    return IsInlineNode(sole_) && !fillsItsCell;
+}
+
+bool IsSimpleDiv(const RFNode& div) {
+    DivChildren children;
+    for (const RFNode& child : div.Children())
+        children.Note(child.Id(), child.Id() == Html::Span && HasOnlyInlineChildren(child));
     const RFNode* parent = div.Parent();
     const bool fillsItsCell = parent && IsOneOf(parent->Id(), Html::Td, Html::Tr) && !HasAtLeastChildren(*parent, 3);
-    return IsInlineNode(sole->Id()) && !fillsItsCell;
+    return children.IsSimple(fillsItsCell).value_or(false);
 }
 
 bool IsDrawingFallback(const RFNode& node) {

@@ -2,6 +2,7 @@
 
 // Tests that sort the nodes of a page into inline content and blocks.
 
+#include <optional>
 #include <unordered_set>
 
 #include "import/dom/html_node.h"
@@ -38,6 +39,30 @@ bool HasBlockChild(const RFNode& cell);
 // True when the node holds nothing but texts, comments and style rules, none with children of its own: the content of
 // most cells, in which there is no block, no table and no anchor of a drawing.
 bool HoldsOnlyText(const RFNode& node);
+// The children of a div, as far as they decide whether it is one worksheet cell. They may be noted in any order:
+// the layout notes those of the page it lays out, the streaming road those that the parser gives it one by one.
+class DivChildren {
+public:
+    // `isInlineSpan` matters only for a span: it holds inline content alone.
+    void Note(RFNodeID id, bool isInlineSpan = false);
+    // A child that the caller cannot tell: it may be none, or any node.
+    void NoteUnknown() { hasUnknown_ = true; }
+
+    // Whether the div is one cell; unknown when that turns on a child that was not told. `fillsItsCell`: the div
+    // stands in a td or tr that has fewer than three children.
+    std::optional<bool> IsSimple(bool fillsItsCell) const;
+
+private:
+    bool hasUnknown_ = false;
+    // A table part, div, list, item or paragraph, or a span that holds more than inline content.
+    bool hasStructure_ = false;
+    // Counted up to two.
+    int nonComments_ = 0;
+    // Of the one child that is not a comment, when there is one.
+    RFNodeID sole_ = RFNodeID::None;
+    bool soleIsInlineSpan_ = false;
+};
+
 // True when the div is to be one worksheet cell.
 bool IsSimpleDiv(const RFNode& div);
 

@@ -191,7 +191,7 @@ void KHtmlDispath::StartElement(const Node& element) {
         return Abort();
     NoteContent(element);
     NoteHeadElement(element);
-    NoteUnseenChild(element);
+    NoteLeafChild(element);
     switch (RoleOf(element.id)) {
     case Role::Unsupported:
         return Abort();
@@ -217,12 +217,25 @@ void KHtmlDispath::StartElement(const Node& element) {
     Require(RoleOf(node.parent->id) != Role::Inline);
 }
 
-void KHtmlDispath::NoteUnseenChild(const Node& element) {
-    // The document road moves a title or a style into the head, and keeps these where they are.
-    const bool isKept = element.id == Html::Script || element.id == Html::Meta || element.id == Html::Link;
-    if (isKept && !open_.empty() && open_.back().id == Html::Div && element.depth == open_.size() + 1 &&
-        !sections_.SkipsElements())
-        ++open_.back().unseenChildren;
+void KHtmlDispath::NoteChild(const Node& child, Lands lands) {
+    if (open_.empty() || child.depth != open_.size() + 1 || sections_.SkipsElements())
+        return;
+    OpenElement& parent = open_.back();
+    // The mark of a section may leave nothing in the parser's tree.
+    parent.keepsChild = parent.keepsChild || child.type != Node::Type::Section;
+    if (lands == Lands::InPlace)
+        parent.content.Note(child.type == Node::Type::Comment ? RFNodeID::Comment : child.id);
+    else if (lands == Lands::Unknown)
+        parent.content.NoteUnknown();
+}
+
+void KHtmlDispath::NoteLeafChild(const Node& element) {
+    const Role role = RoleOf(element.id);
+    if (role != Role::Unseen && role != Role::StyleSource && role != Role::Empty)
+        return;
+    // The document road moves a title or a style into the head.
+    const bool isMoved = element.id == Html::Title || element.id == Html::Style;
+    NoteChild(element, isMoved ? Lands::InHead : Lands::InPlace);
 }
 
 // The parser ends an inline element where a table begins, and opens it again inside each cell. It mostly drops the
@@ -369,24 +382,35 @@ void KHtmlDispath::EndElement(const Node& endTag) {
         Close();
     if (open_.empty() || open_.back().id != endTag.id)
         return Abort();
-    Close();
+    Close(/*byEndTag=*/true);
 }
 
-void KHtmlDispath::Close() {
+void KHtmlDispath::Close(bool byEndTag) {
     const OpenElement closed = std::move(open_.back());
     open_.pop_back();
     if (!closed.style)
         return;
+    if (!open_.empty()) {
+        // The parser drops a block that it has to end itself when nothing stays in it. It keeps every table.
+        OpenElement& parent = open_.back();
+        const bool isKept = byEndTag || closed.id == Html::Table || closed.keepsChild;
+        parent.keepsChild = parent.keepsChild || isKept;
+        if (isKept)
+            parent.content.Note(closed.id);
+        else
+            parent.content.NoteUnknown();
+    }
     if (closed.id == Html::Tr && tables_.IsTopLevel()) {
         Require(writer_.EndRow());
     } else if (closed.id == Html::Table) {
         Require(tables_.OnTableEnd());
         writer_.EndTable();
-    } else if (closed.id == Html::Div && !closed.holdsBlock && !closed.isEmpty) {
-        // Such a division is a cell of the sheet. Holding two children or more, it is one on the document road even
-        // when none of them shows anything, and this road writes no such cell.
-        Require(!closed.holdsBreak && closed.unseenChildren < 2);
-        tables_.OnBlankContent();
+    } else if (closed.id == Html::Div) {
+        // A div that is one cell of the sheet holds nothing that this road would show there: the document road makes
+        // a blank cell of it, and this road none. When that turns on what the parser made of a child, it cannot tell.
+        Require(closed.content.IsSimple(/*fillsItsCell=*/false) == false);
+        if (!closed.holdsBlock && !closed.isEmpty)
+            tables_.OnBlankContent();
     } else if (closed.id == Html::NoScript) {
         Require(!closed.holdsBreak);
     }
@@ -396,7 +420,10 @@ void KHtmlDispath::Comment(const Node& comment) {
     if (!ok_)
         return;
     NoteContent(comment);
-    if (!Trim(lexer_->TextOf(comment)).starts_with('['))
+    // What a conditional comment holds becomes part of the page where it stands.
+    const bool isConditional = Trim(lexer_->TextOf(comment)).starts_with('[');
+    NoteChild(comment, isConditional ? Lands::Unknown : Lands::InPlace);
+    if (!isConditional)
         return;
     const WString text = Utf8ToWide(lexer_->TextOf(comment));
     const ConditionalComment conditional = ParseConditionalComment(text, /*readsVml=*/true);
@@ -412,6 +439,7 @@ void KHtmlDispath::Section(const Node& section) {
     if (!ok_)
         return;
     NoteContent(section);
+    NoteChild(section, Lands::Unknown);
     // A title in the body moves to the head, and there a section of it would come before all the cells.
     Require(section.name.empty() && !(hasSeenBody_ && section.parent->id == Html::Title));
     sections_.HandleSection(lexer_->TextOf(section));

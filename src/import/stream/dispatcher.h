@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "import/dom/reader/section_stack.h"
+#include "import/layout/node_classes.h"
 #include "import/stream/sheet/sheet_writer.h"
 #include "import/stream/table_tracker.h"
 #include "import/stream/xml_import.h"
@@ -66,14 +67,21 @@ private:
         bool isEmpty = true;
         bool holdsBlock = false;
         bool holdsBreak = false;
-        // Its script, meta and link children, which stay in it on the document road though they show nothing.
-        int unseenChildren = 0;
+        // The parser keeps it even without its end tag: it holds a child that stays.
+        bool keepsChild = false;
+        // For a div: the children that the document road finds in it, which tell whether it is a cell.
+        layout::DivChildren content;
     };
 
     void Require(bool condition);
     bool IsInCell() const;
     void NoteContent(const Node& node);
-    void NoteUnseenChild(const Node& element);
+    // Where the document road puts a child that the parser gives.
+    enum class Lands { InPlace, InHead, Unknown };
+    // Notes a child of the open element.
+    void NoteChild(const Node& child, Lands lands);
+    // Notes an element that has no end: a script, a style, a break.
+    void NoteLeafChild(const Node& element);
     void StartInline(const Node& element);
     void StartStyleSource(const Node& element);
     void AddStyleSheet(std::string_view text);
@@ -81,7 +89,8 @@ private:
     void Open(const Node& element);
     void Begin(const Node& element, stream::ElementStyle& style);
     void BeginTable(const Node& table, const stream::ElementStyle& style);
-    void Close();
+    // `byEndTag`: the element ends with its own end tag; else the parser ended it, and drops it if it holds nothing.
+    void Close(bool byEndTag = false);
     // Notes the markup of the head, which the document road will read.
     void NoteHeadElement(const Node& element);
     void WriteHead();

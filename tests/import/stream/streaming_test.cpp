@@ -133,6 +133,11 @@ TEST_F(StreamingTest, GoesOnPastWhatChangesNoCell) {
     const std::string table = Table(Row("<td>1</td>"));
     for (const std::string& filler : fillers)
         ExpectOnBothRoads(Page(table + filler + table + "</font>"), "A1 1;A2 1;");
+    // Divs that are no cell: a comment is not counted among the children, and a div among them keeps its parent from
+    // being one cell.
+    for (const char* tail :
+         {"<div><!--c--><script>x()</script></div>", "<div><div></div><script>x()</script><meta name=a></div>"})
+        ExpectOnBothRoads(Page(table + tail), "A1 1;");
 }
 
 TEST_F(StreamingTest, GivesUpRatherThanLoseOrMisplaceAnything) {
@@ -147,6 +152,10 @@ TEST_F(StreamingTest, GivesUpRatherThanLoseOrMisplaceAnything) {
         // The document road makes a cell of a division with two children, though neither shows anything.
         kTable + "<div><script>a()</script><script>b()</script></div>",
         "<div><meta name=a><link rel=x href=y></div>",
+        // The parser drops a div that the page leaves open at its end with nothing in it, so the one around it holds
+        // the two scripts alone. And what a conditional comment holds is a child of the div on the document road.
+        kTable + "<div><script>a()</script><script>b()</script><div>",
+        "<div>" + Island("a") + "<script>a()</script></div>",
         kTable + "</body></html>appended",
         kTable + "</body></html>" + kTable,
         kTable + "<div><br></div>",
